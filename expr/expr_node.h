@@ -1,0 +1,194 @@
+// The expression library: one tree node record, its codes and tables, and the
+// single error type that every operation throws.
+//
+// Ownership: every node is allocated on its own with `new` and owns exactly the
+// children its kind uses (an Operator owns `left` and `right`, a Function owns
+// `left`). Deleting a node deletes its subtree. Subtrees are never shared; an
+// operation that needs an operand twice makes a deep copy. Rewrites happen in
+// place and keep the identity of the rewritten node, so a caller's pointer to a
+// root stays valid.
+#ifndef SYMDIFF_EXPR_EXPR_NODE_H_
+#define SYMDIFF_EXPR_EXPR_NODE_H_
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+// What a node is. Stored in ExprNode::kind as a plain int.
+enum NodeKind : int {
+  None = 0,      // not yet filled, or the target of a failed copy; owns nothing
+  Number = 1,    // `value` is the number; owns nothing
+  Variable = 2,  // the variable x; `value` carries no meaning
+  Operator = 3,  // `value` is an OperatorCode; owns `left` and `right`
+  Function = 4,  // `value` is a FunctionCode; owns `left`, the argument
+};
+
+// Operator codes, stored in `value` as whole-number doubles. The numeric order
+// matters: codes below 3 are additive, 3 and 4 multiplicative, 5 the power.
+enum OperatorCode : int {
+  Add = 1,
+  Subtract = 2,
+  Multiply = 3,
+  Divide = 4,
+  Power = 5,
+};
+
+// Function codes, stored in `value` as whole-number doubles.
+enum FunctionCode : int {
+  Sin = 1,
+  Cos = 2,
+  Tg = 3,
+  Arcsin = 4,
+  Arccos = 5,
+  Arctg = 6,
+  Ln = 7,
+  Lg = 8,
+  Exp = 9,
+  Abs = 10,
+};
+
+// Symbol of operator code c at index c (ORDER OperatorCode).
+inline constexpr char kOperatorSymbols[] = "n+-*/^f";
+static_assert(sizeof(kOperatorSymbols) == 8);
+
+// Name of function code c at index c (ORDER FunctionCode).
+inline constexpr const char* kFunctionNames[] = {
+    "",       "sin", "cos", "tg", "arcsin", "arccos",
+    "arctg",  "ln",  "lg",  "exp", "abs",
+};
+static_assert(std::size(kFunctionNames) == 11);
+
+// The zero of all sign tests, and the x at which `test` evaluates.
+inline constexpr double kZero = 0.0;
+
+// Gates ExprNode::Simplify: while it is 0, simplification does nothing.
+inline int SimplifyEnabled = 1;
+
+// The values the names e and pi stand for: ten significant digits, not the
+// full-precision constants.
+inline constexpr double kE = 2.718281828;
+inline constexpr double kPi = 3.141592654;
+
+// The fixed message texts, one per failure.
+inline constexpr char kMsgMath[] = "Math exception";
+inline constexpr char kMsgCloningNull[] = "Exception: cloning null object";
+inline constexpr char kMsgBufferTooSmall[] = "Buffer is too small";
+inline constexpr char kMsgDivisionByZero[] = "division by zero";
+inline constexpr char kMsgIncorrectPowering[] = "incorrect powering";
+inline constexpr char kMsgTgDomain[] = "tg(x): x can't be k*pi/2";
+inline constexpr char kMsgArcsinDomain[] = "arcsin(x): x must be in [-1;1]";
+inline constexpr char kMsgArccosDomain[] = "arccos(x): x must be in [-1;1]";
+inline constexpr char kMsgLnDomain[] = "ln(x): x must be in (0;+~)";
+inline constexpr char kMsgLgDomain[] = "lg(x): x must be in (0;+~)";
+inline constexpr char kMsgAbsPresent[] = "Exception: ABS presentes";
+inline constexpr char kMsgUnknownOperator[] = "Exception: unknown operator";
+inline constexpr char kMsgUnknownType[] = "Exception: unknown type";
+inline constexpr char kMsgUnknownFunction[] = "Exception: unknown function";
+inline constexpr char kMsgIllegalParenthesis[] = "Exception: illegal parenthesis";
+inline constexpr char kMsgIllegalSyntax[] = "Exception: illegal syntax";
+
+// The library's one error type: a fixed message of at most 63 characters.
+struct XMathException {
+  // Copies `text`, cut at 63 characters; a null text gives the empty message.
+  explicit XMathException(const char* text);
+
+  char message[64];
+};
+
+// Throws XMathException with `text`.
+[[noreturn]] void ThrowMath(const char* text);
+
+// The hook through which the checked math calls report a failure. A handler
+// is expected to throw; when none is set, or the handler returns, the call
+// throws XMathException "Math exception" itself.
+using MathFaultHook = void (*)(const char* description);
+void SetMathFaultHook(MathFaultHook hook);
+
+// The operator or function code that `value` holds, truncated toward zero;
+// -1 for a value that is no code at all (a NaN, or far out of range).
+int CodeOf(double value);
+
+// Replaces a value within 1e-10 of a whole number by that number. Infinite
+// and NaN values come back unchanged.
+double SnapToInteger(double v);
+
+// Strips trailing zeros, and then a trailing point, from a formatted number
+// in place; the first character is never stripped. Returns `text`.
+char* TrimZeros(char* text);
+
+// Room that FormatFixed needs: the largest double has 309 integer digits.
+inline constexpr std::size_t kFixedTextSize = 330;
+
+// Writes `value` as "%.6f" would, but with an infinity written "infinity" or
+// "-infinity" and a NaN "nan" or "-nan" by its sign bit. `out` must hold
+// kFixedTextSize characters. Returns the length written, terminator excluded.
+std::size_t FormatFixed(double value, char* out);
+
+// The tree node. A plain record: the four fields below, in this order, and
+// member operations that recurse over the tree.
+struct ExprNode {
+  ExprNode* left;   // Operator: left operand. Function: the argument.
+  ExprNode* right;  // Operator: right operand. Other kinds: unused.
+  int kind;         // a NodeKind
+  double value;     // Number: the number. Operator, Function: the code.
+
+  // Stores the four parts unchanged; the node takes ownership of the children
+  // its kind uses. Leaves are built with both children null.
+  ExprNode(int kind, ExprNode* left, ExprNode* right, double value);
+  // Deep copy of `source` (see CopyFrom). Throws "Exception: cloning null
+  // object" when `source`, or a child that its kind uses, is null.
+  explicit ExprNode(const ExprNode* source);
+  // Parses `text` into a simplified tree (parser.cpp). Throws the parser's
+  // errors; on failure nothing of the partly built tree remains.
+  explicit ExprNode(const char* text);
+  ~ExprNode();
+
+  ExprNode(const ExprNode&) = delete;
+  ExprNode& operator=(const ExprNode&) = delete;
+
+  // Makes this node a deep copy of `source` and returns it. The node's
+  // previous children are neither read nor freed. On failure the node is left
+  // of kind None, owning nothing, and the error propagates.
+  ExprNode* CopyFrom(const ExprNode* source);
+
+  // 1 when the subtree holds no Variable node, else 0.
+  int IsConstant() const;
+  // 1 when both subtrees are structurally identical (exact values), else 0.
+  int Equals(const ExprNode* other) const;
+
+  // Parser steps on the node under construction (parser.cpp). PrepareText
+  // checks and strips parentheses and blanks in place; ParseText fills the
+  // node from the prepared text, which it cuts into pieces.
+  ExprNode* PrepareText(char* text);
+  ExprNode* ParseText(char* text);
+
+  // Appends the tree's text to the NUL-terminated text in `buffer`, which has
+  // room for `size` characters, terminator included (printer.cpp). Never
+  // writes past `size`. Throws "Buffer is too small" with the text ending in
+  // "..." when it does not fit.
+  char* Print(char* buffer, unsigned size) const;
+
+  // The value of the subtree at the given x, with domain checks
+  // (evaluator.cpp).
+  double Evaluate(double x) const;
+
+  // The four simplification passes, each rewriting the subtree in place and
+  // returning this node (simplifier.cpp).
+  ExprNode* Simplify();
+  ExprNode* Normalize();
+  ExprNode* FoldConstants();
+  ExprNode* CombineTerms();
+  ExprNode* Denormalize();
+
+  // Appends deep copies of the leaves of the maximal chain of `code`
+  // operators rooted at this node, left to right. The tree is not changed.
+  void CollectOperands(std::vector<std::unique_ptr<ExprNode>>& operands,
+                       int code) const;
+
+  // A new tree, owned by the caller, that is the derivative of this one with
+  // respect to x (differentiator.cpp). The receiver is not changed.
+  ExprNode* Differentiate() const;
+};
+
+#endif  // SYMDIFF_EXPR_EXPR_NODE_H_

@@ -1,0 +1,254 @@
+// The parse constructor: text in, simplified tree out. The parser does not
+// tokenise; it finds the one operator at which the whole text splits, the
+// function call or the number that the text is, and builds every operand and
+// argument by running the parse constructor again on its piece of the text.
+#include <strings.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <locale.h>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "expr_node.h"
+#include "node_internal.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' '; }
+
+// The white space that the number conversion skips in front of a number.
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at the start of `text`: digits with an
+// optional point and fraction (at least one digit in all), then an optional
+// exponent 'e' or 'E' with an optional sign and at least one digit. 0 when
+// the text does not start with one.
+std::size_t DecimalLength(const char* text) {
+  std::size_t i = 0;
+  std::size_t digits = 0;
+  while (IsDigit(text[i])) {
+    ++i;
+    ++digits;
+  }
+  if (text[i] == '.') {
+    ++i;
+    while (IsDigit(text[i])) {
+      ++i;
+      ++digits;
+    }
+  }
+  if (digits == 0) {
+    return 0;
+  }
+  if (text[i] == 'e' || text[i] == 'E') {
+    std::size_t j = i + 1;
+    if (text[j] == '+' || text[j] == '-') {
+      ++j;
+    }
+    if (IsDigit(text[j])) {
+      while (IsDigit(text[j])) {
+        ++j;
+      }
+      i = j;
+    }
+  }
+  return i;
+}
+
+// Converts a decimal number that is too large or too small for from_chars
+// with the C library's rounding, in the "C" locale whatever the process's.
+double ConvertOutOfRange(const std::string& digits) {
+  static locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return strtod_l(digits.c_str(), nullptr, c_locale);
+}
+
+// The number rule: the whole text must be one number, after optional white
+// space: a decimal number, or INF, INFINITY or NAN in any letter case. Throws
+// "Exception: illegal syntax" otherwise.
+double ConvertNumber(const char* text) {
+  while (IsSpace(*text)) {
+    ++text;
+  }
+  if (strcasecmp(text, "inf") == 0 || strcasecmp(text, "infinity") == 0) {
+    return std::numeric_limits<double>::infinity();
+  }
+  if (strcasecmp(text, "nan") == 0) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  const std::size_t length = DecimalLength(text);
+  if (length == 0 || text[length] != '\0') {
+    ThrowMath(kMsgIllegalSyntax);
+  }
+  double number = 0.0;
+  const auto [end, error] = std::from_chars(text, text + length, number);
+  if (error == std::errc::result_out_of_range) {
+    return ConvertOutOfRange(std::string(text, length));
+  }
+  if (error != std::errc() || end != text + length) {
+    ThrowMath(kMsgIllegalSyntax);
+  }
+  return number;
+}
+
+// Position of the rightmost `symbol` outside all parentheses, or -1. The scan
+// runs from the end, so the depth goes negative inside a group.
+std::ptrdiff_t FindSplit(const char* text, std::size_t length, char symbol) {
+  int depth = 0;
+  for (std::size_t i = length; i-- > 0;) {
+    const char c = text[i];
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      --depth;
+    }
+    if (depth == 0 && c == symbol) {
+      return static_cast<std::ptrdiff_t>(i);
+    }
+  }
+  return -1;
+}
+
+// The function code whose call the text is ("name(...)" in any letter case),
+// or 0.
+int FunctionCallCode(const char* text, std::size_t length) {
+  if (length == 0 || text[length - 1] != ')') {
+    return 0;
+  }
+  for (int code = Sin; code <= Abs; ++code) {
+    const char* name = kFunctionNames[code];
+    const std::size_t k = std::strlen(name);
+    if (strncasecmp(text, name, k) == 0 && text[k] == '(') {
+      return code;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+ExprNode::ExprNode(const char* text)
+    : left(nullptr), right(nullptr), kind(None), value(kZero) {
+  try {
+    std::string copy(text);
+    PrepareText(copy.data());
+    ParseText(copy.data());
+    Simplify();
+  } catch (...) {
+    // A throwing constructor runs no destructor: release what is attached.
+    expr_internal::ReleaseChildren(*this);
+    throw;
+  }
+}
+
+ExprNode* ExprNode::PrepareText(char* text) {
+  int balance = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == '(') {
+      ++balance;
+    } else if (*p == ')') {
+      --balance;
+    }
+  }
+  if (balance != 0) {
+    ThrowMath(kMsgIllegalParenthesis);
+  }
+
+  std::size_t length = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (!IsBlank(*p)) {
+      text[length++] = *p;
+    }
+  }
+  text[length] = '\0';
+
+  // Strip pairs of parentheses that enclose the whole text: '((x))' is 'x',
+  // '()' is empty, '(x)*(x)' stays.
+  std::size_t begin = 0;
+  std::size_t end = length;
+  while (end - begin >= 2 && text[begin] == '(' && text[end - 1] == ')') {
+    int depth = 1;
+    for (std::size_t i = begin + 1; i + 1 < end && depth != 0; ++i) {
+      if (text[i] == '(') {
+        ++depth;
+      } else if (text[i] == ')') {
+        --depth;
+      }
+    }
+    if (depth == 0) {
+      break;  // the first '(' closes before the end
+    }
+    ++begin;
+    --end;
+  }
+  std::memmove(text, text + begin, end - begin);
+  text[end - begin] = '\0';
+  return this;
+}
+
+ExprNode* ExprNode::ParseText(char* text) {
+  const std::size_t length = std::strlen(text);
+  if (length == 0) {
+    kind = Number;
+    value = 0.0;
+    return this;
+  }
+  if (strcasecmp(text, "x") == 0) {
+    kind = Variable;
+    return this;
+  }
+  if (strcasecmp(text, "e") == 0) {
+    kind = Number;
+    value = kE;
+    return this;
+  }
+  if (strcasecmp(text, "pi") == 0) {
+    kind = Number;
+    value = kPi;
+    return this;
+  }
+
+  // The operator found first is the one applied last: '+' binds loosest.
+  for (int code = Add; code <= Power; ++code) {
+    const std::ptrdiff_t at = FindSplit(text, length, kOperatorSymbols[code]);
+    if (at < 0) {
+      continue;
+    }
+    char* right_text = text + at + 1;
+    if (*right_text == '\0' || (at == 0 && code >= Multiply)) {
+      ThrowMath(kMsgIllegalSyntax);
+    }
+    text[at] = '\0';  // an empty left text of '+' or '-' is the number 0
+    std::unique_ptr<ExprNode> left_tree(new ExprNode(text));
+    auto* right_tree = new ExprNode(right_text);
+    left = left_tree.release();
+    right = right_tree;
+    kind = Operator;
+    value = code;
+    return this;
+  }
+
+  if (const int code = FunctionCallCode(text, length); code != 0) {
+    const char* argument = text + std::strlen(kFunctionNames[code]);
+    if (std::strlen(argument) < 3) {
+      ThrowMath(kMsgIllegalSyntax);  // empty parentheses
+    }
+    left = new ExprNode(argument);
+    kind = Function;
+    value = code;
+    return this;
+  }
+
+  value = ConvertNumber(text);
+  kind = Number;
+  return this;
+}

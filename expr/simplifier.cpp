@@ -1,0 +1,342 @@
+// The four simplification passes: Normalize removes subtraction and division,
+// FoldConstants evaluates constant subtrees and applies 0 and 1,
+// CombineTerms gathers like terms and factors, and Denormalize writes negative
+// coefficients back as subtraction. Every rewrite keeps the identity of the
+// node it rewrites, and allocates what it needs before it changes anything,
+// so that a failed allocation leaves the tree as it was.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "expr_node.h"
+#include "node_internal.h"
+
+using expr_internal::IsNumber;
+using expr_internal::IsOperator;
+using expr_internal::MakeNumber;
+using expr_internal::MakeOperator;
+using expr_internal::NodePtr;
+using expr_internal::ReleaseChildren;
+
+namespace {
+
+// The node becomes the Number `number`; its former children are deleted.
+void BecomeNumber(ExprNode& node, double number) {
+  ReleaseChildren(node);
+  node.kind = Number;
+  node.value = number;
+}
+
+// The node becomes its operand `kept` (its left or right child): the other
+// operand is deleted and the kept one's kind, value and children move into
+// the node.
+void BecomeOperand(ExprNode& node, ExprNode* kept) {
+  ExprNode* dropped = kept == node.left ? node.right : node.left;
+  delete dropped;
+  node.kind = kept->kind;
+  node.value = kept->value;
+  node.left = kept->left;
+  node.right = kept->right;
+  kept->kind = None;  // its children now belong to the node
+  delete kept;
+}
+
+// The value of a constant subtree at x = 0, or false when its evaluation
+// fails: such a subtree stays as it is.
+bool TryEvaluate(const ExprNode& node, double& result) {
+  try {
+    result = node.Evaluate(kZero);
+    return true;
+  } catch (const XMathException&) {
+    return false;
+  }
+}
+
+// a - b becomes a + ((-1) * b); a / b becomes a * (b ^ (-1)).
+void RemoveSubtractionOrDivision(ExprNode& node) {
+  switch (CodeOf(node.value)) {
+    case Subtract: {
+      NodePtr negated = MakeOperator(Multiply, MakeNumber(-1), nullptr);
+      negated->right = node.right;
+      node.right = negated.release();
+      node.value = Add;
+      break;
+    }
+    case Divide: {
+      NodePtr reciprocal = MakeOperator(Power, nullptr, MakeNumber(-1));
+      reciprocal->left = node.right;
+      node.right = reciprocal.release();
+      node.value = Multiply;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Applies the neutral and absorbing elements 0 and 1 when exactly one operand
+// is constant and its value `c` is 0 or 1.
+void FoldUnitOperand(ExprNode& node, bool left_is_constant, double c) {
+  const int code = CodeOf(node.value);
+  ExprNode* other = left_is_constant ? node.right : node.left;
+  if (c == 0) {
+    if (code == Add) {
+      BecomeOperand(node, other);  // 0 + R and L + 0
+    } else if (code == Multiply || (code == Power && left_is_constant)) {
+      BecomeNumber(node, 0);  // 0 * R, L * 0, 0 ^ R
+    } else if (code == Power) {
+      BecomeNumber(node, 1);  // L ^ 0
+    }
+  } else if (c == 1) {
+    if (code == Multiply) {
+      BecomeOperand(node, other);  // 1 * R and L * 1
+    } else if (code == Power && left_is_constant) {
+      BecomeNumber(node, 1);  // 1 ^ R
+    } else if (code == Power) {
+      BecomeOperand(node, node.left);  // L ^ 1
+    }
+  }
+}
+
+void FoldOperator(ExprNode& node) {
+  const bool left_is_constant = node.left->IsConstant();
+  const bool right_is_constant = node.right->IsConstant();
+  if (!left_is_constant && !right_is_constant) {
+    return;
+  }
+  double c = 0;
+  if (left_is_constant && right_is_constant) {
+    if (TryEvaluate(node, c)) {
+      BecomeNumber(node, c);
+    }
+    return;
+  }
+  const ExprNode& constant = left_is_constant ? *node.left : *node.right;
+  if (TryEvaluate(constant, c) && (c == 0 || c == 1)) {
+    FoldUnitOperand(node, left_is_constant, c);
+  }
+}
+
+// c * R with a Number c < 0 becomes 0 - (k * R), k = -c, or 0 - R for c = -1;
+// L + (0 - R) becomes L - R.
+void RestoreSubtraction(ExprNode& node) {
+  const int code = CodeOf(node.value);
+  if (code == Multiply && node.left->kind == Number &&
+      node.left->value < kZero) {
+    ExprNode* coefficient = node.left;
+    NodePtr zero = MakeNumber(kZero);
+    if (coefficient->value != -1) {
+      NodePtr scaled = MakeOperator(Multiply, nullptr, nullptr);
+      coefficient->value *= -1;  // k = -c
+      scaled->left = coefficient;
+      scaled->right = node.right;
+      node.right = scaled.release();
+    } else {
+      delete coefficient;
+    }
+    node.left = zero.release();
+    node.value = Subtract;
+  } else if (code == Add && IsOperator(node.right, Subtract) &&
+             IsNumber(node.right->left, 0)) {
+    ExprNode* negation = node.right;
+    node.right = negation->right;
+    negation->right = nullptr;
+    delete negation;
+    node.value = Subtract;
+  }
+}
+
+// (a ^ b) ^ c becomes a ^ (b * c), then folded, and the new exponent
+// product combined.
+void CombinePowerOfPower(ExprNode& node) {
+  if (!IsOperator(node.left, Power)) {
+    return;
+  }
+  NodePtr exponent = MakeOperator(Multiply, nullptr, nullptr);
+  ExprNode* inner = node.left;
+  exponent->left = inner->right;
+  exponent->right = node.right;
+  node.left = inner->left;
+  node.right = exponent.release();
+  inner->kind = None;  // a and b now belong to the node
+  delete inner;
+  node.FoldConstants();
+  if (node.kind == Operator) {
+    node.right->CombineTerms();
+  }
+}
+
+// A new `op` node over `kept` and the part `taken` of entry j, which moves
+// out of that entry.
+ExprNode* MergedPart(int op, ExprNode* kept, ExprNode*& taken) {
+  NodePtr sum = MakeOperator(op, nullptr, nullptr);
+  sum->left = kept;
+  sum->right = taken;
+  taken = nullptr;
+  return sum.release();
+}
+
+// Merges entry j into entry i when they are like terms (sum: Li * Ri against
+// Lj * Rj, four rules in order) or like factors (product: Bi ^ Ei against
+// Bj ^ Ej). Entry j keeps only the parts that did not move; the caller deletes
+// it.
+bool MergeLikeEntries(ExprNode& i, ExprNode& j, int op) {
+  const auto like = [](const ExprNode* a, const ExprNode* b, bool exclude_one) {
+    return a->Equals(b) && !(exclude_one && IsNumber(a, 1));
+  };
+  if (op == Multiply) {
+    if (!like(j.left, i.left, false)) {
+      return false;
+    }
+    i.right = MergedPart(Add, i.right, j.right);
+  } else if (like(j.left, i.left, true)) {
+    i.right = MergedPart(Add, i.right, j.right);
+  } else if (like(j.right, i.left, true)) {
+    i.right = MergedPart(Add, i.right, j.left);
+  } else if (like(j.left, i.right, true)) {
+    i.left = MergedPart(Add, i.left, j.right);
+  } else if (like(j.right, i.right, true)) {
+    i.left = MergedPart(Add, i.left, j.left);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Flattens the chain of + or * operators rooted at the node into a list,
+// gathers its numbers into one constant, merges like terms or factors and
+// rebuilds the node left-deep: constant op (((e0 op e1) op e2) ...).
+void CombineChain(ExprNode& node, int op) {
+  std::vector<NodePtr> entries;
+  node.CollectOperands(entries, op);
+
+  double accumulated = op == Add ? 0 : 1;
+  for (NodePtr& entry : entries) {
+    if (entry->kind == Number) {
+      accumulated = op == Add ? accumulated + entry->value
+                              : accumulated * entry->value;
+      entry.reset();
+    }
+  }
+  std::erase(entries, nullptr);
+  NodePtr constant = MakeNumber(accumulated);
+
+  // In a sum every entry becomes a product, in a product a power: t is
+  // wrapped as t * 1 or t ^ 1.
+  const int wrapper = op + 2;
+  for (NodePtr& entry : entries) {
+    if (!IsOperator(entry.get(), wrapper)) {
+      entry = MakeOperator(wrapper, std::move(entry), MakeNumber(1));
+    }
+  }
+
+  bool changed = false;
+  for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (MergeLikeEntries(*entries[i], *entries[j], op)) {
+        entries[j].reset();
+        changed = true;
+      }
+    }
+    std::erase(entries, nullptr);
+  }
+
+  if (entries.empty()) {
+    BecomeNumber(node, accumulated);
+    return;
+  }
+  NodePtr chain = std::move(entries[0]);
+  for (std::size_t k = 1; k < entries.size(); ++k) {
+    chain = MakeOperator(op, std::move(chain), std::move(entries[k]));
+  }
+  delete node.left;
+  delete node.right;
+  node.left = constant.release();
+  node.right = chain.release();
+
+  node.FoldConstants();
+  if (changed && node.kind == Operator) {
+    node.right->CombineTerms();
+  }
+  node.FoldConstants();
+}
+
+}  // namespace
+
+ExprNode* ExprNode::Simplify() {
+  if (SimplifyEnabled != 0) {
+    Normalize();
+    FoldConstants();
+    CombineTerms();
+    Denormalize();
+  }
+  return this;
+}
+
+ExprNode* ExprNode::Normalize() {
+  if (kind == Operator) {
+    left->Normalize();
+    right->Normalize();
+    RemoveSubtractionOrDivision(*this);
+  } else if (kind == Function) {
+    left->Normalize();
+  }
+  return this;
+}
+
+ExprNode* ExprNode::FoldConstants() {
+  if (kind == Operator) {
+    left->FoldConstants();
+    right->FoldConstants();
+    FoldOperator(*this);
+  } else if (kind == Function) {
+    left->FoldConstants();
+    double result = 0;
+    if (left->IsConstant() && TryEvaluate(*this, result)) {
+      BecomeNumber(*this, result);
+    }
+  }
+  return this;
+}
+
+ExprNode* ExprNode::Denormalize() {
+  if (kind == Operator) {
+    left->Denormalize();
+    right->Denormalize();
+    RestoreSubtraction(*this);
+  } else if (kind == Function) {
+    left->Denormalize();
+  }
+  return this;
+}
+
+ExprNode* ExprNode::CombineTerms() {
+  if (kind == Operator) {
+    left->CombineTerms();
+    right->CombineTerms();
+    switch (CodeOf(value)) {
+      case Power:
+        CombinePowerOfPower(*this);
+        break;
+      case Add:
+      case Multiply:
+        CombineChain(*this, CodeOf(value));
+        break;
+      default:
+        break;
+    }
+  } else if (kind == Function) {
+    left->CombineTerms();
+  }
+  return this;
+}
+
+void ExprNode::CollectOperands(std::vector<std::unique_ptr<ExprNode>>& operands,
+                               int code) const {
+  if (kind == Operator && CodeOf(value) == code) {
+    left->CollectOperands(operands, code);
+    right->CollectOperands(operands, code);
+  } else {
+    operands.push_back(expr_internal::Copy(this));
+  }
+}

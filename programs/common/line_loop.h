@@ -1,0 +1,36 @@
+// The line loop that both programs share: where expressions come from, how
+// each one is handled, and the reports written for it.
+#ifndef SYMDIFF_PROGRAMS_COMMON_LINE_LOOP_H_
+#define SYMDIFF_PROGRAMS_COMMON_LINE_LOOP_H_
+
+#include <cstdio>
+#include <string>
+
+// One line holds at most this many characters, terminator excluded.
+inline constexpr std::size_t kMaxLineLength = 255;
+
+// The report for a line or argument longer than kMaxLineLength.
+inline constexpr char kLineTooLongReport[] = "Error Exception: line too long";
+
+// The text after the last '=' of `text`, blanks (spaces only) skipped.
+const char* SkipToRightHandSide(const char* text);
+
+// The math-error hook: ignores the description and throws XMathException
+// "Math exception".
+[[noreturn]] void MathFaultHandler(const char* description);
+
+// Appends to `report` what a program writes for one expression text.
+using LineHandler = void (*)(const char* line, std::string& report);
+
+// symdiff: "<Derivative> %s\n" or "Derivative cannot be found. %s".
+void ReportDerivative(const char* line, std::string& report);
+// test: "=%.6f\n" with the snapped value at x = 0, or "Error %s".
+void ReportValue(const char* line, std::string& report);
+
+// Runs a program: installs the math-error hook, then handles the first
+// argument, or every line of standard input until its end or a line that
+// begins with 'q'. Returns the exit status.
+int RunLineLoop(int argc, char** argv, LineHandler handle,
+                const char* program_name);
+
+#endif  // SYMDIFF_PROGRAMS_COMMON_LINE_LOOP_H_

@@ -1,0 +1,87 @@
+// Helpers shared by the unit tests.
+#ifndef SYMDIFF_TESTS_UNIT_TEST_UTIL_H_
+#define SYMDIFF_TESTS_UNIT_TEST_UTIL_H_
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "expr_node.h"
+
+namespace test_util {
+
+using Tree = std::unique_ptr<ExprNode>;
+
+// A tree in compact prefix form: [op left right] for an operator,
+// [name argument] for a function, x for the variable, the shortest decimal
+// that reads back as the number for a number, and ? for a None node.
+inline std::string PrefixForm(const ExprNode* node) {
+  if (node == nullptr) {
+    return "null";
+  }
+  switch (node->kind) {
+    case Number: {
+      char text[64];
+      const auto result = std::to_chars(text, text + sizeof(text), node->value);
+      return std::string(text, result.ptr);
+    }
+    case Variable:
+      return "x";
+    case Operator: {
+      const int code = CodeOf(node->value);
+      const char symbol = code >= Add && code <= Power ? kOperatorSymbols[code] : '?';
+      return std::string("[") + symbol + " " + PrefixForm(node->left) + " " +
+             PrefixForm(node->right) + "]";
+    }
+    case Function: {
+      const int code = CodeOf(node->value);
+      const char* name = code >= Sin && code <= Abs ? kFunctionNames[code] : "?";
+      return std::string("[") + name + " " + PrefixForm(node->left) + "]";
+    }
+    default:
+      return "?";
+  }
+}
+
+// Parses `text` with simplification switched on or off for the whole parse.
+inline Tree Parse(const char* text, bool simplify = true) {
+  const int saved = SimplifyEnabled;
+  SimplifyEnabled = simplify ? 1 : 0;
+  try {
+    Tree tree(new ExprNode(text));
+    SimplifyEnabled = saved;
+    return tree;
+  } catch (...) {
+    SimplifyEnabled = saved;
+    throw;
+  }
+}
+
+// The message of the XMathException that `action` throws, or "no exception".
+template <typename Action>
+std::string ThrownMessage(Action action) {
+  try {
+    action();
+  } catch (const XMathException& error) {
+    return error.message;
+  }
+  return "no exception";
+}
+
+// Prints a whole tree into a buffer large enough for any test tree.
+inline std::string PrintText(const ExprNode* tree) {
+  char buffer[4096] = "";
+  tree->Print(buffer, sizeof(buffer));
+  return buffer;
+}
+
+}  // namespace test_util
+
+#define EXPECT_THROW_MSG(statement, expected_message)            \
+  EXPECT_EQ(::test_util::ThrownMessage([&] { statement; }),      \
+            std::string(expected_message))
+
+#endif  // SYMDIFF_TESTS_UNIT_TEST_UTIL_H_
