@@ -2,8 +2,6 @@
 // tokenise; it finds the one operator at which the whole text splits, the
 // function call or the number that the text is, and builds every operand and
 // argument by running the parse constructor again on its piece of the text.
-#include <strings.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +26,29 @@ bool IsSpace(char c) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Names match in any letter case of A to Z only. The C library's case
+// folding follows the locale (a Turkish one folds 'I' to a dotless i), so it
+// is not used here.
+char ToLowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the first `length` characters of `text` spell the lower-case
+// `name`, ignoring the case of A to Z. Stops at the end of a shorter text.
+bool StartsWithName(const char* text, const char* name, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    if (ToLowerAscii(text[i]) != name[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsName(const char* text, const char* name) {
+  const std::size_t length = std::strlen(name);
+  return StartsWithName(text, name, length) && text[length] == '\0';
+}
 
 // Length of the decimal number at the start of `text`: digits with an
 // optional point and fraction (at least one digit in all), then an optional
@@ -79,10 +100,10 @@ double ConvertNumber(const char* text) {
   while (IsSpace(*text)) {
     ++text;
   }
-  if (strcasecmp(text, "inf") == 0 || strcasecmp(text, "infinity") == 0) {
+  if (IsName(text, "inf") || IsName(text, "infinity")) {
     return std::numeric_limits<double>::infinity();
   }
-  if (strcasecmp(text, "nan") == 0) {
+  if (IsName(text, "nan")) {
     return std::numeric_limits<double>::quiet_NaN();
   }
   const std::size_t length = DecimalLength(text);
@@ -127,7 +148,7 @@ int FunctionCallCode(const char* text, std::size_t length) {
   for (int code = Sin; code <= Abs; ++code) {
     const char* name = kFunctionNames[code];
     const std::size_t k = std::strlen(name);
-    if (strncasecmp(text, name, k) == 0 && text[k] == '(') {
+    if (StartsWithName(text, name, k) && text[k] == '(') {
       return code;
     }
   }
@@ -202,16 +223,16 @@ ExprNode* ExprNode::ParseText(char* text) {
     value = 0.0;
     return this;
   }
-  if (strcasecmp(text, "x") == 0) {
+  if (IsName(text, "x")) {
     kind = Variable;
     return this;
   }
-  if (strcasecmp(text, "e") == 0) {
+  if (IsName(text, "e")) {
     kind = Number;
     value = kE;
     return this;
   }
-  if (strcasecmp(text, "pi") == 0) {
+  if (IsName(text, "pi")) {
     kind = Number;
     value = kPi;
     return this;

@@ -102,8 +102,7 @@ TEST(NodeCopy, CopyFromOverwritesInPlace) {
 // field means nothing, and a sanitizer build would flag a delete of it.
 TEST(NodeDelete, FunctionIgnoresRight) {
   ExprNode not_owned(Number, nullptr, nullptr, 1.0);
-  auto* node =
-      new ExprNode(Function, Num(2).release(), &not_owned, Cos);
+  auto* node = new ExprNode(Function, Num(2).release(), &not_owned, Cos);
   delete node;
   EXPECT_EQ(not_owned.kind, Number);
 }
@@ -141,7 +140,8 @@ TEST(NodeEquals, Cases) {
 
   const Tree nan_number = Num(nan);
   EXPECT_FALSE(nan_number->Equals(nan_number.get()));
-  EXPECT_FALSE(Op(Add, Var(), Num(nan))->Equals(Op(Add, Var(), Num(nan)).get()));
+  EXPECT_FALSE(
+      Op(Add, Var(), Num(nan))->Equals(Op(Add, Var(), Num(nan)).get()));
 }
 
 TEST(MathException, CopiesMessage) {

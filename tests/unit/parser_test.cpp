@@ -300,8 +300,8 @@ TEST_F(ParserLocale, NumbersIgnoreDecimalComma) {
 // Only A to Z and a to z match regardless of case. In a Turkish locale the C
 // library folds 'I' to a dotless i, which must not break names.
 TEST_F(ParserLocale, NamesIgnoreTurkishCaseRules) {
-  if (!Use(LC_ALL, {"tr_TR.UTF-8", "tr_TR.utf8", "tr_TR.ISO-8859-9",
-                    "tr_TR"})) {
+  if (!Use(LC_ALL,
+           {"tr_TR.UTF-8", "tr_TR.utf8", "tr_TR.ISO-8859-9", "tr_TR"})) {
     GTEST_SKIP() << "no Turkish locale installed";
   }
   ExpectTrees({
