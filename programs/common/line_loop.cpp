@@ -151,3 +151,16 @@ int RunLineLoop(int argc, char** argv, LineHandler handle,
   }
   return 0;
 }
+
+int RunProgram(int argc, char** argv, LineHandler handle,
+               const ProgramInfo& info) {
+  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(info.usage, stdout);
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("%s %s\n", info.name, info.version);
+    return 0;
+  }
+  return RunLineLoop(argc, argv, handle, info.name);
+}

@@ -33,4 +33,18 @@ void ReportValue(const char* line, std::string& report);
 int RunLineLoop(int argc, char** argv, LineHandler handle,
                 const char* program_name);
 
+// What a program shows for its two options.
+struct ProgramInfo {
+  const char* name;     // "symdiff" or "test"
+  const char* version;  // the project version
+  const char* usage;    // the --help text, ending in a line break
+};
+
+// Runs a program: a first argument of exactly "--help" or "--version" prints
+// the usage or "<name> <version>\n" to standard output and returns 0; neither
+// is a valid expression. Any other argument, "-h" included, is an expression
+// for RunLineLoop.
+int RunProgram(int argc, char** argv, LineHandler handle,
+               const ProgramInfo& info);
+
 #endif  // SYMDIFF_PROGRAMS_COMMON_LINE_LOOP_H_

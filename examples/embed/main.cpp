@@ -1,0 +1,47 @@
+// Embeds the expression library: parses a text, differentiates it, prints the
+// derivative, evaluates both trees, and shows how failures arrive.
+#include <cstdio>
+#include <memory>
+
+#include "expr_node.h"
+
+namespace {
+
+// Parses `text` and prints its derivative and the values of both at `x`.
+void ShowDerivative(const char* text, double x) {
+  const std::unique_ptr<ExprNode> tree(new ExprNode(text));
+  const std::unique_ptr<ExprNode> derivative(tree->Differentiate());
+  char printed[256] = "";  // Print appends, so the buffer starts empty
+  derivative->Print(printed, sizeof(printed));
+  std::printf("f(x)  = %s\n", text);
+  std::printf("f'(x) = %s\n", printed);
+  std::printf("f(%g) = %.6f, f'(%g) = %.6f\n", x, tree->Evaluate(x), x,
+              derivative->Evaluate(x));
+}
+
+// Parses and evaluates `text` at x = 0, reporting a failure by its message.
+void ShowValueAtZero(const char* text) {
+  try {
+    const std::unique_ptr<ExprNode> tree(new ExprNode(text));
+    std::printf("%s at x = 0: %.6f\n", text,
+                SnapToInteger(tree->Evaluate(0.0)));
+  } catch (const XMathException& error) {
+    std::printf("%s at x = 0: failed: %s\n", text, error.message);
+  }
+}
+
+}  // namespace
+
+int main() {
+  ShowDerivative("x^3 + 2*sin(x)", 1.0);
+  ShowValueAtZero("cos(x) + 2^3^2");
+  ShowValueAtZero("ln(x)");  // a domain error of the evaluator
+  ShowValueAtZero("2x");     // a parse error: there is no implicit product
+  try {
+    const std::unique_ptr<ExprNode> tree(new ExprNode("abs(x)"));
+    const std::unique_ptr<ExprNode> derivative(tree->Differentiate());
+  } catch (const XMathException& error) {
+    std::printf("d/dx abs(x): failed: %s\n", error.message);
+  }
+  return 0;
+}
