@@ -1,6 +1,7 @@
 // Printing trees as infix text into caller buffers: parentheses, the number
 // format, the "Buffer is too small" cut and the errors for broken trees.
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -143,6 +144,28 @@ TEST(Printer, LargestDoubleInFull) {
   char text[kFixedTextSize];
   EXPECT_EQ(FormatFixed(-DBL_MAX, text), 317u);
   EXPECT_EQ(std::string(text), std::string("-") + kMaxDoubleDigits + ".000000");
+}
+
+// Numbers are written with a decimal point whatever the locale says.
+TEST(Printer, NumbersIgnoreDecimalComma) {
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  bool found = false;
+  for (const char* name :
+       {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  }
+  const std::string printed = PrintText(Op(Add, Var(), Num(-2.5)).get());
+  char text[kFixedTextSize];
+  FormatFixed(0.25, text);
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(printed, "x+(-2.5)");
+  EXPECT_STREQ(text, "0.250000");
 }
 
 TEST(Printer, TrimZeros) {
