@@ -54,8 +54,8 @@ static_assert(sizeof(kOperatorSymbols) == 8);
 
 // Name of function code c at index c (ORDER FunctionCode).
 inline constexpr const char* kFunctionNames[] = {
-    "",       "sin", "cos", "tg", "arcsin", "arccos",
-    "arctg",  "ln",  "lg",  "exp", "abs",
+    "",      "sin", "cos", "tg",  "arcsin", "arccos",
+    "arctg", "ln",  "lg",  "exp", "abs",
 };
 static_assert(std::size(kFunctionNames) == 11);
 
@@ -85,7 +85,8 @@ inline constexpr char kMsgAbsPresent[] = "Exception: ABS presentes";
 inline constexpr char kMsgUnknownOperator[] = "Exception: unknown operator";
 inline constexpr char kMsgUnknownType[] = "Exception: unknown type";
 inline constexpr char kMsgUnknownFunction[] = "Exception: unknown function";
-inline constexpr char kMsgIllegalParenthesis[] = "Exception: illegal parenthesis";
+inline constexpr char kMsgIllegalParenthesis[] =
+    "Exception: illegal parenthesis";
 inline constexpr char kMsgIllegalSyntax[] = "Exception: illegal syntax";
 
 // The library's one error type: a fixed message of at most 63 characters.

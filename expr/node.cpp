@@ -24,7 +24,10 @@ int CodeOf(double value) {
 
 ExprNode::ExprNode(int node_kind, ExprNode* left_child, ExprNode* right_child,
                    double node_value)
-    : left(left_child), right(right_child), kind(node_kind), value(node_value) {}
+    : left(left_child),
+      right(right_child),
+      kind(node_kind),
+      value(node_value) {}
 
 ExprNode::ExprNode(const ExprNode* source)
     : left(nullptr), right(nullptr), kind(None), value(kZero) {

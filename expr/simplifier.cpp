@@ -213,8 +213,8 @@ void CombineChain(ExprNode& node, int op) {
   double accumulated = op == Add ? 0 : 1;
   for (NodePtr& entry : entries) {
     if (entry->kind == Number) {
-      accumulated = op == Add ? accumulated + entry->value
-                              : accumulated * entry->value;
+      accumulated =
+          op == Add ? accumulated + entry->value : accumulated * entry->value;
       entry.reset();
     }
   }
