@@ -15,19 +15,7 @@ using test_util::Parse;
 using test_util::PrefixForm;
 using test_util::Tree;
 
-// Sets SimplifyEnabled for one scope and restores it afterwards.
-class SimplifyEnabledScope {
- public:
-  explicit SimplifyEnabledScope(int enabled) : saved_(SimplifyEnabled) {
-    SimplifyEnabled = enabled;
-  }
-  ~SimplifyEnabledScope() { SimplifyEnabled = saved_; }
-  SimplifyEnabledScope(const SimplifyEnabledScope&) = delete;
-  SimplifyEnabledScope& operator=(const SimplifyEnabledScope&) = delete;
-
- private:
-  int saved_;
-};
+using test_util::SimplifyEnabledScope;
 
 // Small node factories for trees the parser cannot produce.
 ExprNode* Num(double value) {

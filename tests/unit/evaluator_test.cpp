@@ -17,24 +17,10 @@ using test_util::Tree;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-Tree Num(double value) {
-  return Tree(new ExprNode(Number, nullptr, nullptr, value));
-}
-
-Tree Var() { return Tree(new ExprNode(Variable, nullptr, nullptr, 0.0)); }
-
-Tree Op(double code, Tree left, Tree right) {
-  Tree node(new ExprNode(Operator, left.get(), right.get(), code));
-  left.release();
-  right.release();
-  return node;
-}
-
-Tree Fn(double code, Tree argument) {
-  Tree node(new ExprNode(Function, argument.get(), nullptr, code));
-  argument.release();
-  return node;
-}
+using test_util::Fn;
+using test_util::Num;
+using test_util::Op;
+using test_util::Var;
 
 Tree NoneNode() { return Tree(new ExprNode(None, nullptr, nullptr, 0.0)); }
 

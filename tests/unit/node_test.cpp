@@ -14,24 +14,10 @@ using test_util::Parse;
 using test_util::PrefixForm;
 using test_util::Tree;
 
-Tree Num(double value) {
-  return Tree(new ExprNode(Number, nullptr, nullptr, value));
-}
-
-Tree Var() { return Tree(new ExprNode(Variable, nullptr, nullptr, 0.0)); }
-
-Tree Op(int code, Tree left, Tree right) {
-  Tree node(new ExprNode(Operator, left.get(), right.get(), code));
-  left.release();
-  right.release();
-  return node;
-}
-
-Tree Fn(int code, Tree argument) {
-  Tree node(new ExprNode(Function, argument.get(), nullptr, code));
-  argument.release();
-  return node;
-}
+using test_util::Fn;
+using test_util::Num;
+using test_util::Op;
+using test_util::Var;
 
 void CollectNodes(const ExprNode* node, std::set<const ExprNode*>& nodes) {
   nodes.insert(node);

@@ -12,19 +12,7 @@ using test_util::Parse;
 using test_util::PrefixForm;
 using test_util::Tree;
 
-// Sets SimplifyEnabled for one scope and restores it afterwards.
-class SimplifyEnabledScope {
- public:
-  explicit SimplifyEnabledScope(int enabled) : saved_(SimplifyEnabled) {
-    SimplifyEnabled = enabled;
-  }
-  ~SimplifyEnabledScope() { SimplifyEnabled = saved_; }
-  SimplifyEnabledScope(const SimplifyEnabledScope&) = delete;
-  SimplifyEnabledScope& operator=(const SimplifyEnabledScope&) = delete;
-
- private:
-  int saved_;
-};
+using test_util::SimplifyEnabledScope;
 
 // The tree of `text` as pass 3 receives it: parsed without simplification,
 // then normalised and folded. This is how negative numbers such as -1 become

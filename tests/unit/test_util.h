@@ -32,19 +32,58 @@ inline std::string PrefixForm(const ExprNode* node) {
       return "x";
     case Operator: {
       const int code = CodeOf(node->value);
-      const char symbol = code >= Add && code <= Power ? kOperatorSymbols[code] : '?';
+      const char symbol =
+          code >= Add && code <= Power ? kOperatorSymbols[code] : '?';
       return std::string("[") + symbol + " " + PrefixForm(node->left) + " " +
              PrefixForm(node->right) + "]";
     }
     case Function: {
       const int code = CodeOf(node->value);
-      const char* name = code >= Sin && code <= Abs ? kFunctionNames[code] : "?";
+      const char* name =
+          code >= Sin && code <= Abs ? kFunctionNames[code] : "?";
       return std::string("[") + name + " " + PrefixForm(node->left) + "]";
     }
     default:
       return "?";
   }
 }
+
+// Leaves for hand-built trees, and operator and function nodes that take over
+// their operands; `code` is a double so that tests can store any value.
+inline Tree Num(double value) {
+  return Tree(new ExprNode(Number, nullptr, nullptr, value));
+}
+
+inline Tree Var() {
+  return Tree(new ExprNode(Variable, nullptr, nullptr, 0.0));
+}
+
+inline Tree Op(double code, Tree left, Tree right) {
+  Tree node(new ExprNode(Operator, left.get(), right.get(), code));
+  left.release();
+  right.release();
+  return node;
+}
+
+inline Tree Fn(double code, Tree argument) {
+  Tree node(new ExprNode(Function, argument.get(), nullptr, code));
+  argument.release();
+  return node;
+}
+
+// Sets SimplifyEnabled for one scope and restores it afterwards.
+class SimplifyEnabledScope {
+ public:
+  explicit SimplifyEnabledScope(int enabled) : saved_(SimplifyEnabled) {
+    SimplifyEnabled = enabled;
+  }
+  ~SimplifyEnabledScope() { SimplifyEnabled = saved_; }
+  SimplifyEnabledScope(const SimplifyEnabledScope&) = delete;
+  SimplifyEnabledScope& operator=(const SimplifyEnabledScope&) = delete;
+
+ private:
+  int saved_;
+};
 
 // Parses `text` with simplification switched on or off for the whole parse.
 inline Tree Parse(const char* text, bool simplify = true) {
@@ -80,8 +119,8 @@ inline std::string PrintText(const ExprNode* tree) {
 
 }  // namespace test_util
 
-#define EXPECT_THROW_MSG(statement, expected_message)            \
-  EXPECT_EQ(::test_util::ThrownMessage([&] { statement; }),      \
+#define EXPECT_THROW_MSG(statement, expected_message)       \
+  EXPECT_EQ(::test_util::ThrownMessage([&] { statement; }), \
             std::string(expected_message))
 
 #endif  // SYMDIFF_TESTS_UNIT_TEST_UTIL_H_
