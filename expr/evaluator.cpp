@@ -1,8 +1,12 @@
 // Numeric evaluation with domain checks, and the checked math-library calls.
+// The walk itself does not throw: it stops at the first failure and records
+// it, so that constant folding, which tries many subtrees that fail, pays no
+// exception for each. Evaluate turns the record into the exception.
 #include <cfloat>
 #include <cmath>
 
 #include "expr_node.h"
+#include "node_internal.h"
 
 namespace {
 
@@ -17,6 +21,25 @@ MathFaultHook math_fault_hook = nullptr;
   ThrowMath(kMsgMath);
 }
 
+// Where an evaluation stopped: the fixed message of a domain error, or the
+// description of a failing math-library call, which goes to the hook.
+struct Fault {
+  const char* message = nullptr;
+  const char* math_call = nullptr;
+
+  bool Failed() const { return message != nullptr || math_call != nullptr; }
+};
+
+double Fail(Fault& fault, const char* message) {
+  fault.message = message;
+  return 0.0;
+}
+
+double FailMath(Fault& fault, const char* description) {
+  fault.math_call = description;
+  return 0.0;
+}
+
 // A finite, non-zero result that the C library could not represent: it
 // overflowed to an infinity or underflowed below the smallest normal double.
 bool IsRangeError(double result) {
@@ -24,43 +47,39 @@ bool IsRangeError(double result) {
 }
 
 // The trigonometric functions lose all meaning, and fail, from 2^63 on.
-void CheckTrigonometricArgument(double a, const char* name) {
-  if (std::fabs(a) >= 0x1p63) {
-    MathFault(name);
-  }
-}
+bool IsTrigonometricFault(double a) { return std::fabs(a) >= 0x1p63; }
 
-double CheckedPow(double a, double b) {
+double CheckedPow(double a, double b, Fault& fault) {
   if (a == 0.0 && b == 0.0) {
-    MathFault("pow: 0^0");
+    return FailMath(fault, "pow: 0^0");
   }
   const double result = std::pow(a, b);
   if (std::isfinite(a) && std::isfinite(b) &&
       (std::isinf(result) || (a != 0.0 && std::fabs(result) < DBL_MIN))) {
-    MathFault("pow: range error");
+    return FailMath(fault, "pow: range error");
   }
   return result;
 }
 
-double CheckedExp(double a) {
+double CheckedExp(double a, Fault& fault) {
   const double result = std::exp(a);
   if (std::isfinite(a) && IsRangeError(result)) {
-    MathFault("exp: range error");
+    return FailMath(fault, "exp: range error");
   }
   return result;
 }
 
-double EvaluatePower(double a, double b) {
+double EvaluatePower(double a, double b, Fault& fault) {
   if (a < kZero && std::floor(b) != b) {
-    ThrowMath(kMsgIncorrectPowering);
+    return Fail(fault, kMsgIncorrectPowering);
   }
   if (a == kZero && b < kZero) {
-    ThrowMath(kMsgIncorrectPowering);
+    return Fail(fault, kMsgIncorrectPowering);
   }
-  return CheckedPow(a, b);
+  return CheckedPow(a, b, fault);
 }
 
-double EvaluateOperator(int code, double a, double b) {
+double EvaluateOperator(int code, double a, double b, Fault& fault) {
   switch (code) {
     case Add:
       return a + b;
@@ -70,64 +89,108 @@ double EvaluateOperator(int code, double a, double b) {
       return a * b;
     case Divide:
       if (b == kZero) {
-        ThrowMath(kMsgDivisionByZero);
+        return Fail(fault, kMsgDivisionByZero);
       }
       return a / b;
     case Power:
-      return EvaluatePower(a, b);
+      return EvaluatePower(a, b, fault);
     default:
-      ThrowMath(kMsgUnknownOperator);
+      return Fail(fault, kMsgUnknownOperator);
   }
 }
 
-double EvaluateTangent(double a) {
+double EvaluateTangent(double a, Fault& fault) {
   // Catches exactly +-pi/2 as written with the held value of pi.
   const double t = (a + a) / kPi;
   if (std::fabs(t) == 1.0) {
-    ThrowMath(kMsgTgDomain);
+    return Fail(fault, kMsgTgDomain);
   }
-  CheckTrigonometricArgument(a, "tan");
+  if (IsTrigonometricFault(a)) {
+    return FailMath(fault, "tan");
+  }
   return std::tan(a);
 }
 
-double EvaluateFunction(int code, double a) {
+double EvaluateFunction(int code, double a, Fault& fault) {
   switch (code) {
     case Sin:
-      CheckTrigonometricArgument(a, "sin");
+      if (IsTrigonometricFault(a)) {
+        return FailMath(fault, "sin");
+      }
       return std::sin(a);
     case Cos:
-      CheckTrigonometricArgument(a, "cos");
+      if (IsTrigonometricFault(a)) {
+        return FailMath(fault, "cos");
+      }
       return std::cos(a);
     case Tg:
-      return EvaluateTangent(a);
+      return EvaluateTangent(a, fault);
     case Arcsin:
       if (std::fabs(a) > 1) {
-        ThrowMath(kMsgArcsinDomain);
+        return Fail(fault, kMsgArcsinDomain);
       }
       return std::asin(a);
     case Arccos:
       if (std::fabs(a) > 1) {
-        ThrowMath(kMsgArccosDomain);
+        return Fail(fault, kMsgArccosDomain);
       }
       return std::acos(a);
     case Arctg:
       return std::atan(a);
     case Ln:
       if (a <= kZero) {
-        ThrowMath(kMsgLnDomain);
+        return Fail(fault, kMsgLnDomain);
       }
       return std::log(a);
     case Lg:
       if (a <= kZero) {
-        ThrowMath(kMsgLgDomain);
+        return Fail(fault, kMsgLgDomain);
       }
       return std::log10(a);
     case Exp:
-      return CheckedExp(a);
+      return CheckedExp(a, fault);
     case Abs:
       return std::fabs(a);
     default:
-      ThrowMath(kMsgUnknownFunction);
+      return Fail(fault, kMsgUnknownFunction);
+  }
+}
+
+// The value of the subtree at x; on a failure, the first one met in a
+// left-to-right, operands-first walk is recorded and the value is meaningless.
+double ValueAt(const ExprNode& node, double x, Fault& fault) {
+  switch (node.kind) {
+    case Number:
+      return node.value;
+    case Variable:
+      return x;
+    case Operator: {
+      if (node.left == nullptr || node.right == nullptr) {
+        // a missing operand is a node of no kind
+        return Fail(fault, kMsgUnknownType);
+      }
+      const double a = ValueAt(*node.left, x, fault);
+      if (fault.Failed()) {
+        return 0.0;
+      }
+      const double b = ValueAt(*node.right, x, fault);
+      if (fault.Failed()) {
+        return 0.0;
+      }
+      return EvaluateOperator(CodeOf(node.value), a, b, fault);
+    }
+    case Function: {
+      if (node.left == nullptr) {
+        return Fail(fault, kMsgUnknownType);
+      }
+      const double a = ValueAt(*node.left, x, fault);
+      if (fault.Failed()) {
+        return 0.0;
+      }
+      return EvaluateFunction(CodeOf(node.value), a, fault);
+    }
+    default:
+      return Fail(fault, kMsgUnknownType);
   }
 }
 
@@ -136,27 +199,34 @@ double EvaluateFunction(int code, double a) {
 void SetMathFaultHook(MathFaultHook hook) { math_fault_hook = hook; }
 
 double ExprNode::Evaluate(double x) const {
-  switch (kind) {
-    case Number:
-      return value;
-    case Variable:
-      return x;
-    case Operator: {
-      if (left == nullptr || right == nullptr) {
-        ThrowMath(kMsgUnknownType);  // a missing operand is a node of no kind
-      }
-      const double a = left->Evaluate(x);
-      const double b = right->Evaluate(x);
-      return EvaluateOperator(CodeOf(value), a, b);
-    }
-    case Function:
-      if (left == nullptr) {
-        ThrowMath(kMsgUnknownType);
-      }
-      return EvaluateFunction(CodeOf(value), left->Evaluate(x));
-    default:
-      ThrowMath(kMsgUnknownType);
+  Fault fault;
+  const double result = ValueAt(*this, x, fault);
+  if (fault.math_call != nullptr) {
+    MathFault(fault.math_call);
   }
+  if (fault.message != nullptr) {
+    ThrowMath(fault.message);
+  }
+  return result;
+}
+
+bool expr_internal::EvaluateQuietly(const ExprNode& node, double x,
+                                    double& result) {
+  Fault fault;
+  const double value = ValueAt(node, x, fault);
+  if (!fault.Failed()) {
+    result = value;
+    return true;
+  }
+  if (fault.math_call != nullptr) {
+    // The hook hears of every failing math call, as it does through Evaluate.
+    try {
+      MathFault(fault.math_call);
+    } catch (const XMathException&) {
+      // a failure like any other here
+    }
+  }
+  return false;
 }
 
 double SnapToInteger(double v) {

@@ -44,12 +44,7 @@ void BecomeOperand(ExprNode& node, ExprNode* kept) {
 // The value of a constant subtree at x = 0, or false when its evaluation
 // fails: such a subtree stays as it is.
 bool TryEvaluate(const ExprNode& node, double& result) {
-  try {
-    result = node.Evaluate(kZero);
-    return true;
-  } catch (const XMathException&) {
-    return false;
-  }
+  return expr_internal::EvaluateQuietly(node, kZero, result);
 }
 
 // a - b becomes a + ((-1) * b); a / b becomes a * (b ^ (-1)).
