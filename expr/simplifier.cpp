@@ -93,23 +93,47 @@ void FoldUnitOperand(ExprNode& node, bool left_is_constant, double c) {
   }
 }
 
-void FoldOperator(ExprNode& node) {
-  const bool left_is_constant = node.left->IsConstant();
-  const bool right_is_constant = node.right->IsConstant();
+// Folds an operator node whose operands are folded and known to be constant
+// or not; returns whether the node is constant afterwards.
+bool FoldOperator(ExprNode& node, bool left_is_constant,
+                  bool right_is_constant) {
   if (!left_is_constant && !right_is_constant) {
-    return;
+    return false;
   }
   double c = 0;
   if (left_is_constant && right_is_constant) {
     if (TryEvaluate(node, c)) {
       BecomeNumber(node, c);
     }
-    return;
+    return true;
   }
   const ExprNode& constant = left_is_constant ? *node.left : *node.right;
   if (TryEvaluate(constant, c) && (c == 0 || c == 1)) {
     FoldUnitOperand(node, left_is_constant, c);
   }
+  // Only a fold to a number leaves no variable: a kept operand is the one
+  // that is not constant.
+  return node.kind == Number;
+}
+
+// Pass 2 on the subtree; returns whether it is constant afterwards, as
+// ExprNode::IsConstant would find it, so that each node is tested once
+// instead of once for every ancestor.
+bool FoldSubtree(ExprNode& node) {
+  if (node.kind == Operator) {
+    const bool left_is_constant = FoldSubtree(*node.left);
+    const bool right_is_constant = FoldSubtree(*node.right);
+    return FoldOperator(node, left_is_constant, right_is_constant);
+  }
+  if (node.kind == Function) {
+    const bool argument_is_constant = FoldSubtree(*node.left);
+    double result = 0;
+    if (argument_is_constant && TryEvaluate(node, result)) {
+      BecomeNumber(node, result);
+    }
+    return argument_is_constant;
+  }
+  return node.kind != Variable;
 }
 
 // c * R with a Number c < 0 becomes 0 - (k * R), k = -c, or 0 - R for c = -1;
@@ -280,17 +304,7 @@ ExprNode* ExprNode::Normalize() {
 }
 
 ExprNode* ExprNode::FoldConstants() {
-  if (kind == Operator) {
-    left->FoldConstants();
-    right->FoldConstants();
-    FoldOperator(*this);
-  } else if (kind == Function) {
-    left->FoldConstants();
-    double result = 0;
-    if (left->IsConstant() && TryEvaluate(*this, result)) {
-      BecomeNumber(*this, result);
-    }
-  }
+  FoldSubtree(*this);
   return this;
 }
 
