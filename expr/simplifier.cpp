@@ -185,21 +185,54 @@ void CombinePowerOfPower(ExprNode& node) {
   }
 }
 
+// Nodes taken from the heap before a rewrite begins, so that the rewrite
+// itself cannot fail half-way with part of the tree moved out. Spares that
+// are not used are freed with the object.
+class SpareNodes {
+ public:
+  explicit SpareNodes(std::size_t count) {
+    nodes_.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      nodes_.push_back(MakeNumber(0));
+    }
+  }
+
+  ExprNode* NewNumber(double value) {
+    return Take(Number, nullptr, nullptr, value);
+  }
+  // The operator takes over both operands.
+  ExprNode* NewOperator(int code, ExprNode* left, ExprNode* right) {
+    return Take(Operator, left, right, code);
+  }
+
+ private:
+  ExprNode* Take(int kind, ExprNode* left, ExprNode* right, double value) {
+    ExprNode* node = nodes_.back().release();
+    nodes_.pop_back();
+    node->kind = kind;
+    node->left = left;
+    node->right = right;
+    node->value = value;
+    return node;
+  }
+
+  std::vector<NodePtr> nodes_;
+};
+
 // A new `op` node over `kept` and the part `taken` of entry j, which moves
 // out of that entry.
-ExprNode* MergedPart(int op, ExprNode* kept, ExprNode*& taken) {
-  NodePtr sum = MakeOperator(op, nullptr, nullptr);
-  sum->left = kept;
-  sum->right = taken;
+ExprNode* MergedPart(int op, ExprNode* kept, ExprNode*& taken,
+                     SpareNodes& spare) {
+  ExprNode* sum = spare.NewOperator(op, kept, taken);
   taken = nullptr;
-  return sum.release();
+  return sum;
 }
 
 // Merges entry j into entry i when they are like terms (sum: Li * Ri against
 // Lj * Rj, four rules in order) or like factors (product: Bi ^ Ei against
 // Bj ^ Ej). Entry j keeps only the parts that did not move; the caller deletes
 // it.
-bool MergeLikeEntries(ExprNode& i, ExprNode& j, int op) {
+bool MergeLikeEntries(ExprNode& i, ExprNode& j, int op, SpareNodes& spare) {
   const auto like = [](const ExprNode* a, const ExprNode* b, bool exclude_one) {
     return a->Equals(b) && !(exclude_one && IsNumber(a, 1));
   };
@@ -207,27 +240,74 @@ bool MergeLikeEntries(ExprNode& i, ExprNode& j, int op) {
     if (!like(j.left, i.left, false)) {
       return false;
     }
-    i.right = MergedPart(Add, i.right, j.right);
+    i.right = MergedPart(Add, i.right, j.right, spare);
   } else if (like(j.left, i.left, true)) {
-    i.right = MergedPart(Add, i.right, j.right);
+    i.right = MergedPart(Add, i.right, j.right, spare);
   } else if (like(j.right, i.left, true)) {
-    i.right = MergedPart(Add, i.right, j.left);
+    i.right = MergedPart(Add, i.right, j.left, spare);
   } else if (like(j.left, i.right, true)) {
-    i.left = MergedPart(Add, i.left, j.right);
+    i.left = MergedPart(Add, i.left, j.right, spare);
   } else if (like(j.right, i.right, true)) {
-    i.left = MergedPart(Add, i.left, j.left);
+    i.left = MergedPart(Add, i.left, j.left, spare);
   } else {
     return false;
   }
   return true;
 }
 
+// What flattening the chain of `op` operators at a node gives: its leaves,
+// and among them the numbers and the terms that will need a wrapper.
+struct ChainCount {
+  std::size_t leaves = 0;
+  std::size_t numbers = 0;
+  std::size_t unwrapped = 0;
+};
+
+void CountOperands(const ExprNode& node, int op, ChainCount& count) {
+  if (IsOperator(&node, op)) {
+    CountOperands(*node.left, op, count);
+    CountOperands(*node.right, op, count);
+    return;
+  }
+  ++count.leaves;
+  if (node.kind == Number) {
+    ++count.numbers;
+  } else if (!IsOperator(&node, op + 2)) {
+    ++count.unwrapped;
+  }
+}
+
+// Moves the leaves of the chain of `op` operators below the node into
+// `operands`, left to right, as CollectOperands would copy them, and deletes
+// the chain's inner nodes; the node is left without children. `operands`
+// must already have room for every leaf, so that nothing here can fail.
+void TakeOperands(ExprNode& node, int op, std::vector<NodePtr>& operands) {
+  for (ExprNode** slot : {&node.left, &node.right}) {
+    ExprNode* child = *slot;
+    *slot = nullptr;
+    if (IsOperator(child, op)) {
+      TakeOperands(*child, op, operands);
+      delete child;  // owns nothing any more
+    } else {
+      operands.emplace_back(child);
+    }
+  }
+}
+
 // Flattens the chain of + or * operators rooted at the node into a list,
 // gathers its numbers into one constant, merges like terms or factors and
-// rebuilds the node left-deep: constant op (((e0 op e1) op e2) ...).
+// rebuilds the node left-deep: constant op (((e0 op e1) op e2) ...). Every
+// node the rebuild needs is allocated before the operands are moved out: the
+// constant, two per wrapper, and one per merge or link of the chain, which
+// together are one fewer than the terms.
 void CombineChain(ExprNode& node, int op) {
+  ChainCount count;
+  CountOperands(node, op, count);
+  const std::size_t terms = count.leaves - count.numbers;
   std::vector<NodePtr> entries;
-  node.CollectOperands(entries, op);
+  entries.reserve(count.leaves);
+  SpareNodes spare(1 + 2 * count.unwrapped + (terms > 0 ? terms - 1 : 0));
+  TakeOperands(node, op, entries);
 
   double accumulated = op == Add ? 0 : 1;
   for (NodePtr& entry : entries) {
@@ -238,21 +318,22 @@ void CombineChain(ExprNode& node, int op) {
     }
   }
   std::erase(entries, nullptr);
-  NodePtr constant = MakeNumber(accumulated);
+  NodePtr constant(spare.NewNumber(accumulated));
 
   // In a sum every entry becomes a product, in a product a power: t is
   // wrapped as t * 1 or t ^ 1.
   const int wrapper = op + 2;
   for (NodePtr& entry : entries) {
     if (!IsOperator(entry.get(), wrapper)) {
-      entry = MakeOperator(wrapper, std::move(entry), MakeNumber(1));
+      entry.reset(
+          spare.NewOperator(wrapper, entry.release(), spare.NewNumber(1)));
     }
   }
 
   bool changed = false;
   for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
     for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      if (MergeLikeEntries(*entries[i], *entries[j], op)) {
+      if (MergeLikeEntries(*entries[i], *entries[j], op, spare)) {
         entries[j].reset();
         changed = true;
       }
@@ -266,10 +347,8 @@ void CombineChain(ExprNode& node, int op) {
   }
   NodePtr chain = std::move(entries[0]);
   for (std::size_t k = 1; k < entries.size(); ++k) {
-    chain = MakeOperator(op, std::move(chain), std::move(entries[k]));
+    chain.reset(spare.NewOperator(op, chain.release(), entries[k].release()));
   }
-  delete node.left;
-  delete node.right;
   node.left = constant.release();
   node.right = chain.release();
 
