@@ -355,8 +355,10 @@ void CombineChain(ExprNode& node, int op) {
   node.FoldConstants();
   if (changed && node.kind == Operator) {
     node.right->CombineTerms();
+    // Folding a folded tree changes nothing, so the second fold is needed
+    // only after the combination above.
+    node.FoldConstants();
   }
-  node.FoldConstants();
 }
 
 }  // namespace
