@@ -4,6 +4,8 @@
 // coefficients back as subtraction. Every rewrite keeps the identity of the
 // node it rewrites, and allocates what it needs before it changes anything,
 // so that a failed allocation leaves the tree as it was.
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -228,26 +230,89 @@ ExprNode* MergedPart(int op, ExprNode* kept, ExprNode*& taken,
   return sum;
 }
 
+std::uint64_t MixHash(std::uint64_t seed, std::uint64_t value) {
+  std::uint64_t h = (seed ^ value) * 0xff51afd7ed558ccdULL;
+  return h ^ (h >> 32);
+}
+
+// The hash of a node's kind and value; -0 and 0, which compare equal, hash
+// alike.
+std::uint64_t HeadHash(int kind, double value) {
+  const double v = value == 0 ? 0.0 : value;
+  return MixHash(static_cast<std::uint64_t>(kind),
+                 std::bit_cast<std::uint64_t>(v));
+}
+
+// A hash of the subtree that agrees with ExprNode::Equals: subtrees that
+// Equals finds equal hash alike, so that different hashes spare the
+// comparison, which on deep like-shaped parts walks far before it fails.
+std::uint64_t ShapeHash(const ExprNode* node) {
+  if (node == nullptr) {
+    return 0;
+  }
+  const std::uint64_t head = HeadHash(node->kind, node->value);
+  if (node->kind == Operator) {
+    return MixHash(MixHash(head, ShapeHash(node->left)),
+                   ShapeHash(node->right));
+  }
+  if (node->kind == Function) {
+    return MixHash(head, ShapeHash(node->left));
+  }
+  return head;
+}
+
+// Chains from this many terms on compare their parts by hash first: in
+// shorter ones the hashing costs more than the comparisons it spares.
+constexpr std::size_t kHashedChainLength = 8;
+
+// The hashes of an entry's two parts, 0 until first needed and again after a
+// part has changed.
+struct PartHashes {
+  std::uint64_t left = 0;
+  std::uint64_t right = 0;
+};
+
+std::uint64_t KnownHash(std::uint64_t& slot, const ExprNode* part) {
+  if (slot == 0) {
+    slot = ShapeHash(part) | 1;  // never 0, which means unknown
+  }
+  return slot;
+}
+
 // Merges entry j into entry i when they are like terms (sum: Li * Ri against
 // Lj * Rj, four rules in order) or like factors (product: Bi ^ Ei against
 // Bj ^ Ej). Entry j keeps only the parts that did not move; the caller deletes
 // it.
-bool MergeLikeEntries(ExprNode& i, ExprNode& j, int op, SpareNodes& spare) {
-  const auto like = [](const ExprNode* a, const ExprNode* b, bool exclude_one) {
+// With `hashed`, the parts' hashes in `hi` and `hj` are tried before Equals.
+bool MergeLikeEntries(ExprNode& i, PartHashes& hi, ExprNode& j, PartHashes& hj,
+                      bool hashed, int op, SpareNodes& spare) {
+  // Equals' own first test, then the hashes, then the full comparison.
+  const auto like = [hashed](const ExprNode* a, std::uint64_t& ha,
+                             const ExprNode* b, std::uint64_t& hb,
+                             bool exclude_one) {
+    if (hashed && (a->kind != b->kind || a->value != b->value ||
+                   KnownHash(ha, a) != KnownHash(hb, b))) {
+      return false;
+    }
     return a->Equals(b) && !(exclude_one && IsNumber(a, 1));
   };
   if (op == Multiply) {
-    if (!like(j.left, i.left, false)) {
+    if (!like(j.left, hj.left, i.left, hi.left, false)) {
       return false;
     }
+    hi.right = 0;
     i.right = MergedPart(Add, i.right, j.right, spare);
-  } else if (like(j.left, i.left, true)) {
+  } else if (like(j.left, hj.left, i.left, hi.left, true)) {
+    hi.right = 0;
     i.right = MergedPart(Add, i.right, j.right, spare);
-  } else if (like(j.right, i.left, true)) {
+  } else if (like(j.right, hj.right, i.left, hi.left, true)) {
+    hi.right = 0;
     i.right = MergedPart(Add, i.right, j.left, spare);
-  } else if (like(j.left, i.right, true)) {
+  } else if (like(j.left, hj.left, i.right, hi.right, true)) {
+    hi.left = 0;
     i.left = MergedPart(Add, i.left, j.right, spare);
-  } else if (like(j.right, i.right, true)) {
+  } else if (like(j.right, hj.right, i.right, hi.right, true)) {
+    hi.left = 0;
     i.left = MergedPart(Add, i.left, j.left, spare);
   } else {
     return false;
@@ -306,6 +371,8 @@ void CombineChain(ExprNode& node, int op) {
   const std::size_t terms = count.leaves - count.numbers;
   std::vector<NodePtr> entries;
   entries.reserve(count.leaves);
+  const bool hashed = terms >= kHashedChainLength;
+  std::vector<PartHashes> hashes(hashed ? terms : 0);
   SpareNodes spare(1 + 2 * count.unwrapped + (terms > 0 ? terms - 1 : 0));
   TakeOperands(node, op, entries);
 
@@ -333,12 +400,27 @@ void CombineChain(ExprNode& node, int op) {
   bool changed = false;
   for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
     for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      if (MergeLikeEntries(*entries[i], *entries[j], op, spare)) {
+      PartHashes unused;
+      PartHashes& hi = hashed ? hashes[i] : unused;
+      PartHashes& hj = hashed ? hashes[j] : unused;
+      if (MergeLikeEntries(*entries[i], hi, *entries[j], hj, hashed, op,
+                           spare)) {
         entries[j].reset();
         changed = true;
       }
     }
-    std::erase(entries, nullptr);
+    // Only entries after i can have been emptied; their hashes go with them.
+    std::size_t kept = i + 1;
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (entries[j] != nullptr) {
+        entries[kept] = std::move(entries[j]);
+        if (hashed) {
+          hashes[kept] = hashes[j];
+        }
+        ++kept;
+      }
+    }
+    entries.resize(kept);
   }
 
   if (entries.empty()) {
