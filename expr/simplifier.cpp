@@ -145,17 +145,17 @@ void RestoreSubtraction(ExprNode& node) {
   if (code == Multiply && node.left->kind == Number &&
       node.left->value < kZero) {
     ExprNode* coefficient = node.left;
-    NodePtr zero = MakeNumber(kZero);
     if (coefficient->value != -1) {
+      NodePtr zero = MakeNumber(kZero);
       NodePtr scaled = MakeOperator(Multiply, nullptr, nullptr);
       coefficient->value *= -1;  // k = -c
       scaled->left = coefficient;
       scaled->right = node.right;
       node.right = scaled.release();
+      node.left = zero.release();
     } else {
-      delete coefficient;
+      coefficient->value = kZero;  // the -1 node itself becomes the 0
     }
-    node.left = zero.release();
     node.value = Subtract;
   } else if (code == Add && IsOperator(node.right, Subtract) &&
              IsNumber(node.right->left, 0)) {
