@@ -22,6 +22,15 @@ using expr_internal::ReleaseChildren;
 
 namespace {
 
+// What pass 3 leaves a subtree as: whether it is known to be a fixpoint of
+// FoldConstants, and whether it is constant.
+struct Combined {
+  bool folded;
+  bool constant;
+};
+
+Combined CombineSubtree(ExprNode& node);
+
 // The node becomes the Number `number`; its former children are deleted.
 void BecomeNumber(ExprNode& node, double number) {
   ReleaseChildren(node);
@@ -169,9 +178,10 @@ void RestoreSubtraction(ExprNode& node) {
 
 // (a ^ b) ^ c becomes a ^ (b * c), then folded, and the new exponent
 // product combined.
-void CombinePowerOfPower(ExprNode& node) {
+// Returns whether the node was rewritten.
+bool CombinePowerOfPower(ExprNode& node) {
   if (!IsOperator(node.left, Power)) {
-    return;
+    return false;
   }
   NodePtr exponent = MakeOperator(Multiply, nullptr, nullptr);
   ExprNode* inner = node.left;
@@ -183,8 +193,9 @@ void CombinePowerOfPower(ExprNode& node) {
   delete inner;
   node.FoldConstants();
   if (node.kind == Operator) {
-    node.right->CombineTerms();
+    CombineSubtree(*node.right);
   }
+  return true;
 }
 
 // Nodes taken from the heap before a rewrite begins, so that the rewrite
@@ -342,104 +353,164 @@ void CountOperands(const ExprNode& node, int op, ChainCount& count) {
   }
 }
 
-// Moves the leaves of the chain of `op` operators below the node into
+// One operand of the chain being combined.
+struct Entry {
+  NodePtr node;
+  bool folded;           // came out of the chain as a fixpoint of folding
+  bool wrapped = false;  // is a new wrapper t * 1 or t ^ 1 over the operand
+  bool merged = false;   // a part of it has merged with another entry's
+  PartHashes hashes;     // used in long chains only
+};
+
+// Moves the leaves of the chain of `op` operators below `slot` into
 // `operands`, left to right, as CollectOperands would copy them, and deletes
-// the chain's inner nodes; the node is left without children. `operands`
-// must already have room for every leaf, so that nothing here can fail.
-void TakeOperands(ExprNode& node, int op, std::vector<NodePtr>& operands) {
-  for (ExprNode** slot : {&node.left, &node.right}) {
-    ExprNode* child = *slot;
-    *slot = nullptr;
-    if (IsOperator(child, op)) {
-      TakeOperands(*child, op, operands);
-      delete child;  // owns nothing any more
-    } else {
-      operands.emplace_back(child);
-    }
+// the chain's inner nodes; `slot` is left null. `operands` must already have
+// room for every leaf, so that nothing here can fail. `folded` says whether
+// the whole subtree is known to be a fixpoint of folding, and with it every
+// leaf.
+void TakeOperands(ExprNode*& slot, int op, bool folded,
+                  std::vector<Entry>& operands) {
+  ExprNode* child = slot;
+  slot = nullptr;
+  if (IsOperator(child, op)) {
+    TakeOperands(child->left, op, folded, operands);
+    TakeOperands(child->right, op, folded, operands);
+    delete child;  // owns nothing any more
+  } else {
+    operands.push_back({NodePtr(child), folded, false, false, {}});
   }
+}
+
+// Folds one entry as FoldConstants would and returns its constness. Folding
+// a fixpoint changes nothing, so an operand that came out of the chain
+// folded is only tested for constness, not walked through again.
+bool FoldEntry(Entry& entry) {
+  ExprNode& node = *entry.node;
+  if (entry.merged || !entry.folded) {
+    return FoldSubtree(node);
+  }
+  if (!entry.wrapped) {
+    return node.IsConstant() != 0;
+  }
+  return FoldOperator(node, node.left->IsConstant() != 0, true);
 }
 
 // Flattens the chain of + or * operators rooted at the node into a list,
 // gathers its numbers into one constant, merges like terms or factors and
-// rebuilds the node left-deep: constant op (((e0 op e1) op e2) ...). Every
-// node the rebuild needs is allocated before the operands are moved out: the
-// constant, two per wrapper, and one per merge or link of the chain, which
-// together are one fewer than the terms.
-void CombineChain(ExprNode& node, int op) {
+// rebuilds the node left-deep: constant op (((e0 op e1) op e2) ...), then
+// folds it. Every node the rebuild needs is allocated before the operands are
+// moved out: the constant, two per wrapper, and one per merge or link of the
+// chain, which together are one fewer than the terms. `left_folded` and
+// `right_folded` tell whether the node's operands are known to be folded.
+// Returns the node's constness; the node is left folded.
+bool CombineChain(ExprNode& node, int op, bool left_folded, bool right_folded) {
   ChainCount count;
   CountOperands(node, op, count);
   const std::size_t terms = count.leaves - count.numbers;
-  std::vector<NodePtr> entries;
-  entries.reserve(count.leaves);
   const bool hashed = terms >= kHashedChainLength;
-  std::vector<PartHashes> hashes(hashed ? terms : 0);
+  std::vector<Entry> entries;
+  entries.reserve(count.leaves);
   SpareNodes spare(1 + 2 * count.unwrapped + (terms > 0 ? terms - 1 : 0));
-  TakeOperands(node, op, entries);
+  TakeOperands(node.left, op, left_folded, entries);
+  TakeOperands(node.right, op, right_folded, entries);
+  const auto is_empty = [](const Entry& entry) {
+    return entry.node == nullptr;
+  };
 
   double accumulated = op == Add ? 0 : 1;
-  for (NodePtr& entry : entries) {
-    if (entry->kind == Number) {
-      accumulated =
-          op == Add ? accumulated + entry->value : accumulated * entry->value;
-      entry.reset();
+  for (Entry& entry : entries) {
+    if (entry.node->kind == Number) {
+      accumulated = op == Add ? accumulated + entry.node->value
+                              : accumulated * entry.node->value;
+      entry.node.reset();
     }
   }
-  std::erase(entries, nullptr);
+  std::erase_if(entries, is_empty);
   NodePtr constant(spare.NewNumber(accumulated));
 
   // In a sum every entry becomes a product, in a product a power: t is
   // wrapped as t * 1 or t ^ 1.
   const int wrapper = op + 2;
-  for (NodePtr& entry : entries) {
-    if (!IsOperator(entry.get(), wrapper)) {
-      entry.reset(
-          spare.NewOperator(wrapper, entry.release(), spare.NewNumber(1)));
+  for (Entry& entry : entries) {
+    if (!IsOperator(entry.node.get(), wrapper)) {
+      entry.node.reset(
+          spare.NewOperator(wrapper, entry.node.release(), spare.NewNumber(1)));
+      entry.wrapped = true;
     }
   }
 
   bool changed = false;
   for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
     for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      PartHashes unused;
-      PartHashes& hi = hashed ? hashes[i] : unused;
-      PartHashes& hj = hashed ? hashes[j] : unused;
-      if (MergeLikeEntries(*entries[i], hi, *entries[j], hj, hashed, op,
+      Entry& a = entries[i];
+      Entry& b = entries[j];
+      if (MergeLikeEntries(*a.node, a.hashes, *b.node, b.hashes, hashed, op,
                            spare)) {
-        entries[j].reset();
+        b.node.reset();
+        a.merged = true;
         changed = true;
       }
     }
-    // Only entries after i can have been emptied; their hashes go with them.
-    std::size_t kept = i + 1;
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      if (entries[j] != nullptr) {
-        entries[kept] = std::move(entries[j]);
-        if (hashed) {
-          hashes[kept] = hashes[j];
-        }
-        ++kept;
-      }
-    }
-    entries.resize(kept);
+    std::erase_if(entries, is_empty);
   }
 
   if (entries.empty()) {
     BecomeNumber(node, accumulated);
-    return;
+    return true;
   }
-  NodePtr chain = std::move(entries[0]);
+  // Link and fold in the order in which FoldConstants would fold the rebuilt
+  // node: each entry, then the link above it; the constant is a Number.
+  bool chain_is_constant = FoldEntry(entries[0]);
+  NodePtr chain = std::move(entries[0].node);
   for (std::size_t k = 1; k < entries.size(); ++k) {
-    chain.reset(spare.NewOperator(op, chain.release(), entries[k].release()));
+    const bool entry_is_constant = FoldEntry(entries[k]);
+    chain.reset(
+        spare.NewOperator(op, chain.release(), entries[k].node.release()));
+    chain_is_constant =
+        FoldOperator(*chain, chain_is_constant, entry_is_constant);
   }
   node.left = constant.release();
   node.right = chain.release();
+  bool is_constant = FoldOperator(node, true, chain_is_constant);
 
-  node.FoldConstants();
   if (changed && node.kind == Operator) {
-    node.right->CombineTerms();
-    // Folding a folded tree changes nothing, so the second fold is needed
-    // only after the combination above.
-    node.FoldConstants();
+    // Only the right operand changes here; the left one is still folded.
+    const Combined right = CombineSubtree(*node.right);
+    const bool left_is_constant = node.left->IsConstant() != 0;
+    const bool right_is_constant =
+        right.folded ? right.constant : FoldSubtree(*node.right);
+    is_constant = FoldOperator(node, left_is_constant, right_is_constant);
+  }
+  return is_constant;
+}
+
+// Pass 3 on the subtree. Tells whether the result is known to be folded (a
+// fixpoint of FoldConstants; false when that is not known) and whether it is
+// constant, as ExprNode::IsConstant would find it.
+Combined CombineSubtree(ExprNode& node) {
+  if (node.kind == Function) {
+    const Combined argument = CombineSubtree(*node.left);
+    // A constant argument may now fold the call.
+    return {argument.folded && !argument.constant, argument.constant};
+  }
+  if (node.kind != Operator) {
+    return {true, node.kind != Variable};
+  }
+  const Combined l = CombineSubtree(*node.left);
+  const Combined r = CombineSubtree(*node.right);
+  switch (CodeOf(node.value)) {
+    case Power:
+      if (CombinePowerOfPower(node)) {
+        return {false, node.IsConstant() != 0};
+      }
+      // Folding only looks further when an operand is constant.
+      return {l.folded && r.folded && !l.constant && !r.constant,
+              l.constant && r.constant};
+    case Add:
+    case Multiply:
+      return {true, CombineChain(node, CodeOf(node.value), l.folded, r.folded)};
+    default:
+      return {false, l.constant && r.constant};
   }
 }
 
@@ -483,23 +554,7 @@ ExprNode* ExprNode::Denormalize() {
 }
 
 ExprNode* ExprNode::CombineTerms() {
-  if (kind == Operator) {
-    left->CombineTerms();
-    right->CombineTerms();
-    switch (CodeOf(value)) {
-      case Power:
-        CombinePowerOfPower(*this);
-        break;
-      case Add:
-      case Multiply:
-        CombineChain(*this, CodeOf(value));
-        break;
-      default:
-        break;
-    }
-  } else if (kind == Function) {
-    left->CombineTerms();
-  }
+  CombineSubtree(*this);
   return this;
 }
 
