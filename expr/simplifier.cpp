@@ -198,16 +198,34 @@ bool CombinePowerOfPower(ExprNode& node) {
   return true;
 }
 
-// Nodes taken from the heap before a rewrite begins, so that the rewrite
-// itself cannot fail half-way with part of the tree moved out. Spares that
-// are not used are freed with the object.
+// Nodes set aside before a rewrite begins, so that the rewrite itself cannot
+// fail half-way with part of the tree moved out: new ones from the heap, and
+// the nodes that the rewrite frees, which it uses again. They wait in a list
+// through their `left` fields; spares not used are deleted with the object.
 class SpareNodes {
  public:
-  explicit SpareNodes(std::size_t count) {
-    nodes_.reserve(count);
-    for (std::size_t k = 0; k < count; ++k) {
-      nodes_.push_back(MakeNumber(0));
+  SpareNodes() = default;
+  SpareNodes(const SpareNodes&) = delete;
+  SpareNodes& operator=(const SpareNodes&) = delete;
+  ~SpareNodes() {
+    while (head_ != nullptr) {
+      ExprNode* next = head_->left;
+      delete head_;
+      head_ = next;
     }
+  }
+
+  void Allocate(std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+      Keep(new ExprNode(None, nullptr, nullptr, kZero));
+    }
+  }
+  // Takes over a node that has left the tree and owns nothing any more.
+  void Keep(ExprNode* node) {
+    node->kind = None;
+    node->left = head_;
+    node->right = nullptr;
+    head_ = node;
   }
 
   ExprNode* NewNumber(double value) {
@@ -220,8 +238,8 @@ class SpareNodes {
 
  private:
   ExprNode* Take(int kind, ExprNode* left, ExprNode* right, double value) {
-    ExprNode* node = nodes_.back().release();
-    nodes_.pop_back();
+    ExprNode* node = head_;
+    head_ = node->left;
     node->kind = kind;
     node->left = left;
     node->right = right;
@@ -229,7 +247,7 @@ class SpareNodes {
     return node;
   }
 
-  std::vector<NodePtr> nodes_;
+  ExprNode* head_ = nullptr;
 };
 
 // A new `op` node over `kept` and the part `taken` of entry j, which moves
@@ -364,18 +382,18 @@ struct Entry {
 
 // Moves the leaves of the chain of `op` operators below `slot` into
 // `operands`, left to right, as CollectOperands would copy them, and deletes
-// the chain's inner nodes; `slot` is left null. `operands` must already have
-// room for every leaf, so that nothing here can fail. `folded` says whether
-// the whole subtree is known to be a fixpoint of folding, and with it every
-// leaf.
+// the chain's inner nodes into the spares; `slot` is left null. `operands` must
+// already have room for every leaf, so that nothing here can fail. `folded`
+// says whether the whole subtree is known to be a fixpoint of folding, and with
+// it every leaf.
 void TakeOperands(ExprNode*& slot, int op, bool folded,
-                  std::vector<Entry>& operands) {
+                  std::vector<Entry>& operands, SpareNodes& spare) {
   ExprNode* child = slot;
   slot = nullptr;
   if (IsOperator(child, op)) {
-    TakeOperands(child->left, op, folded, operands);
-    TakeOperands(child->right, op, folded, operands);
-    delete child;  // owns nothing any more
+    TakeOperands(child->left, op, folded, operands, spare);
+    TakeOperands(child->right, op, folded, operands, spare);
+    spare.Keep(child);  // owns nothing any more
   } else {
     operands.push_back({NodePtr(child), folded, false, false, {}});
   }
@@ -398,9 +416,10 @@ bool FoldEntry(Entry& entry) {
 // Flattens the chain of + or * operators rooted at the node into a list,
 // gathers its numbers into one constant, merges like terms or factors and
 // rebuilds the node left-deep: constant op (((e0 op e1) op e2) ...), then
-// folds it. Every node the rebuild needs is allocated before the operands are
+// folds it. Every node the rebuild needs is set aside before the operands are
 // moved out: the constant, two per wrapper, and one per merge or link of the
-// chain, which together are one fewer than the terms. `left_folded` and
+// chain, which together are one fewer than the terms; the chain's old inner
+// nodes and numbers count towards them. `left_folded` and
 // `right_folded` tell whether the node's operands are known to be folded.
 // Returns the node's constness; the node is left folded.
 bool CombineChain(ExprNode& node, int op, bool left_folded, bool right_folded) {
@@ -410,9 +429,14 @@ bool CombineChain(ExprNode& node, int op, bool left_folded, bool right_folded) {
   const bool hashed = terms >= kHashedChainLength;
   std::vector<Entry> entries;
   entries.reserve(count.leaves);
-  SpareNodes spare(1 + 2 * count.unwrapped + (terms > 0 ? terms - 1 : 0));
-  TakeOperands(node.left, op, left_folded, entries);
-  TakeOperands(node.right, op, right_folded, entries);
+  // The chain's inner nodes below this one and its numbers are used again.
+  const std::size_t needed =
+      1 + 2 * count.unwrapped + (terms > 0 ? terms - 1 : 0);
+  const std::size_t freed = count.leaves - 2 + count.numbers;
+  SpareNodes spare;
+  spare.Allocate(needed > freed ? needed - freed : 0);
+  TakeOperands(node.left, op, left_folded, entries, spare);
+  TakeOperands(node.right, op, right_folded, entries, spare);
   const auto is_empty = [](const Entry& entry) {
     return entry.node == nullptr;
   };
@@ -422,7 +446,7 @@ bool CombineChain(ExprNode& node, int op, bool left_folded, bool right_folded) {
     if (entry.node->kind == Number) {
       accumulated = op == Add ? accumulated + entry.node->value
                               : accumulated * entry.node->value;
-      entry.node.reset();
+      spare.Keep(entry.node.release());
     }
   }
   std::erase_if(entries, is_empty);
