@@ -111,15 +111,20 @@ bool FoldOperator(ExprNode& node, bool left_is_constant,
   if (!left_is_constant && !right_is_constant) {
     return false;
   }
+  // A folded constant operand that is still no Number is one whose
+  // evaluation failed, and then the node's fails too: evaluating it again
+  // would only walk the whole constant subtree once more at every level.
   double c = 0;
   if (left_is_constant && right_is_constant) {
-    if (TryEvaluate(node, c)) {
+    if (node.left->kind == Number && node.right->kind == Number &&
+        TryEvaluate(node, c)) {
       BecomeNumber(node, c);
     }
     return true;
   }
   const ExprNode& constant = left_is_constant ? *node.left : *node.right;
-  if (TryEvaluate(constant, c) && (c == 0 || c == 1)) {
+  if (constant.kind == Number && TryEvaluate(constant, c) &&
+      (c == 0 || c == 1)) {
     FoldUnitOperand(node, left_is_constant, c);
   }
   // Only a fold to a number leaves no variable: a kept operand is the one
@@ -139,7 +144,8 @@ bool FoldSubtree(ExprNode& node) {
   if (node.kind == Function) {
     const bool argument_is_constant = FoldSubtree(*node.left);
     double result = 0;
-    if (argument_is_constant && TryEvaluate(node, result)) {
+    if (argument_is_constant && node.left->kind == Number &&
+        TryEvaluate(node, result)) {
       BecomeNumber(node, result);
     }
     return argument_is_constant;
