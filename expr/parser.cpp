@@ -121,9 +121,30 @@ double ConvertNumber(const char* text) {
   return number;
 }
 
-// Position of the rightmost `symbol` outside all parentheses, or -1. The scan
-// runs from the end, so the depth goes negative inside a group.
-std::ptrdiff_t FindSplit(const char* text, std::size_t length, char symbol) {
+// The operator code of an operator symbol, or 0.
+int OperatorCodeOf(char c) {
+  switch (c) {
+    case '+':
+      return Add;
+    case '-':
+      return Subtract;
+    case '*':
+      return Multiply;
+    case '/':
+      return Divide;
+    case '^':
+      return Power;
+    default:
+      return 0;
+  }
+}
+
+// Where the text splits: the first operator code, in the order 1 to 5, whose
+// symbol stands outside all parentheses, at its rightmost such place; 0 when
+// there is none. One scan from the end serves all five symbols; it runs from
+// the end, so the depth goes negative inside a group.
+int FindSplit(const char* text, std::size_t length, std::size_t& at) {
+  std::ptrdiff_t rightmost[Power + 1] = {-1, -1, -1, -1, -1, -1};
   int depth = 0;
   for (std::size_t i = length; i-- > 0;) {
     const char c = text[i];
@@ -131,12 +152,21 @@ std::ptrdiff_t FindSplit(const char* text, std::size_t length, char symbol) {
       ++depth;
     } else if (c == ')') {
       --depth;
-    }
-    if (depth == 0 && c == symbol) {
-      return static_cast<std::ptrdiff_t>(i);
+    } else if (const int code = OperatorCodeOf(c);
+               depth == 0 && code != 0 && rightmost[code] < 0) {
+      rightmost[code] = static_cast<std::ptrdiff_t>(i);
+      if (code == Add) {
+        break;  // the rightmost '+' wins over everything left of it
+      }
     }
   }
-  return -1;
+  for (int code = Add; code <= Power; ++code) {
+    if (rightmost[code] >= 0) {
+      at = static_cast<std::size_t>(rightmost[code]);
+      return code;
+    }
+  }
+  return 0;
 }
 
 // The function code whose call the text is ("name(...)" in any letter case),
@@ -239,11 +269,8 @@ ExprNode* ExprNode::ParseText(char* text) {
   }
 
   // The operator found first is the one applied last: '+' binds loosest.
-  for (int code = Add; code <= Power; ++code) {
-    const std::ptrdiff_t at = FindSplit(text, length, kOperatorSymbols[code]);
-    if (at < 0) {
-      continue;
-    }
+  std::size_t at = 0;
+  if (const int code = FindSplit(text, length, at); code != 0) {
     char* right_text = text + at + 1;
     if (*right_text == '\0' || (at == 0 && code >= Multiply)) {
       ThrowMath(kMsgIllegalSyntax);
