@@ -377,6 +377,30 @@ void CountOperands(const ExprNode& node, int op, ChainCount& count) {
   }
 }
 
+// The first operand of the chain of `op` operators below `node` that is not
+// a number, or null.
+const ExprNode* FirstTerm(const ExprNode* node, int op) {
+  if (IsOperator(node, op)) {
+    const ExprNode* term = FirstTerm(node->left, op);
+    return term != nullptr ? term : FirstTerm(node->right, op);
+  }
+  return node->kind == Number ? nullptr : node;
+}
+
+// Whether the chain's only term may stay unwrapped: with no other term to
+// merge with, its wrapper would only be folded away again, which happens
+// when the term is folded already and not constant.
+bool SoleTermStaysBare(const ExprNode& node, int op, bool left_folded,
+                       bool right_folded) {
+  const ExprNode* term = FirstTerm(node.left, op);
+  bool folded = left_folded;
+  if (term == nullptr) {
+    term = FirstTerm(node.right, op);
+    folded = right_folded;
+  }
+  return folded && !IsOperator(term, op + 2) && term->IsConstant() == 0;
+}
+
 // One operand of the chain being combined.
 struct Entry {
   NodePtr node;
@@ -433,11 +457,13 @@ bool CombineChain(ExprNode& node, int op, bool left_folded, bool right_folded) {
   CountOperands(node, op, count);
   const std::size_t terms = count.leaves - count.numbers;
   const bool hashed = terms >= kHashedChainLength;
+  const bool bare =
+      terms == 1 && SoleTermStaysBare(node, op, left_folded, right_folded);
   std::vector<Entry> entries;
   entries.reserve(count.leaves);
   // The chain's inner nodes below this one and its numbers are used again.
-  const std::size_t needed =
-      1 + 2 * count.unwrapped + (terms > 0 ? terms - 1 : 0);
+  const std::size_t wrappers = count.unwrapped - (bare ? 1 : 0);
+  const std::size_t needed = 1 + 2 * wrappers + (terms > 0 ? terms - 1 : 0);
   const std::size_t freed = count.leaves - 2 + count.numbers;
   SpareNodes spare;
   spare.Allocate(needed > freed ? needed - freed : 0);
@@ -459,10 +485,11 @@ bool CombineChain(ExprNode& node, int op, bool left_folded, bool right_folded) {
   NodePtr constant(spare.NewNumber(accumulated));
 
   // In a sum every entry becomes a product, in a product a power: t is
-  // wrapped as t * 1 or t ^ 1.
+  // wrapped as t * 1 or t ^ 1. A bare sole term is what its wrapper would
+  // fold back to.
   const int wrapper = op + 2;
   for (Entry& entry : entries) {
-    if (!IsOperator(entry.node.get(), wrapper)) {
+    if (!IsOperator(entry.node.get(), wrapper) && !bare) {
       entry.node.reset(
           spare.NewOperator(wrapper, entry.node.release(), spare.NewNumber(1)));
       entry.wrapped = true;
