@@ -80,16 +80,29 @@ void PrintWrapped(const ExprNode* node, bool wrap, Appender& out) {
   }
 }
 
+// The number as FormatFixed and then TrimZeros write it; returns its length.
+// Whole numbers below 2^53 other than 0, the most common, come out the same
+// from the integer conversion, which skips the six decimals.
+std::size_t NumberText(double value, char* text) {
+  if (value != 0 && std::fabs(value) < 0x1p53 && value == std::floor(value)) {
+    const auto result = std::to_chars(text, text + kFixedTextSize - 1,
+                                      static_cast<long long>(value));
+    *result.ptr = '\0';
+    return static_cast<std::size_t>(result.ptr - text);
+  }
+  FormatFixed(value, text);
+  return std::strlen(TrimZeros(text));
+}
+
 void PrintNumber(double value, Appender& out) {
   char text[kFixedTextSize];
-  FormatFixed(value, text);
-  TrimZeros(text);
+  const std::size_t length = NumberText(value, text);
   if (value < kZero) {
     out.Append("(", 1);
-    out.Append(text);
+    out.Append(text, length);
     out.Append(")", 1);
   } else {
-    out.Append(text);
+    out.Append(text, length);
   }
 }
 
