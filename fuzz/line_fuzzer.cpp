@@ -34,7 +34,7 @@ using Tree = std::unique_ptr<ExprNode>;
 
 constexpr std::size_t kProgramOutputSize = 1024;  // the symdiff output buffer
 constexpr std::size_t kLargestSmallBuffer = 64;
-constexpr std::size_t kWholeTextSize = 1 << 20;   // room for any whole text
+constexpr std::size_t kWholeTextSize = 1 << 20;  // room for any whole text
 constexpr std::size_t kRoomThreshold = 10;  // the room each node starts with
 constexpr char kCanary = '\x5a';
 constexpr std::string_view kCutMark = "...";
@@ -47,11 +47,11 @@ void Check(bool condition) {
 
 bool IsKnownMessage(std::string_view message) {
   static constexpr const char* kMessages[] = {
-      kMsgMath,           kMsgCloningNull,     kMsgBufferTooSmall,
+      kMsgMath,           kMsgCloningNull,       kMsgBufferTooSmall,
       kMsgDivisionByZero, kMsgIncorrectPowering, kMsgTgDomain,
-      kMsgArcsinDomain,   kMsgArccosDomain,    kMsgLnDomain,
-      kMsgLgDomain,       kMsgAbsPresent,      kMsgUnknownOperator,
-      kMsgUnknownType,    kMsgUnknownFunction, kMsgIllegalParenthesis,
+      kMsgArcsinDomain,   kMsgArccosDomain,      kMsgLnDomain,
+      kMsgLgDomain,       kMsgAbsPresent,        kMsgUnknownOperator,
+      kMsgUnknownType,    kMsgUnknownFunction,   kMsgIllegalParenthesis,
       kMsgIllegalSyntax,
   };
   for (const char* known : kMessages) {
@@ -136,8 +136,8 @@ Printed PrintChecked(const ExprNode& tree, std::size_t size) {
   Check(buffer[size] == kCanary);
   const void* end = std::memchr(buffer, '\0', size);
   Check(end != nullptr);
-  result.text.assign(buffer, static_cast<std::size_t>(
-                                 static_cast<const char*>(end) - buffer));
+  result.text.assign(
+      buffer, static_cast<std::size_t>(static_cast<const char*>(end) - buffer));
   return result;
 }
 

@@ -140,8 +140,8 @@ constexpr long kMaxSweep = 100000;  // far beyond any operation here
 
 // What one armed run gave.
 struct ArmedRun {
-  bool threw = false;      // std::bad_alloc reached the caller
-  bool hit = false;        // the armed allocation was reached
+  bool threw = false;        // std::bad_alloc reached the caller
+  bool hit = false;          // the armed allocation was reached
   XMathException error{""};  // what the action ended with, if it threw one
 };
 
@@ -310,7 +310,8 @@ TEST(AllocFailureTest, SimplifyLeavesACompleteTreeOfTheSameValue) {
         const double want = ValueAt(*original, x);
         const double got = ValueAt(*tree, x);
         if (!std::isnan(want) && !std::isnan(got)) {
-          EXPECT_NEAR(got, want, 1e-9 * (1 + std::fabs(want))) << "at x = " << x;
+          EXPECT_NEAR(got, want, 1e-9 * (1 + std::fabs(want)))
+              << "at x = " << x;
         }
       }
       const bool completed = Completed(run);

@@ -24,8 +24,7 @@ TEST(RegressionFold, FailingConstantSubtreeIsEvaluatedOncePerFold) {
   tree->FoldConstants();
   SetMathFaultHook(nullptr);
   EXPECT_EQ(failed_math_calls, 1);  // exp(1000) alone, not each ancestor
-  EXPECT_EQ(PrefixForm(tree.get()),
-            "[* [+ [^ [* [+ [exp 1000] 1] 2] 3] 0] x]");
+  EXPECT_EQ(PrefixForm(tree.get()), "[* [+ [^ [* [+ [exp 1000] 1] 2] 3] 0] x]");
 }
 
 }  // namespace
