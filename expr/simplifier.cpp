@@ -541,14 +541,37 @@ bool CombineChain(ExprNode& node, int op, bool left_folded, bool right_folded) {
   return is_constant;
 }
 
+// Whether folding could still change an operator node whose operands are
+// folded. Folding only looks further when an operand is constant, and a
+// folded constant that is no number is one whose evaluation failed, which
+// leaves the node as it is.
+bool FoldCanChange(const ExprNode& node, bool left_is_constant,
+                   bool right_is_constant) {
+  const ExprNode& l = *node.left;
+  const ExprNode& r = *node.right;
+  if (left_is_constant && right_is_constant) {
+    return l.kind == Number && r.kind == Number;
+  }
+  if (left_is_constant) {
+    return IsNumber(&l, 0) || IsNumber(&l, 1);
+  }
+  if (right_is_constant) {
+    return IsNumber(&r, 0) || IsNumber(&r, 1);
+  }
+  return false;
+}
+
 // Pass 3 on the subtree. Tells whether the result is known to be folded (a
 // fixpoint of FoldConstants; false when that is not known) and whether it is
 // constant, as ExprNode::IsConstant would find it.
 Combined CombineSubtree(ExprNode& node) {
   if (node.kind == Function) {
     const Combined argument = CombineSubtree(*node.left);
-    // A constant argument may now fold the call.
-    return {argument.folded && !argument.constant, argument.constant};
+    // A constant argument may now fold the call, unless it is one whose own
+    // evaluation failed (a folded constant that is no number).
+    return {
+        argument.folded && !(argument.constant && node.left->kind == Number),
+        argument.constant};
   }
   if (node.kind != Operator) {
     return {true, node.kind != Variable};
@@ -560,9 +583,9 @@ Combined CombineSubtree(ExprNode& node) {
       if (CombinePowerOfPower(node)) {
         return {false, node.IsConstant() != 0};
       }
-      // Folding only looks further when an operand is constant.
-      return {l.folded && r.folded && !l.constant && !r.constant,
-              l.constant && r.constant};
+      return {
+          l.folded && r.folded && !FoldCanChange(node, l.constant, r.constant),
+          l.constant && r.constant};
     case Add:
     case Multiply:
       return {true, CombineChain(node, CodeOf(node.value), l.folded, r.folded)};
