@@ -65,9 +65,9 @@ constexpr int kLg = 7;
 
 struct Node {
   Kind kind = Kind::kVariable;
-  char op = 0;          // kBinary: one of + - * / ^
-  int function = 0;     // kCall: index into kFunctions
-  std::string number;   // kNumber: the text of the number
+  char op = 0;                  // kBinary: one of + - * / ^
+  int function = 0;             // kCall: index into kFunctions
+  std::string number;           // kNumber: the text of the number
   std::unique_ptr<Node> left;   // kBinary, kNegate, kCall
   std::unique_ptr<Node> right;  // kBinary
 };
@@ -155,8 +155,8 @@ class Writer {
     if (node.op == '^') {
       // The programs group a^b^c to the left, so a left power needs no
       // parentheses there; GiNaC's reading is made explicit.
-      const bool left_power = node.left->kind == Kind::kBinary &&
-                              node.left->op == '^';
+      const bool left_power =
+          node.left->kind == Kind::kBinary && node.left->op == '^';
       Wrapped(*node.left, lp < p || (ginac_ && left_power));
       text_ += '^';
       Wrapped(*node.right, rp <= p);
@@ -240,8 +240,8 @@ class Generator {
 
  private:
   NodePtr Number() {
-    static const char* const kDecimals[] = {"0.5", "1.5", "2.5", "0.25",
-                                            "3.75", "10", "100", "0.1"};
+    static const char* const kDecimals[] = {"0.5",  "1.5", "2.5", "0.25",
+                                            "3.75", "10",  "100", "0.1"};
     if (random_.Chance(25)) {
       return NumberLeaf(kDecimals[random_.Below(8)]);
     }
@@ -420,7 +420,8 @@ int main(int argc, char** argv) {
     // expressions in either syntax; a draw too long in either is dropped.
     const std::string own_text = own.Write(*line);
     const std::string peer_text = peer.Write(*line);
-    if (own_text.size() > kMaxLineLength || peer_text.size() > 4 * kMaxLineLength) {
+    if (own_text.size() > kMaxLineLength ||
+        peer_text.size() > 4 * kMaxLineLength) {
       continue;
     }
     out += ginac ? peer_text : own_text;

@@ -2,12 +2,13 @@
 // tokenise; it finds the one operator at which the whole text splits, the
 // function call or the number that the text is, and builds every operand and
 // argument by running the parse constructor again on its piece of the text.
+#include <locale.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <locale.h>
 #include <memory>
 #include <string>
 #include <system_error>
