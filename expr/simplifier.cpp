@@ -183,8 +183,7 @@ void RestoreSubtraction(ExprNode& node) {
 }
 
 // (a ^ b) ^ c becomes a ^ (b * c), then folded, and the new exponent
-// product combined.
-// Returns whether the node was rewritten.
+// product combined. Returns whether the node was rewritten.
 bool CombinePowerOfPower(ExprNode& node) {
   if (!IsOperator(node.left, Power)) {
     return false;

@@ -15,6 +15,7 @@ using test_util::Parse;
 using test_util::PrefixForm;
 using test_util::Tree;
 
+using test_util::CollectNodes;
 using test_util::SimplifyEnabledScope;
 
 // Small node factories for trees the parser cannot produce.
@@ -46,16 +47,6 @@ std::string LiteralDerivative(const char* text) {
   SimplifyEnabledScope disabled(0);
   Tree derivative = Derivative(*tree);
   return derivative ? PrefixForm(derivative.get()) : "error";
-}
-
-void CollectNodes(const ExprNode* node, std::vector<const ExprNode*>& nodes) {
-  nodes.push_back(node);
-  if (node->kind == Operator) {
-    CollectNodes(node->left, nodes);
-    CollectNodes(node->right, nodes);
-  } else if (node->kind == Function) {
-    CollectNodes(node->left, nodes);
-  }
 }
 
 struct RuleCase {

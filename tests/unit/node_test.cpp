@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "test_util.h"
 
@@ -19,26 +20,20 @@ using test_util::Num;
 using test_util::Op;
 using test_util::Var;
 
-void CollectNodes(const ExprNode* node, std::set<const ExprNode*>& nodes) {
-  nodes.insert(node);
-  if (node->kind == Operator) {
-    CollectNodes(node->left, nodes);
-    CollectNodes(node->right, nodes);
-  } else if (node->kind == Function) {
-    CollectNodes(node->left, nodes);
-  }
-}
-
 TEST(NodeCopy, EqualsSourceAndSharesNoNode) {
   const Tree source = Parse("sin(x^2+3*x)/ln(x-1)*exp(2)", false);
   const Tree copy(new ExprNode(source.get()));
   EXPECT_TRUE(copy->Equals(source.get()));
   EXPECT_EQ(PrefixForm(copy.get()), PrefixForm(source.get()));
 
-  std::set<const ExprNode*> source_nodes;
-  std::set<const ExprNode*> copy_nodes;
-  CollectNodes(source.get(), source_nodes);
-  CollectNodes(copy.get(), copy_nodes);
+  std::vector<const ExprNode*> source_list;
+  std::vector<const ExprNode*> copy_list;
+  test_util::CollectNodes(source.get(), source_list);
+  test_util::CollectNodes(copy.get(), copy_list);
+  const std::set<const ExprNode*> source_nodes(source_list.begin(),
+                                               source_list.end());
+  const std::set<const ExprNode*> copy_nodes(copy_list.begin(),
+                                             copy_list.end());
   EXPECT_EQ(copy_nodes.size(), source_nodes.size());
   for (const ExprNode* node : copy_nodes) {
     EXPECT_EQ(source_nodes.count(node), 0u) << "node shared with the source";

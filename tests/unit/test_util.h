@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "expr_node.h"
 
@@ -84,6 +85,19 @@ class SimplifyEnabledScope {
  private:
   int saved_;
 };
+
+// Every node of a tree, in a pre-order walk; a node that occurs twice is
+// listed twice.
+inline void CollectNodes(const ExprNode* node,
+                         std::vector<const ExprNode*>& nodes) {
+  nodes.push_back(node);
+  if (node->kind == Operator) {
+    CollectNodes(node->left, nodes);
+    CollectNodes(node->right, nodes);
+  } else if (node->kind == Function) {
+    CollectNodes(node->left, nodes);
+  }
+}
 
 // Parses `text` with simplification switched on or off for the whole parse.
 inline Tree Parse(const char* text, bool simplify = true) {
