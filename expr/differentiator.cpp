@@ -1,150 +1,141 @@
 // Symbolic differentiation: one literal rule per operator and function. The
-// rules copy whole operands, link the operands' derivatives once each, and
+// rules use the operands as they are, link the operands' derivatives, and
 // leave tidying to the simplifier, which runs on every result.
-#include <memory>
-#include <utility>
-
+#include "engine.h"
 #include "expr_node.h"
-#include "node_internal.h"
+#include "graph.h"
 
-using expr_internal::Copy;
-using expr_internal::MakeFunction;
-using expr_internal::MakeNumber;
-using expr_internal::MakeOperator;
-using expr_internal::NodePtr;
+namespace expr_internal {
 
 namespace {
 
-NodePtr Derive(const ExprNode* node);
+// The trees the rules build, written as in the rule tables.
+class Builder {
+ public:
+  explicit Builder(Graph& graph) : g_(graph) {}
 
-NodePtr Sum(NodePtr a, NodePtr b) {
-  return MakeOperator(Add, std::move(a), std::move(b));
-}
-NodePtr Difference(NodePtr a, NodePtr b) {
-  return MakeOperator(Subtract, std::move(a), std::move(b));
-}
-NodePtr Product(NodePtr a, NodePtr b) {
-  return MakeOperator(Multiply, std::move(a), std::move(b));
-}
-NodePtr Quotient(NodePtr a, NodePtr b) {
-  return MakeOperator(Divide, std::move(a), std::move(b));
-}
-NodePtr Raised(NodePtr base, double exponent) {
-  return MakeOperator(Power, std::move(base), MakeNumber(exponent));
-}
+  NodeId Num(double value) { return g_.NumberNode(value); }
+  NodeId Sum(NodeId a, NodeId b) { return g_.OperatorNode(Add, a, b); }
+  NodeId Difference(NodeId a, NodeId b) {
+    return g_.OperatorNode(Subtract, a, b);
+  }
+  NodeId Product(NodeId a, NodeId b) {
+    return g_.OperatorNode(Multiply, a, b);
+  }
+  NodeId Quotient(NodeId a, NodeId b) { return g_.OperatorNode(Divide, a, b); }
+  NodeId Raised(NodeId base, double exponent) {
+    return g_.OperatorNode(Power, base, Num(exponent));
+  }
+  NodeId Call(int code, NodeId argument) {
+    return g_.FunctionNode(code, argument);
+  }
 
-// (u * v)' = u' * v + u * v'
-NodePtr DifferentiateProduct(const ExprNode& n, NodePtr du, NodePtr dv) {
-  NodePtr left = Product(std::move(du), Copy(n.right));
-  return Sum(std::move(left), Product(Copy(n.left), std::move(dv)));
-}
+ private:
+  Graph& g_;
+};
 
-// (u / v)' = (u' * v - u * v') / v ^ 2
-NodePtr DifferentiateQuotient(const ExprNode& n, NodePtr du, NodePtr dv) {
-  NodePtr left = Product(std::move(du), Copy(n.right));
-  NodePtr numerator =
-      Difference(std::move(left), Product(Copy(n.left), std::move(dv)));
-  return Quotient(std::move(numerator), Raised(Copy(n.right), 2));
-}
+}  // namespace
 
-// (u ^ v)' = u ^ v * (v' * ln(u) + v * (u' / u)), for every base and exponent
-NodePtr DifferentiatePower(const ExprNode& n, NodePtr du, NodePtr dv) {
-  NodePtr log_term = Product(std::move(dv), MakeFunction(Ln, Copy(n.left)));
-  NodePtr ratio = Quotient(std::move(du), Copy(n.left));
-  NodePtr base_term = Product(Copy(n.right), std::move(ratio));
-  return Product(Copy(&n), Sum(std::move(log_term), std::move(base_term)));
+NodeId Engine::Differentiate(NodeId id) {
+  return Remembered(id, &Memo::derived, [this, id] {
+    const DepthGuard guard(*this);
+    return Simplify(DerivativeRule(id));
+  });
 }
 
-NodePtr DifferentiateOperator(const ExprNode& n) {
-  if (n.left == nullptr || n.right == nullptr) {
+// The derivative of the node, before its simplification. The operands'
+// derivatives come first, so the error that surfaces is the first one met
+// in a left-to-right, operands-first walk.
+NodeId Engine::DerivativeRule(NodeId id) {
+  const GraphNode n = graph_[id];
+  Builder b(graph_);
+  switch (n.kind) {
+    case Number:
+      return b.Num(0);
+    case Variable:
+      return b.Num(1);
+    case Operator:
+      break;
+    case Function: {
+      if (n.left == kMissing) {
+        ThrowMath(kMsgUnknownType);  // a missing argument is a node of no kind
+      }
+      const NodeId du = Differentiate(n.left);
+      const NodeId u = n.left;
+      NodeId outer = kNoNode;  // F of f(u)' = F * u'
+      switch (CodeOf(n.value)) {
+        case Sin:
+          outer = b.Call(Cos, u);
+          break;
+        case Cos:
+          outer = b.Difference(b.Num(0), b.Call(Sin, u));
+          break;
+        case Tg:
+          outer = b.Raised(b.Call(Cos, u), -2);
+          break;
+        case Arcsin:
+          outer = b.Raised(b.Difference(b.Num(1), b.Raised(u, 2)), -0.5);
+          break;
+        case Arccos:
+          outer = b.Difference(
+              b.Num(0),
+              b.Raised(b.Difference(b.Num(1), b.Raised(u, 2)), -0.5));
+          break;
+        case Arctg:
+          outer = b.Raised(b.Sum(b.Num(1), b.Raised(u, 2)), -1);
+          break;
+        case Ln:
+          outer = b.Raised(u, -1);
+          break;
+        case Lg:
+          if (ln10_ == kNoNode) {
+            ln10_ = Parse("ln(10)");
+          }
+          outer = b.Quotient(b.Raised(u, -1), ln10_);
+          break;
+        case Exp:
+          outer = id;
+          break;
+        case Abs:
+          ThrowMath(kMsgAbsPresent);
+        default:
+          ThrowMath(kMsgUnknownFunction);
+      }
+      return b.Product(outer, du);
+    }
+    default:
+      ThrowMath(kMsgUnknownType);
+  }
+
+  if (n.left == kMissing || n.right == kMissing) {
     ThrowMath(kMsgUnknownType);  // a missing operand is a node of no kind
   }
-  NodePtr du = Derive(n.left);
-  NodePtr dv = Derive(n.right);
+  const NodeId u = n.left;
+  const NodeId v = n.right;
+  const NodeId du = Differentiate(u);
+  const NodeId dv = Differentiate(v);
   switch (CodeOf(n.value)) {
     case Add:
-      return Sum(std::move(du), std::move(dv));
+      return b.Sum(du, dv);
     case Subtract:
-      return Difference(std::move(du), std::move(dv));
-    case Multiply:
-      return DifferentiateProduct(n, std::move(du), std::move(dv));
-    case Divide:
-      return DifferentiateQuotient(n, std::move(du), std::move(dv));
-    case Power:
-      return DifferentiatePower(n, std::move(du), std::move(dv));
+      return b.Difference(du, dv);
+    case Multiply:  // u' * v + u * v'
+      return b.Sum(b.Product(du, v), b.Product(u, dv));
+    case Divide:  // (u' * v - u * v') / v ^ 2
+      return b.Quotient(b.Difference(b.Product(du, v), b.Product(u, dv)),
+                        b.Raised(v, 2));
+    case Power:  // u ^ v * (v' * ln(u) + v * (u' / u)), for every u and v
+      return b.Product(
+          id, b.Sum(b.Product(dv, b.Call(Ln, u)), b.Product(v, b.Quotient(du, u))));
     default:
       ThrowMath(kMsgUnknownOperator);
   }
 }
 
-// (1 - u ^ 2) ^ (-0.5), the outer factor of arcsin and, negated, of arccos.
-NodePtr InverseRootOfOneMinusSquare(const ExprNode& u) {
-  NodePtr square = Raised(Copy(&u), 2);
-  return Raised(Difference(MakeNumber(1), std::move(square)), -0.5);
+}  // namespace expr_internal
+
+ExprNode* ExprNode::Differentiate() const {
+  expr_internal::Engine engine;
+  const expr_internal::NodeId receiver = engine.graph().Import(*this, true);
+  return engine.graph().Export(engine.Differentiate(receiver)).release();
 }
-
-// The outer factor F of f(u)' = F * u'.
-NodePtr OuterFactor(const ExprNode& call) {
-  const ExprNode& u = *call.left;
-  switch (CodeOf(call.value)) {
-    case Sin:
-      return MakeFunction(Cos, Copy(&u));
-    case Cos:
-      return Difference(MakeNumber(0), MakeFunction(Sin, Copy(&u)));
-    case Tg:
-      return Raised(MakeFunction(Cos, Copy(&u)), -2);
-    case Arcsin:
-      return InverseRootOfOneMinusSquare(u);
-    case Arccos:
-      return Difference(MakeNumber(0), InverseRootOfOneMinusSquare(u));
-    case Arctg:
-      return Raised(Sum(MakeNumber(1), Raised(Copy(&u), 2)), -1);
-    case Ln:
-      return Raised(Copy(&u), -1);
-    case Lg: {
-      NodePtr reciprocal = Raised(Copy(&u), -1);
-      return Quotient(std::move(reciprocal), NodePtr(new ExprNode("ln(10)")));
-    }
-    case Exp:
-      return Copy(&call);
-    case Abs:
-      ThrowMath(kMsgAbsPresent);
-    default:
-      ThrowMath(kMsgUnknownFunction);
-  }
-}
-
-NodePtr DifferentiateFunction(const ExprNode& call) {
-  if (call.left == nullptr) {
-    ThrowMath(kMsgUnknownType);
-  }
-  NodePtr du = Derive(call.left);
-  return Product(OuterFactor(call), std::move(du));
-}
-
-// The derivative of the subtree, simplified.
-NodePtr Derive(const ExprNode* node) {
-  NodePtr result;
-  switch (node->kind) {
-    case Number:
-      result = MakeNumber(0);
-      break;
-    case Variable:
-      result = MakeNumber(1);
-      break;
-    case Operator:
-      result = DifferentiateOperator(*node);
-      break;
-    case Function:
-      result = DifferentiateFunction(*node);
-      break;
-    default:
-      ThrowMath(kMsgUnknownType);
-  }
-  result->Simplify();
-  return result;
-}
-
-}  // namespace
-
-ExprNode* ExprNode::Differentiate() const { return Derive(this).release(); }

@@ -5,7 +5,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine.h"
 #include "expr_node.h"
+#include "graph.h"
 #include "node_internal.h"
 
 namespace {
@@ -158,7 +160,13 @@ double EvaluateFunction(int code, double a, Fault& fault) {
 
 // The value of the subtree at x; on a failure, the first one met in a
 // left-to-right, operands-first walk is recorded and the value is meaningless.
-double ValueAt(const ExprNode& node, double x, Fault& fault) {
+// `depth` counts the levels above, which a hand-built tree may have too many
+// of.
+double ValueAt(const ExprNode& node, double x, Fault& fault,
+               std::size_t depth) {
+  if (depth > kMaxDepth) {
+    return Fail(fault, kMsgTooDeep);
+  }
   switch (node.kind) {
     case Number:
       return node.value;
@@ -169,11 +177,11 @@ double ValueAt(const ExprNode& node, double x, Fault& fault) {
         // a missing operand is a node of no kind
         return Fail(fault, kMsgUnknownType);
       }
-      const double a = ValueAt(*node.left, x, fault);
+      const double a = ValueAt(*node.left, x, fault, depth + 1);
       if (fault.Failed()) {
         return 0.0;
       }
-      const double b = ValueAt(*node.right, x, fault);
+      const double b = ValueAt(*node.right, x, fault, depth + 1);
       if (fault.Failed()) {
         return 0.0;
       }
@@ -183,7 +191,7 @@ double ValueAt(const ExprNode& node, double x, Fault& fault) {
       if (node.left == nullptr) {
         return Fail(fault, kMsgUnknownType);
       }
-      const double a = ValueAt(*node.left, x, fault);
+      const double a = ValueAt(*node.left, x, fault, depth + 1);
       if (fault.Failed()) {
         return 0.0;
       }
@@ -200,7 +208,7 @@ void SetMathFaultHook(MathFaultHook hook) { math_fault_hook = hook; }
 
 double ExprNode::Evaluate(double x) const {
   Fault fault;
-  const double result = ValueAt(*this, x, fault);
+  const double result = ValueAt(*this, x, fault, 1);
   if (fault.math_call != nullptr) {
     MathFault(fault.math_call);
   }
@@ -210,24 +218,88 @@ double ExprNode::Evaluate(double x) const {
   return result;
 }
 
-bool expr_internal::EvaluateQuietly(const ExprNode& node, double x,
-                                    double& result) {
-  Fault fault;
-  const double value = ValueAt(node, x, fault);
-  if (!fault.Failed()) {
-    result = value;
-    return true;
+namespace expr_internal {
+
+Evaluation Engine::EvaluateAtZero(NodeId id) {
+  std::uint32_t& index = MemoOf(id).evaluation;
+  if (index == kNoEvaluation) {
+    const Evaluation result = EvaluateRule(id);
+    index = static_cast<std::uint32_t>(evaluations_.size());
+    evaluations_.push_back(result);
   }
+  return evaluations_[index];
+}
+
+// The rules of ExprNode::Evaluate at x = 0, with the operands' values
+// looked up. A failing math-library call is reported to the hook here, where
+// it is made; a hook that throws XMathException ends nothing but this
+// evaluation.
+Evaluation Engine::EvaluateRule(NodeId id) {
+  const GraphNode node = graph_[id];
+  Fault fault;
+  Evaluation result;
+  switch (node.kind) {
+    case Number:
+      result.value = node.value;
+      return result;
+    case Variable:
+      result.value = kZero;
+      return result;
+    case Operator: {
+      if (node.left == kMissing || node.right == kMissing) {
+        result.message = kMsgUnknownType;
+        return result;
+      }
+      const DepthGuard guard(*this);
+      const Evaluation a = EvaluateAtZero(node.left);
+      if (a.Failed()) {
+        return a;
+      }
+      const Evaluation b = EvaluateAtZero(node.right);
+      if (b.Failed()) {
+        return b;
+      }
+      result.value = EvaluateOperator(CodeOf(node.value), a.value, b.value,
+                                      fault);
+      break;
+    }
+    case Function: {
+      if (node.left == kMissing) {
+        result.message = kMsgUnknownType;
+        return result;
+      }
+      const DepthGuard guard(*this);
+      const Evaluation a = EvaluateAtZero(node.left);
+      if (a.Failed()) {
+        return a;
+      }
+      result.value = EvaluateFunction(CodeOf(node.value), a.value, fault);
+      break;
+    }
+    default:
+      result.message = kMsgUnknownType;
+      return result;
+  }
+  result.message = fault.message;
+  result.math_call = fault.math_call;
   if (fault.math_call != nullptr) {
-    // The hook hears of every failing math call, as it does through Evaluate.
     try {
       MathFault(fault.math_call);
     } catch (const XMathException&) {
       // a failure like any other here
     }
   }
-  return false;
+  return result;
 }
+
+[[noreturn]] void ThrowEvaluationFault(const Evaluation& evaluation) {
+  if (evaluation.math_call != nullptr) {
+    MathFault(evaluation.math_call);
+  }
+  ThrowMath(evaluation.message);
+}
+
+}  // namespace expr_internal
 
 double SnapToInteger(double v) {
   if (!std::isfinite(v)) {

@@ -48,11 +48,6 @@ inline NodePtr Copy(const ExprNode* source) {
   return NodePtr(new ExprNode(source));
 }
 
-// The value of the subtree at x, as ExprNode::Evaluate gives it, or false
-// where Evaluate would throw XMathException; `result` is then unchanged.
-// Domain errors cost no exception.
-bool EvaluateQuietly(const ExprNode& node, double x, double& result);
-
 inline bool IsNumber(const ExprNode* node, double value) {
   return node->kind == Number && node->value == value;
 }

@@ -13,7 +13,9 @@
 #include <string>
 #include <system_error>
 
+#include "engine.h"
 #include "expr_node.h"
+#include "graph.h"
 #include "node_internal.h"
 
 namespace {
@@ -186,23 +188,10 @@ int FunctionCallCode(const char* text, std::size_t length) {
   return 0;
 }
 
-}  // namespace
-
-ExprNode::ExprNode(const char* text)
-    : left(nullptr), right(nullptr), kind(None), value(kZero) {
-  try {
-    std::string copy(text);
-    PrepareText(copy.data());
-    ParseText(copy.data());
-    Simplify();
-  } catch (...) {
-    // A throwing constructor runs no destructor: release what is attached.
-    expr_internal::ReleaseChildren(*this);
-    throw;
-  }
-}
-
-ExprNode* ExprNode::PrepareText(char* text) {
+// Checks the parentheses and removes blanks and enclosing parentheses, in
+// place; the text only gets shorter. Throws "Exception: illegal
+// parenthesis".
+void Prepare(char* text) {
   int balance = 0;
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p == '(') {
@@ -244,60 +233,167 @@ ExprNode* ExprNode::PrepareText(char* text) {
   }
   std::memmove(text, text + begin, end - begin);
   text[end - begin] = '\0';
+}
+
+// What a prepared text is, by the first rule that applies to it.
+struct Form {
+  enum Rule { kEmpty, kVariable, kE, kPi, kSplit, kCall, kNumber };
+  Rule rule = kEmpty;
+  int code = 0;            // kSplit: the operator; kCall: the function
+  std::size_t at = 0;      // kSplit: where the symbol stands
+  const char* argument{};  // kCall: the argument, parentheses included
+  double number = 0.0;     // kNumber
+};
+
+// Decides what the prepared text is. Throws "Exception: illegal syntax"
+// for an operator without its operands, empty call parentheses, or a text
+// that is nothing else and no number either.
+Form Classify(const char* text) {
+  Form form;
+  const std::size_t length = std::strlen(text);
+  if (length == 0) {
+    return form;
+  }
+  if (IsName(text, "x")) {
+    form.rule = Form::kVariable;
+    return form;
+  }
+  if (IsName(text, "e")) {
+    form.rule = Form::kE;
+    return form;
+  }
+  if (IsName(text, "pi")) {
+    form.rule = Form::kPi;
+    return form;
+  }
+
+  // The operator found first is the one applied last: '+' binds loosest.
+  if (const int code = FindSplit(text, length, form.at); code != 0) {
+    if (text[form.at + 1] == '\0' || (form.at == 0 && code >= Multiply)) {
+      ThrowMath(kMsgIllegalSyntax);
+    }
+    form.rule = Form::kSplit;
+    form.code = code;
+    return form;  // an empty left text of '+' or '-' is the number 0
+  }
+
+  if (const int code = FunctionCallCode(text, length); code != 0) {
+    form.argument = text + std::strlen(kFunctionNames[code]);
+    if (std::strlen(form.argument) < 3) {
+      ThrowMath(kMsgIllegalSyntax);  // empty parentheses
+    }
+    form.rule = Form::kCall;
+    form.code = code;
+    return form;
+  }
+
+  form.rule = Form::kNumber;
+  form.number = ConvertNumber(text);
+  return form;
+}
+
+// The value that a leaf rule gives the node.
+double LeafValue(const Form& form) {
+  switch (form.rule) {
+    case Form::kE:
+      return kE;
+    case Form::kPi:
+      return kPi;
+    case Form::kNumber:
+      return form.number;
+    default:
+      return 0.0;
+  }
+}
+
+}  // namespace
+
+namespace expr_internal {
+
+NodeId Engine::Parse(const char* text) {
+  if (text == nullptr) {
+    ThrowMath(kMsgIllegalSyntax);
+  }
+  if (strnlen(text, kMaxTextLength + 1) > kMaxTextLength) {
+    ThrowMath(kMsgTooLong);
+  }
+  std::string copy(text);
+  return ParseText(copy.data(), 1);
+}
+
+// One run of the parse constructor on a piece of the working copy: the
+// operands and the argument are built from their own pieces, which are cut
+// out of this one in place, and the node is simplified once they are done.
+NodeId Engine::ParseText(char* text, std::size_t depth) {
+  if (depth > kMaxDepth) {
+    ThrowMath(kMsgTooDeep);
+  }
+  Prepare(text);
+  const Form form = Classify(text);
+  NodeId node = kNoNode;
+  switch (form.rule) {
+    case Form::kSplit: {
+      text[form.at] = '\0';
+      const NodeId left = ParseText(text, depth + 1);
+      const NodeId right = ParseText(text + form.at + 1, depth + 1);
+      node = graph_.OperatorNode(form.code, left, right);
+      break;
+    }
+    case Form::kCall: {
+      char* argument = text + (form.argument - text);
+      node = graph_.FunctionNode(form.code, ParseText(argument, depth + 1));
+      break;
+    }
+    case Form::kVariable:
+      node = graph_.Make(Variable, kZero, kNoNode, kNoNode);
+      break;
+    default:
+      node = graph_.NumberNode(LeafValue(form));
+      break;
+  }
+  return Simplify(node);
+}
+
+}  // namespace expr_internal
+
+ExprNode::ExprNode(const char* text)
+    : left(nullptr), right(nullptr), kind(None), value(kZero) {
+  expr_internal::Engine engine;
+  const expr_internal::NodeId tree = engine.Parse(text);
+  // Nothing is attached until the whole tree is built.
+  engine.graph().ExportInto(tree, *this);
+}
+
+ExprNode* ExprNode::PrepareText(char* text) {
+  Prepare(text);
   return this;
 }
 
 ExprNode* ExprNode::ParseText(char* text) {
-  const std::size_t length = std::strlen(text);
-  if (length == 0) {
-    kind = Number;
-    value = 0.0;
-    return this;
-  }
-  if (IsName(text, "x")) {
-    kind = Variable;
-    return this;
-  }
-  if (IsName(text, "e")) {
-    kind = Number;
-    value = kE;
-    return this;
-  }
-  if (IsName(text, "pi")) {
-    kind = Number;
-    value = kPi;
-    return this;
-  }
-
-  // The operator found first is the one applied last: '+' binds loosest.
-  std::size_t at = 0;
-  if (const int code = FindSplit(text, length, at); code != 0) {
-    char* right_text = text + at + 1;
-    if (*right_text == '\0' || (at == 0 && code >= Multiply)) {
-      ThrowMath(kMsgIllegalSyntax);
+  const Form form = Classify(text);
+  switch (form.rule) {
+    case Form::kSplit: {
+      text[form.at] = '\0';
+      std::unique_ptr<ExprNode> left_tree(new ExprNode(text));
+      auto* right_tree = new ExprNode(text + form.at + 1);
+      left = left_tree.release();
+      right = right_tree;
+      kind = Operator;
+      value = form.code;
+      break;
     }
-    text[at] = '\0';  // an empty left text of '+' or '-' is the number 0
-    std::unique_ptr<ExprNode> left_tree(new ExprNode(text));
-    auto* right_tree = new ExprNode(right_text);
-    left = left_tree.release();
-    right = right_tree;
-    kind = Operator;
-    value = code;
-    return this;
+    case Form::kCall:
+      left = new ExprNode(form.argument);
+      kind = Function;
+      value = form.code;
+      break;
+    case Form::kVariable:
+      kind = Variable;
+      break;
+    default:
+      kind = Number;
+      value = LeafValue(form);
+      break;
   }
-
-  if (const int code = FunctionCallCode(text, length); code != 0) {
-    const char* argument = text + std::strlen(kFunctionNames[code]);
-    if (std::strlen(argument) < 3) {
-      ThrowMath(kMsgIllegalSyntax);  // empty parentheses
-    }
-    left = new ExprNode(argument);
-    kind = Function;
-    value = code;
-    return this;
-  }
-
-  value = ConvertNumber(text);
-  kind = Number;
   return this;
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "expr_node.h"
+#include "engine.h"
+#include "graph.h"
 
 namespace {
 
@@ -60,25 +62,26 @@ class Appender {
   std::size_t length_;
 };
 
-bool IsOperatorBelow(const ExprNode* node, int code) {
-  return node->kind == Operator && node->value < code;
-}
+// How the printer reads a tree: the public nodes, or the interned graph.
+struct TreeView {
+  using Ref = const ExprNode*;
+  static bool IsMissing(Ref node) { return node == nullptr; }
+  int Kind(Ref node) const { return node->kind; }
+  double Value(Ref node) const { return node->value; }
+  Ref Left(Ref node) const { return node->left; }
+  Ref Right(Ref node) const { return node->right; }
+};
 
-bool IsOperatorAtMost(const ExprNode* node, int code) {
-  return node->kind == Operator && node->value <= code;
-}
+struct GraphView {
+  using Ref = expr_internal::NodeId;
+  static bool IsMissing(Ref id) { return id == expr_internal::kMissing; }
+  int Kind(Ref id) const { return graph[id].kind; }
+  double Value(Ref id) const { return graph[id].value; }
+  Ref Left(Ref id) const { return graph[id].left; }
+  Ref Right(Ref id) const { return graph[id].right; }
 
-void PrintNode(const ExprNode* node, Appender& out);
-
-void PrintWrapped(const ExprNode* node, bool wrap, Appender& out) {
-  if (wrap) {
-    out.Append("(", 1);
-    PrintNode(node, out);
-    out.Append(")", 1);
-  } else {
-    PrintNode(node, out);
-  }
-}
+  const expr_internal::Graph& graph;
+};
 
 // The number as FormatFixed and then TrimZeros write it; returns its length.
 // Whole numbers below 2^53 other than 0, the most common, come out the same
@@ -106,93 +109,129 @@ void PrintNumber(double value, Appender& out) {
   }
 }
 
-// The negation form 0 - R is written "(-R)", R with its own parentheses.
-void PrintOperator(const ExprNode* node, Appender& out) {
-  const ExprNode* l = node->left;
-  const ExprNode* r = node->right;
-  const int code = CodeOf(node->value);
-  if (code < Add || code > Power) {
-    ThrowMath(kMsgUnknownOperator);
-  }
-  const bool negation =
-      code == Subtract && l->kind == Number && l->value == kZero;
-  switch (code) {
-    case Add:
-      PrintNode(l, out);
-      break;
-    case Subtract:
-      if (negation) {
-        out.Append("(", 1);
-      } else {
-        PrintNode(l, out);
-      }
-      break;
-    case Multiply:
-    case Divide:
-      PrintWrapped(l, IsOperatorBelow(l, Multiply), out);
-      break;
-    case Power:
-      PrintWrapped(l, l->kind == Operator, out);
-      break;
-  }
-  const char symbol[] = {kOperatorSymbols[code], '\0'};
-  out.Append(symbol, 1);
-  switch (code) {
-    case Add:
-      PrintNode(r, out);
-      break;
-    case Subtract:
-    case Multiply:
-      PrintWrapped(r, IsOperatorBelow(r, Multiply), out);
-      break;
-    case Divide:
-      PrintWrapped(r, IsOperatorAtMost(r, Multiply), out);
-      break;
-    case Power:
-      PrintWrapped(r, r->kind == Operator, out);
-      break;
-  }
-  if (negation) {
-    out.Append(")", 1);
-  }
-}
+template <typename View>
+class Printer {
+ public:
+  using Ref = typename View::Ref;
 
-void PrintFunctionCall(const ExprNode* node, Appender& out) {
-  const int code = CodeOf(node->value);
-  if (code < Sin || code > Abs) {
-    ThrowMath(kMsgUnknownFunction);
-  }
-  out.Append(kFunctionNames[code]);
-  out.Append("(", 1);
-  PrintNode(node->left, out);
-  out.Append(")", 1);
-}
+  Printer(View view, Appender& out) : view_(view), out_(out) {}
 
-void PrintNode(const ExprNode* node, Appender& out) {
-  out.CheckRoom();
-  if (node == nullptr) {
-    ThrowMath(kMsgUnknownType);  // a missing child is a node of no kind
-  }
-  switch (node->kind) {
-    case Variable:
-      out.Append("x", 1);
-      break;
-    case Number:
-      PrintNumber(node->value, out);
-      break;
-    case Operator:
-      if (node->left == nullptr || node->right == nullptr) {
+  // Every node starts with the room check. `depth` counts the levels
+  // above, which a hand-built tree may have too many of.
+  void Print(Ref node, std::size_t depth) {
+    out_.CheckRoom();
+    if (depth > kMaxDepth) {
+      ThrowMath(kMsgTooDeep);
+    }
+    if (View::IsMissing(node)) {
+      ThrowMath(kMsgUnknownType);  // a missing child is a node of no kind
+    }
+    switch (view_.Kind(node)) {
+      case Variable:
+        out_.Append("x", 1);
+        break;
+      case Number:
+        PrintNumber(view_.Value(node), out_);
+        break;
+      case Operator:
+        if (View::IsMissing(view_.Left(node)) ||
+            View::IsMissing(view_.Right(node))) {
+          ThrowMath(kMsgUnknownType);
+        }
+        PrintOperator(node, depth);
+        break;
+      case Function:
+        PrintCall(node, depth);
+        break;
+      default:
         ThrowMath(kMsgUnknownType);
-      }
-      PrintOperator(node, out);
-      break;
-    case Function:
-      PrintFunctionCall(node, out);
-      break;
-    default:
-      ThrowMath(kMsgUnknownType);
+    }
   }
-}
+
+ private:
+  bool IsOperatorBelow(Ref node, int code) const {
+    return view_.Kind(node) == Operator && view_.Value(node) < code;
+  }
+  bool IsOperatorAtMost(Ref node, int code) const {
+    return view_.Kind(node) == Operator && view_.Value(node) <= code;
+  }
+
+  void PrintWrapped(Ref node, bool wrap, std::size_t depth) {
+    if (wrap) {
+      out_.Append("(", 1);
+      Print(node, depth);
+      out_.Append(")", 1);
+    } else {
+      Print(node, depth);
+    }
+  }
+
+  // The negation form 0 - R is written "(-R)", R with its own parentheses.
+  void PrintOperator(Ref node, std::size_t depth) {
+    const Ref l = view_.Left(node);
+    const Ref r = view_.Right(node);
+    const int code = CodeOf(view_.Value(node));
+    if (code < Add || code > Power) {
+      ThrowMath(kMsgUnknownOperator);
+    }
+    const bool negation = code == Subtract && view_.Kind(l) == Number &&
+                          view_.Value(l) == kZero;
+    const std::size_t below = depth + 1;
+    switch (code) {
+      case Add:
+        Print(l, below);
+        break;
+      case Subtract:
+        if (negation) {
+          out_.Append("(", 1);
+        } else {
+          Print(l, below);
+        }
+        break;
+      case Multiply:
+      case Divide:
+        PrintWrapped(l, IsOperatorBelow(l, Multiply), below);
+        break;
+      case Power:
+        PrintWrapped(l, view_.Kind(l) == Operator, below);
+        break;
+    }
+    const char symbol[] = {kOperatorSymbols[code], '\0'};
+    out_.Append(symbol, 1);
+    switch (code) {
+      case Add:
+        Print(r, below);
+        break;
+      case Subtract:
+      case Multiply:
+        PrintWrapped(r, IsOperatorBelow(r, Multiply), below);
+        break;
+      case Divide:
+        PrintWrapped(r, IsOperatorAtMost(r, Multiply), below);
+        break;
+      case Power:
+        PrintWrapped(r, view_.Kind(r) == Operator, below);
+        break;
+    }
+    if (negation) {
+      out_.Append(")", 1);
+    }
+  }
+
+  void PrintCall(Ref node, std::size_t depth) {
+    const int code = CodeOf(view_.Value(node));
+    if (code < Sin || code > Abs) {
+      ThrowMath(kMsgUnknownFunction);
+    }
+    out_.Append(kFunctionNames[code]);
+    out_.Append("(", 1);
+    Print(view_.Left(node), depth + 1);
+    out_.Append(")", 1);
+  }
+
+  View view_;
+  Appender& out_;
+};
 
 }  // namespace
 
@@ -227,6 +266,13 @@ std::size_t FormatFixed(double value, char* out) {
 
 char* ExprNode::Print(char* buffer, unsigned size) const {
   Appender out(buffer, size);
-  PrintNode(this, out);
+  Printer<TreeView>(TreeView{}, out).Print(this, 1);
+  return buffer;
+}
+
+char* expr_internal::PrintGraph(const Graph& graph, NodeId id, char* buffer,
+                                unsigned size) {
+  Appender out(buffer, size);
+  Printer<GraphView>(GraphView{graph}, out).Print(id, 1);
   return buffer;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "engine.h"
 #include "expr_node.h"
 
 namespace {
@@ -45,15 +46,20 @@ LineRead ReadLine(std::FILE* in, char* buffer) {
   return length > kMaxLineLength ? LineRead::kTooLong : LineRead::kLine;
 }
 
-// Parses the text after the last '='; on failure appends "Error %s" and
-// returns null.
-std::unique_ptr<ExprNode> Parse(const char* line, std::string& report) {
+using expr_internal::Engine;
+using expr_internal::NodeId;
+
+// Parses the text after the last '=' into the engine; on failure appends
+// "Error %s" and returns false.
+bool Parse(Engine& engine, const char* line, NodeId& tree,
+           std::string& report) {
   try {
-    return std::unique_ptr<ExprNode>(new ExprNode(SkipToRightHandSide(line)));
+    tree = engine.Parse(SkipToRightHandSide(line));
+    return true;
   } catch (const XMathException& error) {
     report += "Error ";
     report += error.message;
-    return nullptr;
+    return false;
   }
 }
 
@@ -70,17 +76,21 @@ const char* SkipToRightHandSide(const char* text) {
 
 void MathFaultHandler(const char* /*description*/) { ThrowMath(kMsgMath); }
 
+// Both handlers work on the library's internal form from the text to the
+// report, which prints the same as the public trees would.
 void ReportDerivative(const char* line, std::string& report) {
-  const std::unique_ptr<ExprNode> tree = Parse(line, report);
-  if (tree == nullptr) {
+  Engine engine;
+  NodeId tree = expr_internal::kNoNode;
+  if (!Parse(engine, line, tree, report)) {
     return;
   }
   try {
     SimplifyEnabled = 1;
-    const std::unique_ptr<ExprNode> derivative(tree->Differentiate());
+    const NodeId derivative = engine.Differentiate(tree);
     char output[kOutputBufferSize] = "";
     try {
-      derivative->Print(output, sizeof(output));
+      expr_internal::PrintGraph(engine.graph(), derivative, output,
+                                sizeof(output));
     } catch (const XMathException&) {
       // A text that does not fit is shown cut, ending in "...".
     }
@@ -94,12 +104,17 @@ void ReportDerivative(const char* line, std::string& report) {
 }
 
 void ReportValue(const char* line, std::string& report) {
-  const std::unique_ptr<ExprNode> tree = Parse(line, report);
-  if (tree == nullptr) {
+  Engine engine;
+  NodeId tree = expr_internal::kNoNode;
+  if (!Parse(engine, line, tree, report)) {
     return;
   }
   try {
-    const double value = SnapToInteger(tree->Evaluate(kZero));
+    const expr_internal::Evaluation evaluation = engine.EvaluateAtZero(tree);
+    if (evaluation.Failed()) {
+      expr_internal::ThrowEvaluationFault(evaluation);
+    }
+    const double value = SnapToInteger(evaluation.value);
     char text[kFixedTextSize + 2] = "=";
     const std::size_t length = FormatFixed(value, text + 1);
     report.append(text, length + 1);

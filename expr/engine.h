@@ -1,0 +1,138 @@
+// The rules of the library, run on the interned graph: parsing, the four
+// simplification passes, term combination, the derivative and evaluation at
+// x = 0. Each rule is a pure function from a node to a node, since its result
+// depends on nothing but the structure of the subtree it is given; the engine
+// therefore works out each result once per node and looks it up afterwards.
+// An engine lives for one operation (or one line of a program), and its memory
+// goes with it.
+#ifndef SYMDIFF_EXPR_ENGINE_H_
+#define SYMDIFF_EXPR_ENGINE_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "graph.h"
+
+namespace expr_internal {
+
+// The value of a subtree at x = 0, or where its evaluation stopped.
+struct Evaluation {
+  double value = 0.0;
+  const char* message = nullptr;    // the fixed message of a domain error
+  const char* math_call = nullptr;  // the math-library call that failed
+
+  bool Failed() const { return message != nullptr || math_call != nullptr; }
+};
+
+class Engine {
+ public:
+  Engine() = default;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Graph& graph() { return graph_; }
+  const Graph& graph() const { return graph_; }
+
+  // The parse constructor: the text's tree, simplified at every node as it
+  // is built (parser.cpp). Throws the parser's errors.
+  NodeId Parse(const char* text);
+
+  // ExprNode::Simplify and its four passes (simplifier.cpp, term
+  // combination in term_combination.cpp).
+  NodeId Simplify(NodeId id);
+  NodeId Normalize(NodeId id);
+  NodeId FoldConstants(NodeId id);
+  NodeId CombineTerms(NodeId id);
+  NodeId Denormalize(NodeId id);
+
+  // ExprNode::Differentiate: the simplified derivative (differentiator.cpp).
+  NodeId Differentiate(NodeId id);
+
+  // ExprNode::Evaluate at x = 0, without throwing (evaluator.cpp). The
+  // math-fault hook hears of each failing math-library call once.
+  Evaluation EvaluateAtZero(NodeId id);
+
+ private:
+  // What the engine remembers of one node. kNoNode: not worked out yet.
+  struct Memo {
+    NodeId normalized = kNoNode;
+    NodeId folded = kNoNode;
+    NodeId combined = kNoNode;
+    NodeId denormalized = kNoNode;
+    NodeId simplified = kNoNode;
+    NodeId derived = kNoNode;
+    std::uint32_t evaluation = kNoEvaluation;
+  };
+  static constexpr std::uint32_t kNoEvaluation = 0xffffffffU;
+
+  Memo& MemoOf(NodeId id) {
+    if (id >= memo_.size()) {
+      memo_.resize(graph_.size());
+    }
+    return memo_[id];
+  }
+
+  // Looks up the result of `slot` for the node, or works it out with
+  // `rule` and keeps it.
+  template <typename Rule>
+  NodeId Remembered(NodeId id, NodeId Memo::*slot, Rule rule) {
+    if (const NodeId known = MemoOf(id).*slot; known != kNoNode) {
+      return known;
+    }
+    const NodeId result = rule();
+    MemoOf(id).*slot = result;
+    return result;
+  }
+
+  // The rules themselves, each on one node, with the passes of the children
+  // made through the remembering entry points above.
+  NodeId NormalizeRule(NodeId id);
+  NodeId FoldRule(NodeId id);
+  NodeId CombineRule(NodeId id);
+  NodeId DenormalizeRule(NodeId id);
+  NodeId DerivativeRule(NodeId id);
+  NodeId ParseText(char* text, std::size_t depth);
+
+  // Term combination of a sum or product and of a power of a power.
+  NodeId CombineChain(NodeId id);
+  NodeId CombinePowerOfPower(NodeId id);
+  void CollectOperands(NodeId id, int code, std::vector<NodeId>& operands);
+
+  // The node with its right operand replaced.
+  NodeId WithRight(NodeId id, NodeId right) {
+    const GraphNode& node = graph_[id];
+    return graph_.Make(node.kind, node.value, node.left, right);
+  }
+
+  Evaluation EvaluateRule(NodeId id);
+
+  // The nested depth of the rules' recursion, bounded so that no tree runs
+  // the call stack out.
+  class DepthGuard {
+   public:
+    explicit DepthGuard(Engine& engine);
+    ~DepthGuard() { --engine_.depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+
+  Graph graph_;
+  std::vector<Memo> memo_;
+  std::vector<Evaluation> evaluations_;
+  NodeId ln10_ = kNoNode;
+  std::size_t depth_ = 0;
+};
+
+// Throws the failure of an evaluation as ExprNode::Evaluate would: a failed
+// math-library call through the math-fault hook.
+[[noreturn]] void ThrowEvaluationFault(const Evaluation& evaluation);
+
+// ExprNode::Print of the node's tree (printer.cpp).
+char* PrintGraph(const Graph& graph, NodeId id, char* buffer, unsigned size);
+
+}  // namespace expr_internal
+
+#endif  // SYMDIFF_EXPR_ENGINE_H_

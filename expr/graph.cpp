@@ -1,0 +1,204 @@
+// The interned node store: making nodes, and moving trees between it and the
+// public ExprNode form.
+#include "graph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "node_internal.h"
+
+namespace expr_internal {
+
+namespace {
+
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof(bits));
+  return bits;
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+std::uint64_t HashOf(int kind, double value, NodeId left, NodeId right) {
+  std::uint64_t h = static_cast<std::uint64_t>(static_cast<unsigned>(kind));
+  h = Mix(h, BitsOf(value));
+  h = Mix(h, (static_cast<std::uint64_t>(left) << 32) | right);
+  h ^= h >> 29;
+  h *= 0xbf58476d1ce4e5b9ULL;
+  h ^= h >> 32;
+  return h;
+}
+
+bool IsTreeKind(int kind) {
+  return kind == Number || kind == Variable || kind == Operator ||
+         kind == Function;
+}
+
+bool IsNegativeZero(double value) {
+  return value == 0 && std::signbit(value);
+}
+
+}  // namespace
+
+Graph::Graph() : table_(1024, kNoNode) {
+  // Node 0 is the missing child: a None node that owns nothing.
+  nodes_.push_back(GraphNode{kZero, kNoNode, kNoNode, None, 1, kMissing, true,
+                             false});
+}
+
+NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
+  const std::uint64_t hash = HashOf(kind, value, left, right);
+  const std::size_t mask = table_.size() - 1;
+  std::size_t slot = hash & mask;
+  for (NodeId id = table_[slot]; id != kNoNode; id = table_[slot]) {
+    const GraphNode& node = nodes_[id];
+    if (node.kind == kind && BitsOf(node.value) == BitsOf(value) &&
+        node.left == left && node.right == right) {
+      return id;
+    }
+    slot = (slot + 1) & mask;
+  }
+
+  GraphNode node{value, left, right, kind, 1, kNoNode, kind != Variable,
+                 IsTreeKind(kind) && !std::isnan(value)};
+  for (const NodeId child : {left, right}) {
+    if (child == kNoNode) {
+      continue;
+    }
+    const GraphNode& c = nodes_[child];
+    node.depth = std::max(node.depth, c.depth + 1);
+    node.constant = node.constant && c.constant;
+    node.comparable = node.comparable && c.comparable;
+  }
+  if (node.depth > kMaxDepth) {
+    ThrowMath(kMsgTooDeep);
+  }
+  // The canonical twin reads -0 as 0; it is made first, since making it may
+  // move the table.
+  const auto canonical_of = [this](NodeId child) {
+    return child == kNoNode ? kNoNode : nodes_[child].canonical;
+  };
+  if (IsNegativeZero(value) || canonical_of(left) != left ||
+      canonical_of(right) != right) {
+    node.canonical = Make(kind, IsNegativeZero(value) ? 0.0 : value,
+                          canonical_of(left), canonical_of(right));
+    slot = hash & (table_.size() - 1);
+    while (table_[slot] != kNoNode) {
+      slot = (slot + 1) & (table_.size() - 1);
+    }
+  }
+  return Insert(node, slot);
+}
+
+NodeId Graph::Insert(const GraphNode& node, std::size_t slot) {
+  const auto id = static_cast<NodeId>(nodes_.size());
+  nodes_.push_back(node);
+  if (nodes_.back().canonical == kNoNode) {
+    nodes_.back().canonical = id;
+  }
+  table_[slot] = id;
+  if (nodes_.size() * 2 > table_.size()) {
+    Grow();
+  }
+  return id;
+}
+
+void Graph::Grow() {
+  std::vector<NodeId> table(table_.size() * 2, kNoNode);
+  const std::size_t mask = table.size() - 1;
+  for (NodeId id = 1; id < nodes_.size(); ++id) {
+    const GraphNode& node = nodes_[id];
+    std::size_t slot =
+        HashOf(node.kind, node.value, node.left, node.right) & mask;
+    while (table[slot] != kNoNode) {
+      slot = (slot + 1) & mask;
+    }
+    table[slot] = id;
+  }
+  table_ = std::move(table);
+}
+
+NodeId Graph::Import(const ExprNode& root, bool allow_missing) {
+  // A post-order walk with a stack of its own: a hand-built tree may be
+  // deeper than the call stack could take, and is then refused.
+  struct Pending {
+    const ExprNode* node;
+    NodeId left;
+    bool children_done;
+  };
+  std::vector<Pending> stack;
+  std::vector<NodeId> results;
+  const auto child_or_missing = [allow_missing](const ExprNode* child) {
+    if (child == nullptr && !allow_missing) {
+      ThrowMath(kMsgUnknownType);
+    }
+    return child;
+  };
+  stack.push_back({&root, kNoNode, false});
+  while (!stack.empty()) {
+    if (stack.size() > kMaxDepth) {
+      ThrowMath(kMsgTooDeep);
+    }
+    Pending& top = stack.back();
+    const ExprNode* node = top.node;
+    if (node == nullptr) {
+      stack.pop_back();
+      results.push_back(kMissing);
+      continue;
+    }
+    const bool has_children = node->kind == Operator || node->kind == Function;
+    if (has_children && !top.children_done) {
+      top.children_done = true;
+      // Children are pushed right first, so that the left one is done first.
+      if (node->kind == Operator) {
+        stack.push_back({child_or_missing(node->right), kNoNode, false});
+      }
+      stack.push_back({child_or_missing(node->left), kNoNode, false});
+      continue;
+    }
+    stack.pop_back();
+    if (node->kind == Operator) {
+      const NodeId left = results[results.size() - 2];
+      const NodeId right = results.back();
+      results.resize(results.size() - 2);
+      results.push_back(OperatorNode(node->value, left, right));
+    } else if (node->kind == Function) {
+      const NodeId argument = results.back();
+      results.back() = FunctionNode(node->value, argument);
+    } else {
+      results.push_back(Make(node->kind, node->value, kNoNode, kNoNode));
+    }
+  }
+  return results.back();
+}
+
+std::unique_ptr<ExprNode> Graph::Export(NodeId id) const {
+  const GraphNode& node = nodes_[id];
+  if (id == kMissing) {
+    return nullptr;
+  }
+  NodePtr left = node.left != kNoNode ? Export(node.left) : nullptr;
+  NodePtr right = node.right != kNoNode ? Export(node.right) : nullptr;
+  NodePtr result(new ExprNode(node.kind, left.get(), right.get(), node.value));
+  left.release();
+  right.release();
+  return result;
+}
+
+void Graph::ExportInto(NodeId id, ExprNode& root) const {
+  const GraphNode& node = nodes_[id];
+  NodePtr left = node.left != kNoNode ? Export(node.left) : nullptr;
+  NodePtr right = node.right != kNoNode ? Export(node.right) : nullptr;
+  ReleaseChildren(root);
+  root.kind = node.kind;
+  root.value = node.value;
+  root.left = left.release();
+  root.right = right.release();
+}
+
+}  // namespace expr_internal

@@ -1,0 +1,100 @@
+// The internal form beneath the rules: every tree is held as a graph of
+// interned nodes, made once each, so that structurally identical subtrees
+// are one node and are compared, hashed and remembered by their id. The
+// public ExprNode trees are imported into it and exported from it; nothing of
+// it is visible through the public header.
+#ifndef SYMDIFF_EXPR_GRAPH_H_
+#define SYMDIFF_EXPR_GRAPH_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "expr_node.h"
+
+namespace expr_internal {
+
+using NodeId = std::uint32_t;
+
+// No node: the child field of a kind that uses none.
+inline constexpr NodeId kNoNode = 0xffffffffU;
+
+// The stand-in for a child that a hand-built tree lacks (a null `left` or
+// `right` where the kind needs one). It is a node of kind None.
+inline constexpr NodeId kMissing = 0;
+
+// One interned node. Besides the four parts of an ExprNode it holds what the
+// rules ask of a subtree again and again, computed once when it is made.
+struct GraphNode {
+  double value;
+  NodeId left;   // Operator: left operand; Function: argument; else kNoNode
+  NodeId right;  // Operator: right operand; else kNoNode
+  int kind;
+  std::uint32_t depth;  // 1 for a leaf
+  // The same tree with every -0 read as 0; Equals compares these.
+  NodeId canonical;
+  bool constant;    // no Variable node below: ExprNode::IsConstant
+  bool comparable;  // Equals can find it equal to something: it holds no NaN
+                    // and no node of a kind other than the four of a tree
+};
+
+class Graph {
+ public:
+  Graph();
+  Graph(const Graph&) = delete;
+  Graph& operator=(const Graph&) = delete;
+
+  // The node of these parts, made on first use; the same parts (the value
+  // compared by its bits) always give the same id. Throws "Exception:
+  // expression too deep" for a node deeper than kMaxDepth.
+  NodeId Make(int kind, double value, NodeId left, NodeId right);
+  NodeId NumberNode(double value) {
+    return Make(Number, value, kNoNode, kNoNode);
+  }
+  NodeId OperatorNode(double code, NodeId left, NodeId right) {
+    return Make(Operator, code, left, right);
+  }
+  NodeId FunctionNode(double code, NodeId argument) {
+    return Make(Function, code, argument, kNoNode);
+  }
+
+  const GraphNode& operator[](NodeId id) const { return nodes_[id]; }
+  std::size_t size() const { return nodes_.size(); }
+
+  // ExprNode::Equals: the same structure, -0 and 0 alike, no NaN anywhere.
+  bool Equals(NodeId a, NodeId b) const {
+    return nodes_[a].comparable && nodes_[b].comparable &&
+           nodes_[a].canonical == nodes_[b].canonical;
+  }
+  bool IsNumber(NodeId id, double number) const {
+    return nodes_[id].kind == Number && nodes_[id].value == number;
+  }
+  bool IsOperator(NodeId id, int code) const {
+    return nodes_[id].kind == Operator && CodeOf(nodes_[id].value) == code;
+  }
+
+  // The graph node of a public tree. A missing child becomes kMissing where
+  // `allow_missing` is set, and fails with "Exception: unknown type"
+  // otherwise; a tree deeper than kMaxDepth fails with "Exception:
+  // expression too deep". Walks without recursion.
+  NodeId Import(const ExprNode& root, bool allow_missing);
+
+  // A new public tree of the node, owned by the caller.
+  std::unique_ptr<ExprNode> Export(NodeId id) const;
+  // Makes `root` the tree of the node in place: the new children are built
+  // before the old ones are deleted, so that a failure leaves `root` as it
+  // was.
+  void ExportInto(NodeId id, ExprNode& root) const;
+
+ private:
+  NodeId Insert(const GraphNode& node, std::size_t slot);
+  void Grow();
+
+  std::vector<GraphNode> nodes_;
+  std::vector<NodeId> table_;  // open addressing over node ids; kNoNode free
+};
+
+}  // namespace expr_internal
+
+#endif  // SYMDIFF_EXPR_GRAPH_H_

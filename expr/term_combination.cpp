@@ -1,0 +1,206 @@
+// Term combination, the third simplification pass: chains of sums and of
+// products are flattened into one list of operands, their numbers gathered
+// into one constant, like terms and like factors merged, and the chain
+// rebuilt left-deep and folded; a power of a power becomes one power.
+#include <memory>
+#include <vector>
+
+#include "engine.h"
+#include "expr_node.h"
+#include "graph.h"
+#include "node_internal.h"
+
+namespace expr_internal {
+
+namespace {
+
+// One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
+// product. The wrapper keeps its own code, as it merges only its parts.
+struct Entry {
+  double code;
+  NodeId left;
+  NodeId right;
+};
+
+}  // namespace
+
+NodeId Engine::CombineTerms(NodeId id) {
+  return Remembered(id, &Memo::combined, [this, id] {
+    const DepthGuard guard(*this);
+    return CombineRule(id);
+  });
+}
+
+// Post-order: the operands first, then the node's own rule.
+NodeId Engine::CombineRule(NodeId id) {
+  const GraphNode node = graph_[id];
+  if (node.kind == Function) {
+    return graph_.FunctionNode(node.value, CombineTerms(node.left));
+  }
+  if (node.kind != Operator) {
+    return id;
+  }
+  const NodeId l = CombineTerms(node.left);
+  const NodeId r = CombineTerms(node.right);
+  const NodeId combined = graph_.OperatorNode(node.value, l, r);
+  switch (CodeOf(node.value)) {
+    case Power:
+      return CombinePowerOfPower(combined);
+    case Add:
+    case Multiply:
+      return CombineChain(combined);
+    default:
+      return combined;
+  }
+}
+
+// (a ^ b) ^ c becomes a ^ (b * c), which is folded; then its exponent
+// product is combined. Any other power stays as it is.
+NodeId Engine::CombinePowerOfPower(NodeId id) {
+  const GraphNode node = graph_[id];
+  if (!graph_.IsOperator(node.left, Power)) {
+    return id;
+  }
+  const GraphNode inner = graph_[node.left];
+  const NodeId exponent = graph_.OperatorNode(Multiply, inner.right, node.right);
+  const NodeId folded =
+      FoldConstants(graph_.OperatorNode(node.value, inner.left, exponent));
+  if (graph_[folded].kind != Operator) {
+    return folded;
+  }
+  return WithRight(folded, CombineTerms(graph_[folded].right));
+}
+
+// Appends the leaves of the maximal chain of `code` operators at the node,
+// left to right.
+void Engine::CollectOperands(NodeId id, int code,
+                             std::vector<NodeId>& operands) {
+  if (graph_.IsOperator(id, code)) {
+    const GraphNode node = graph_[id];
+    const DepthGuard guard(*this);
+    CollectOperands(node.left, code, operands);
+    CollectOperands(node.right, code, operands);
+  } else {
+    operands.push_back(id);
+  }
+}
+
+// The chain rule for a sum or a product, in its ten steps.
+NodeId Engine::CombineChain(NodeId id) {
+  const GraphNode node = graph_[id];
+  const int op = CodeOf(node.value);
+
+  // 1. Collect the chain's operands.
+  std::vector<NodeId> operands;
+  CollectOperands(id, op, operands);
+
+  // 2. Absorb the numbers into one constant, in list order.
+  double accumulated = op == Add ? 0 : 1;
+  std::vector<Entry> entries;
+  entries.reserve(operands.size());
+  for (const NodeId operand : operands) {
+    const GraphNode& leaf = graph_[operand];
+    if (leaf.kind == Number) {
+      accumulated =
+          op == Add ? accumulated + leaf.value : accumulated * leaf.value;
+    } else {
+      entries.push_back({0, operand, kNoNode});
+    }
+  }
+
+  // 3. The constant node.
+  const NodeId constant = graph_.NumberNode(accumulated);
+
+  // 4. Wrap: in a sum every entry is a product, in a product a power; t
+  // becomes t * 1 or t ^ 1.
+  const int wrapper = op + 2;
+  for (Entry& entry : entries) {
+    const NodeId operand = entry.left;
+    if (graph_.IsOperator(operand, wrapper)) {
+      const GraphNode& part = graph_[operand];
+      entry = {part.value, part.left, part.right};
+    } else {
+      entry = {static_cast<double>(wrapper), operand, graph_.NumberNode(1)};
+    }
+  }
+
+  // 5. Merge every later entry j into an earlier entry i where they are
+  // like terms (four rules, in order) or like factors.
+  const auto like = [this](NodeId a, NodeId b, bool exclude_one) {
+    return graph_.Equals(a, b) && !(exclude_one && graph_.IsNumber(a, 1));
+  };
+  const auto merged = [this](NodeId kept, NodeId taken) {
+    return graph_.OperatorNode(Add, kept, taken);
+  };
+  bool changed = false;
+  for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+    std::size_t kept = i + 1;
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      Entry& a = entries[i];
+      const Entry b = entries[j];
+      bool merge = true;
+      if (op == Multiply) {
+        if (like(b.left, a.left, false)) {
+          a.right = merged(a.right, b.right);
+        } else {
+          merge = false;
+        }
+      } else if (like(b.left, a.left, true)) {
+        a.right = merged(a.right, b.right);
+      } else if (like(b.right, a.left, true)) {
+        a.right = merged(a.right, b.left);
+      } else if (like(b.left, a.right, true)) {
+        a.left = merged(a.left, b.right);
+      } else if (like(b.right, a.right, true)) {
+        a.left = merged(a.left, b.left);
+      } else {
+        merge = false;
+      }
+      if (merge) {
+        changed = true;
+      } else {
+        entries[kept++] = b;  // compaction keeps the order
+      }
+    }
+    entries.resize(kept);
+  }
+
+  // 6. Nothing left: the node is the constant.
+  if (entries.empty()) {
+    return constant;
+  }
+
+  // 7. Rebuild left-deep, the constant on the left: c op ((e0 op e1) op e2).
+  const auto entry_node = [this](const Entry& entry) {
+    return graph_.OperatorNode(entry.code, entry.left, entry.right);
+  };
+  NodeId chain = entry_node(entries[0]);
+  for (std::size_t k = 1; k < entries.size(); ++k) {
+    chain = graph_.OperatorNode(op, chain, entry_node(entries[k]));
+  }
+  NodeId result = graph_.OperatorNode(node.value, constant, chain);
+
+  // 8. Fold: merged coefficients and exponents are summed, wrappers and a
+  // neutral constant go.
+  result = FoldConstants(result);
+
+  // 9. After a merge, combine again what now stands on the right.
+  if (changed && graph_[result].kind == Operator) {
+    result = WithRight(result, CombineTerms(graph_[result].right));
+  }
+
+  // 10. Fold once more.
+  return FoldConstants(result);
+}
+
+}  // namespace expr_internal
+
+void ExprNode::CollectOperands(std::vector<std::unique_ptr<ExprNode>>& operands,
+                               int code) const {
+  if (kind == Operator && CodeOf(value) == code) {
+    left->CollectOperands(operands, code);
+    right->CollectOperands(operands, code);
+  } else {
+    operands.push_back(expr_internal::Copy(this));
+  }
+}
