@@ -30,6 +30,10 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // Forgets every node and result, for the next line; the storage is kept
+  // unless it has grown large.
+  void Reset();
+
   Graph& graph() { return graph_; }
   const Graph& graph() const { return graph_; }
 
@@ -100,9 +104,16 @@ class Engine {
 
   // The node with its right operand replaced.
   NodeId WithRight(NodeId id, NodeId right) {
-    const GraphNode& node = graph_[id];
-    return graph_.Make(node.kind, node.value, node.left, right);
+    return graph_.WithChildren(id, graph_[id].left, right);
   }
+
+  // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
+  // product. The wrapper keeps its own code, as only its parts merge.
+  struct ChainEntry {
+    double code;
+    NodeId left;
+    NodeId right;
+  };
 
   Evaluation EvaluateRule(NodeId id);
 
@@ -122,6 +133,10 @@ class Engine {
   Graph graph_;
   std::vector<Memo> memo_;
   std::vector<Evaluation> evaluations_;
+  // Working lists of term combination, shared by its nested calls: each
+  // call uses the part above where it found them and gives it back.
+  std::vector<NodeId> operands_;
+  std::vector<ChainEntry> entries_;
   NodeId ln10_ = kNoNode;
   std::size_t depth_ = 0;
 };

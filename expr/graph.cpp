@@ -45,10 +45,28 @@ bool IsNegativeZero(double value) {
 
 }  // namespace
 
-Graph::Graph() : table_(1024, kNoNode) {
+// The table a graph starts with, and the most nodes whose storage a cleared
+// graph keeps for the next use.
+constexpr std::size_t kInitialTableSize = 256;
+constexpr std::size_t kKeptNodes = std::size_t{1} << 16;
+
+Graph::Graph() : table_(kInitialTableSize, kNoNode) {
   // Node 0 is the missing child: a None node that owns nothing.
   nodes_.push_back(GraphNode{kZero, kNoNode, kNoNode, None, 1, kMissing, true,
                              false});
+}
+
+void Graph::Clear() {
+  if (nodes_.capacity() > kKeptNodes) {
+    std::vector<GraphNode> kept;
+    kept.reserve(kKeptNodes);
+    kept.push_back(nodes_[kMissing]);
+    nodes_.swap(kept);
+    std::vector<NodeId>(kInitialTableSize, kNoNode).swap(table_);
+    return;
+  }
+  nodes_.resize(1);
+  table_.assign(kInitialTableSize, kNoNode);
 }
 
 NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {

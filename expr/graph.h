@@ -59,6 +59,20 @@ class Graph {
     return Make(Function, code, argument, kNoNode);
   }
 
+  // The node with its children replaced; the node itself when they are the
+  // same.
+  NodeId WithChildren(NodeId id, NodeId left, NodeId right) {
+    const GraphNode& node = nodes_[id];
+    if (node.left == left && node.right == right) {
+      return id;
+    }
+    return Make(node.kind, node.value, left, right);
+  }
+
+  // Forgets every node but the missing child, keeping the storage unless it
+  // has grown large.
+  void Clear();
+
   const GraphNode& operator[](NodeId id) const { return nodes_[id]; }
   std::size_t size() const { return nodes_.size(); }
 

@@ -21,6 +21,16 @@ Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
   ++engine_.depth_;
 }
 
+void Engine::Reset() {
+  graph_.Clear();
+  memo_.clear();
+  evaluations_.clear();
+  operands_.clear();
+  entries_.clear();
+  ln10_ = kNoNode;
+  depth_ = 0;
+}
+
 NodeId Engine::Simplify(NodeId id) {
   if (SimplifyEnabled == 0) {
     return id;
@@ -59,7 +69,7 @@ NodeId Engine::Denormalize(NodeId id) {
 NodeId Engine::NormalizeRule(NodeId id) {
   const GraphNode node = graph_[id];
   if (node.kind == Function) {
-    return graph_.FunctionNode(node.value, Normalize(node.left));
+    return graph_.WithChildren(id, Normalize(node.left), kNoNode);
   }
   if (node.kind != Operator) {
     return id;
@@ -74,7 +84,7 @@ NodeId Engine::NormalizeRule(NodeId id) {
       return graph_.OperatorNode(
           Multiply, a, graph_.OperatorNode(Power, b, graph_.NumberNode(-1)));
     default:
-      return graph_.OperatorNode(node.value, a, b);
+      return graph_.WithChildren(id, a, b);
   }
 }
 
@@ -84,8 +94,8 @@ NodeId Engine::NormalizeRule(NodeId id) {
 NodeId Engine::FoldRule(NodeId id) {
   const GraphNode node = graph_[id];
   if (node.kind == Function) {
-    const NodeId folded = graph_.FunctionNode(node.value,
-                                              FoldConstants(node.left));
+    const NodeId folded =
+        graph_.WithChildren(id, FoldConstants(node.left), kNoNode);
     if (graph_[folded].constant) {
       const Evaluation call = EvaluateAtZero(folded);
       if (!call.Failed()) {
@@ -99,7 +109,7 @@ NodeId Engine::FoldRule(NodeId id) {
   }
   const NodeId l = FoldConstants(node.left);
   const NodeId r = FoldConstants(node.right);
-  const NodeId folded = graph_.OperatorNode(node.value, l, r);
+  const NodeId folded = graph_.WithChildren(id, l, r);
   const bool left_is_constant = graph_[l].constant;
   const bool right_is_constant = graph_[r].constant;
   if (!left_is_constant && !right_is_constant) {
@@ -145,7 +155,7 @@ NodeId Engine::FoldRule(NodeId id) {
 NodeId Engine::DenormalizeRule(NodeId id) {
   const GraphNode node = graph_[id];
   if (node.kind == Function) {
-    return graph_.FunctionNode(node.value, Denormalize(node.left));
+    return graph_.WithChildren(id, Denormalize(node.left), kNoNode);
   }
   if (node.kind != Operator) {
     return id;
@@ -168,7 +178,7 @@ NodeId Engine::DenormalizeRule(NodeId id) {
       graph_.IsNumber(graph_[r].left, 0)) {
     return graph_.OperatorNode(Subtract, l, graph_[r].right);
   }
-  return graph_.OperatorNode(node.value, l, r);
+  return graph_.WithChildren(id, l, r);
 }
 
 }  // namespace expr_internal

@@ -14,12 +14,20 @@ namespace expr_internal {
 
 namespace {
 
-// One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
-// product. The wrapper keeps its own code, as it merges only its parts.
-struct Entry {
-  double code;
-  NodeId left;
-  NodeId right;
+// Gives back the part of a working list that a call took, however it ends.
+template <typename T>
+class Truncation {
+ public:
+  explicit Truncation(std::vector<T>& list) : list_(list), size_(list.size()) {}
+  ~Truncation() { list_.resize(size_); }
+  Truncation(const Truncation&) = delete;
+  Truncation& operator=(const Truncation&) = delete;
+
+  std::size_t base() const { return size_; }
+
+ private:
+  std::vector<T>& list_;
+  std::size_t size_;
 };
 
 }  // namespace
@@ -35,14 +43,14 @@ NodeId Engine::CombineTerms(NodeId id) {
 NodeId Engine::CombineRule(NodeId id) {
   const GraphNode node = graph_[id];
   if (node.kind == Function) {
-    return graph_.FunctionNode(node.value, CombineTerms(node.left));
+    return graph_.WithChildren(id, CombineTerms(node.left), kNoNode);
   }
   if (node.kind != Operator) {
     return id;
   }
   const NodeId l = CombineTerms(node.left);
   const NodeId r = CombineTerms(node.right);
-  const NodeId combined = graph_.OperatorNode(node.value, l, r);
+  const NodeId combined = graph_.WithChildren(id, l, r);
   switch (CodeOf(node.value)) {
     case Power:
       return CombinePowerOfPower(combined);
@@ -89,95 +97,93 @@ void Engine::CollectOperands(NodeId id, int code,
 NodeId Engine::CombineChain(NodeId id) {
   const GraphNode node = graph_[id];
   const int op = CodeOf(node.value);
-
-  // 1. Collect the chain's operands.
-  std::vector<NodeId> operands;
-  CollectOperands(id, op, operands);
-
-  // 2. Absorb the numbers into one constant, in list order.
-  double accumulated = op == Add ? 0 : 1;
-  std::vector<Entry> entries;
-  entries.reserve(operands.size());
-  for (const NodeId operand : operands) {
-    const GraphNode& leaf = graph_[operand];
-    if (leaf.kind == Number) {
-      accumulated =
-          op == Add ? accumulated + leaf.value : accumulated * leaf.value;
-    } else {
-      entries.push_back({0, operand, kNoNode});
-    }
-  }
-
-  // 3. The constant node.
-  const NodeId constant = graph_.NumberNode(accumulated);
-
-  // 4. Wrap: in a sum every entry is a product, in a product a power; t
-  // becomes t * 1 or t ^ 1.
-  const int wrapper = op + 2;
-  for (Entry& entry : entries) {
-    const NodeId operand = entry.left;
-    if (graph_.IsOperator(operand, wrapper)) {
-      const GraphNode& part = graph_[operand];
-      entry = {part.value, part.left, part.right};
-    } else {
-      entry = {static_cast<double>(wrapper), operand, graph_.NumberNode(1)};
-    }
-  }
-
-  // 5. Merge every later entry j into an earlier entry i where they are
-  // like terms (four rules, in order) or like factors.
-  const auto like = [this](NodeId a, NodeId b, bool exclude_one) {
-    return graph_.Equals(a, b) && !(exclude_one && graph_.IsNumber(a, 1));
-  };
-  const auto merged = [this](NodeId kept, NodeId taken) {
-    return graph_.OperatorNode(Add, kept, taken);
-  };
+  NodeId chain = kNoNode;
   bool changed = false;
-  for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
-    std::size_t kept = i + 1;
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      Entry& a = entries[i];
-      const Entry b = entries[j];
-      bool merge = true;
-      if (op == Multiply) {
-        if (like(b.left, a.left, false)) {
+  double accumulated = op == Add ? 0 : 1;
+  {
+    const Truncation<NodeId> operand_list(operands_);
+    const Truncation<ChainEntry> entry_list(entries_);
+    const std::size_t first_operand = operand_list.base();
+    const std::size_t first = entry_list.base();
+
+    // 1. Collect the chain's operands.
+    CollectOperands(id, op, operands_);
+
+    // 2. Absorb the numbers into one constant, in list order. 4. Wrap the
+    // rest: in a sum every entry is a product, in a product a power; t
+    // becomes t * 1 or t ^ 1.
+    const int wrapper = op + 2;
+    for (std::size_t k = first_operand; k < operands_.size(); ++k) {
+      const NodeId operand = operands_[k];
+      const GraphNode& part = graph_[operand];
+      if (part.kind == Number) {
+        accumulated =
+            op == Add ? accumulated + part.value : accumulated * part.value;
+      } else if (graph_.IsOperator(operand, wrapper)) {
+        entries_.push_back({part.value, part.left, part.right});
+      } else {
+        entries_.push_back(
+            {static_cast<double>(wrapper), operand, graph_.NumberNode(1)});
+      }
+    }
+
+    // 5. Merge every later entry j into an earlier entry i where they are
+    // like terms (four rules, in order) or like factors.
+    const auto like = [this](NodeId a, NodeId b, bool exclude_one) {
+      return graph_.Equals(a, b) && !(exclude_one && graph_.IsNumber(a, 1));
+    };
+    const auto merged = [this](NodeId kept, NodeId taken) {
+      return graph_.OperatorNode(Add, kept, taken);
+    };
+    for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
+      std::size_t kept = i + 1;
+      for (std::size_t j = i + 1; j < entries_.size(); ++j) {
+        ChainEntry& a = entries_[i];
+        const ChainEntry b = entries_[j];
+        bool merge = true;
+        if (op == Multiply) {
+          if (like(b.left, a.left, false)) {
+            a.right = merged(a.right, b.right);
+          } else {
+            merge = false;
+          }
+        } else if (like(b.left, a.left, true)) {
           a.right = merged(a.right, b.right);
+        } else if (like(b.right, a.left, true)) {
+          a.right = merged(a.right, b.left);
+        } else if (like(b.left, a.right, true)) {
+          a.left = merged(a.left, b.right);
+        } else if (like(b.right, a.right, true)) {
+          a.left = merged(a.left, b.left);
         } else {
           merge = false;
         }
-      } else if (like(b.left, a.left, true)) {
-        a.right = merged(a.right, b.right);
-      } else if (like(b.right, a.left, true)) {
-        a.right = merged(a.right, b.left);
-      } else if (like(b.left, a.right, true)) {
-        a.left = merged(a.left, b.right);
-      } else if (like(b.right, a.right, true)) {
-        a.left = merged(a.left, b.left);
-      } else {
-        merge = false;
+        if (merge) {
+          changed = true;
+        } else {
+          entries_[kept++] = b;  // compaction keeps the order
+        }
       }
-      if (merge) {
-        changed = true;
-      } else {
-        entries[kept++] = b;  // compaction keeps the order
-      }
+      entries_.resize(kept);
     }
-    entries.resize(kept);
+
+    // 7. Rebuild left-deep: ((e0 op e1) op e2) ...
+    const auto entry_node = [this](const ChainEntry& entry) {
+      return graph_.OperatorNode(entry.code, entry.left, entry.right);
+    };
+    for (std::size_t k = first; k < entries_.size(); ++k) {
+      const NodeId term = entry_node(entries_[k]);
+      chain = k == first ? term : graph_.OperatorNode(op, chain, term);
+    }
   }
 
-  // 6. Nothing left: the node is the constant.
-  if (entries.empty()) {
+  // 3. The constant node. 6. Nothing left: the node is the constant.
+  const NodeId constant = graph_.NumberNode(accumulated);
+  if (chain == kNoNode) {
     return constant;
   }
 
-  // 7. Rebuild left-deep, the constant on the left: c op ((e0 op e1) op e2).
-  const auto entry_node = [this](const Entry& entry) {
-    return graph_.OperatorNode(entry.code, entry.left, entry.right);
-  };
-  NodeId chain = entry_node(entries[0]);
-  for (std::size_t k = 1; k < entries.size(); ++k) {
-    chain = graph_.OperatorNode(op, chain, entry_node(entries[k]));
-  }
+  // 7. The constant on the left of the chain: c op (((e0 op e1) op e2) ...).
   NodeId result = graph_.OperatorNode(node.value, constant, chain);
 
   // 8. Fold: merged coefficients and exponents are summed, wrappers and a

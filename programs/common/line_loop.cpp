@@ -49,6 +49,14 @@ LineRead ReadLine(std::FILE* in, char* buffer) {
 using expr_internal::Engine;
 using expr_internal::NodeId;
 
+// The engine of this thread's lines, cleared for each line: its storage is
+// used again, which spares most of the allocations.
+Engine& LineEngine() {
+  thread_local Engine engine;
+  engine.Reset();
+  return engine;
+}
+
 // Parses the text after the last '=' into the engine; on failure appends
 // "Error %s" and returns false.
 bool Parse(Engine& engine, const char* line, NodeId& tree,
@@ -79,7 +87,7 @@ void MathFaultHandler(const char* /*description*/) { ThrowMath(kMsgMath); }
 // Both handlers work on the library's internal form from the text to the
 // report, which prints the same as the public trees would.
 void ReportDerivative(const char* line, std::string& report) {
-  Engine engine;
+  Engine& engine = LineEngine();
   NodeId tree = expr_internal::kNoNode;
   if (!Parse(engine, line, tree, report)) {
     return;
@@ -104,7 +112,7 @@ void ReportDerivative(const char* line, std::string& report) {
 }
 
 void ReportValue(const char* line, std::string& report) {
-  Engine engine;
+  Engine& engine = LineEngine();
   NodeId tree = expr_internal::kNoNode;
   if (!Parse(engine, line, tree, report)) {
     return;
