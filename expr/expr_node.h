@@ -119,7 +119,14 @@ void SetMathFaultHook(MathFaultHook hook);
 
 // The operator or function code that `value` holds, truncated toward zero;
 // -1 for a value that is no code at all (a NaN, or far out of range).
-int CodeOf(double value);
+inline int CodeOf(double value) {
+  // Codes are small whole numbers; anything outside this range is no code,
+  // and a NaN fails both comparisons.
+  if (!(value > -1024.0 && value < 1024.0)) {
+    return -1;
+  }
+  return static_cast<int>(value);
+}
 
 // Replaces a value within 1e-10 of a whole number by that number. Infinite
 // and NaN values come back unchanged.

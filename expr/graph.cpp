@@ -50,49 +50,90 @@ bool IsNegativeZero(double value) {
 constexpr std::size_t kInitialTableSize = 256;
 constexpr std::size_t kKeptNodes = std::size_t{1} << 16;
 
-Graph::Graph() : table_(kInitialTableSize, kNoNode) {
+Graph::Graph() : table_(kInitialTableSize, Slot{kNoNode, 0}) {
   // Node 0 is the missing child: a None node that owns nothing.
-  nodes_.push_back(GraphNode{kZero, kNoNode, kNoNode, None, 1, kMissing, true,
-                             false});
+  nodes_.push_back(Describe(None, kZero, kNoNode, kNoNode));
+  nodes_[kMissing].canonical = kMissing;
 }
 
 void Graph::Clear() {
+  nodes_.resize(1);
   if (nodes_.capacity() > kKeptNodes) {
-    std::vector<GraphNode> kept;
-    kept.reserve(kKeptNodes);
-    kept.push_back(nodes_[kMissing]);
+    std::vector<GraphNode> kept(nodes_.begin(), nodes_.end());
     nodes_.swap(kept);
-    std::vector<NodeId>(kInitialTableSize, kNoNode).swap(table_);
+    std::vector<Slot>(kInitialTableSize, Slot{kNoNode, 0}).swap(table_);
+    generation_ = 1;
     return;
   }
-  nodes_.resize(1);
-  table_.assign(kInitialTableSize, kNoNode);
+  // A new generation frees every slot at once.
+  if (++generation_ == 0) {
+    std::fill(table_.begin(), table_.end(), Slot{kNoNode, 0});
+    generation_ = 1;
+  }
+}
+
+GraphNode Graph::Describe(int kind, double value, NodeId left,
+                          NodeId right) const {
+  GraphNode node{value, left, right, kind, 1, kNoNode, kind != Variable,
+                 IsTreeKind(kind) && !std::isnan(value),
+                 true, true, true};
+  const int code = CodeOf(value);
+  if (kind == Function) {
+    const GraphNode& argument = nodes_[left];
+    node.depth = argument.depth + 1;
+    node.constant = argument.constant;
+    node.comparable = node.comparable && argument.comparable;
+    node.normalized = argument.normalized;
+    node.denormalized = argument.denormalized;
+    // A call of a folded constant other than a number fails to evaluate, as
+    // its argument did, and stays.
+    node.folded = argument.folded &&
+                  (!argument.constant || argument.kind != Number);
+  } else if (kind == Operator) {
+    const GraphNode& l = nodes_[left];
+    const GraphNode& r = nodes_[right];
+    node.depth = std::max(l.depth, r.depth) + 1;
+    node.constant = l.constant && r.constant;
+    node.comparable = node.comparable && l.comparable && r.comparable;
+    node.normalized = l.normalized && r.normalized && code != Subtract &&
+                      code != Divide;
+    node.denormalized =
+        l.denormalized && r.denormalized &&
+        !(code == Multiply && l.kind == Number && l.value < kZero) &&
+        !(code == Add && r.kind == Operator &&
+          CodeOf(r.value) == Subtract && nodes_[r.left].kind == Number &&
+          nodes_[r.left].value == 0);
+    // Folding changes a node over folded operands only where an operand is
+    // a constant number: two numbers, or one number 0 or 1 under + * ^ (a
+    // folded constant that is no number is one that fails to evaluate).
+    bool folds = false;
+    if (l.constant && r.constant) {
+      folds = l.kind == Number && r.kind == Number;
+    } else if (l.constant || r.constant) {
+      const GraphNode& c = l.constant ? l : r;
+      folds = c.kind == Number && (c.value == 0 || c.value == 1) &&
+              (code == Multiply || code == Power ||
+               (code == Add && c.value == 0));
+    }
+    node.folded = l.folded && r.folded && !folds;
+  }
+  return node;
 }
 
 NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
   const std::uint64_t hash = HashOf(kind, value, left, right);
   const std::size_t mask = table_.size() - 1;
+  const std::uint64_t bits = BitsOf(value);
   std::size_t slot = hash & mask;
-  for (NodeId id = table_[slot]; id != kNoNode; id = table_[slot]) {
-    const GraphNode& node = nodes_[id];
-    if (node.kind == kind && BitsOf(node.value) == BitsOf(value) &&
-        node.left == left && node.right == right) {
-      return id;
+  for (; !IsFree(slot); slot = (slot + 1) & mask) {
+    const GraphNode& node = nodes_[table_[slot].id];
+    if (node.left == left && node.right == right && node.kind == kind &&
+        BitsOf(node.value) == bits) {
+      return table_[slot].id;
     }
-    slot = (slot + 1) & mask;
   }
 
-  GraphNode node{value, left, right, kind, 1, kNoNode, kind != Variable,
-                 IsTreeKind(kind) && !std::isnan(value)};
-  for (const NodeId child : {left, right}) {
-    if (child == kNoNode) {
-      continue;
-    }
-    const GraphNode& c = nodes_[child];
-    node.depth = std::max(node.depth, c.depth + 1);
-    node.constant = node.constant && c.constant;
-    node.comparable = node.comparable && c.comparable;
-  }
+  GraphNode node = Describe(kind, value, left, right);
   if (node.depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
@@ -106,7 +147,7 @@ NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
     node.canonical = Make(kind, IsNegativeZero(value) ? 0.0 : value,
                           canonical_of(left), canonical_of(right));
     slot = hash & (table_.size() - 1);
-    while (table_[slot] != kNoNode) {
+    while (!IsFree(slot)) {
       slot = (slot + 1) & (table_.size() - 1);
     }
   }
@@ -116,10 +157,10 @@ NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
 NodeId Graph::Insert(const GraphNode& node, std::size_t slot) {
   const auto id = static_cast<NodeId>(nodes_.size());
   nodes_.push_back(node);
-  if (nodes_.back().canonical == kNoNode) {
+  if (node.canonical == kNoNode) {
     nodes_.back().canonical = id;
   }
-  table_[slot] = id;
+  table_[slot] = {id, generation_};
   if (nodes_.size() * 2 > table_.size()) {
     Grow();
   }
@@ -127,16 +168,16 @@ NodeId Graph::Insert(const GraphNode& node, std::size_t slot) {
 }
 
 void Graph::Grow() {
-  std::vector<NodeId> table(table_.size() * 2, kNoNode);
+  std::vector<Slot> table(table_.size() * 2, Slot{kNoNode, 0});
   const std::size_t mask = table.size() - 1;
   for (NodeId id = 1; id < nodes_.size(); ++id) {
     const GraphNode& node = nodes_[id];
     std::size_t slot =
         HashOf(node.kind, node.value, node.left, node.right) & mask;
-    while (table[slot] != kNoNode) {
+    while (table[slot].generation == generation_) {
       slot = (slot + 1) & mask;
     }
-    table[slot] = id;
+    table[slot] = {id, generation_};
   }
   table_ = std::move(table);
 }

@@ -37,6 +37,13 @@ struct GraphNode {
   bool constant;    // no Variable node below: ExprNode::IsConstant
   bool comparable;  // Equals can find it equal to something: it holds no NaN
                     // and no node of a kind other than the four of a tree
+  // Known fixpoints of the passes, so that they need not walk the subtree:
+  // it holds no subtraction or division (Normalize leaves it alone), no node
+  // that folding would change, no node that Denormalize would change. A
+  // false `folded` means only that it is not known from the parts alone.
+  bool normalized;
+  bool folded;
+  bool denormalized;
 };
 
 class Graph {
@@ -102,11 +109,22 @@ class Graph {
   void ExportInto(NodeId id, ExprNode& root) const;
 
  private:
+  // A slot of the table: a node id, valid in the generation that wrote it.
+  struct Slot {
+    NodeId id;
+    std::uint32_t generation;
+  };
+
+  GraphNode Describe(int kind, double value, NodeId left, NodeId right) const;
   NodeId Insert(const GraphNode& node, std::size_t slot);
   void Grow();
+  bool IsFree(std::size_t slot) const {
+    return table_[slot].generation != generation_;
+  }
 
   std::vector<GraphNode> nodes_;
-  std::vector<NodeId> table_;  // open addressing over node ids; kNoNode free
+  std::vector<Slot> table_;  // open addressing over node ids
+  std::uint32_t generation_ = 1;
 };
 
 }  // namespace expr_internal

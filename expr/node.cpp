@@ -13,15 +13,6 @@ XMathException::XMathException(const char* text) : message{} {
 
 void ThrowMath(const char* text) { throw XMathException(text); }
 
-int CodeOf(double value) {
-  // Codes are small whole numbers; anything outside this range is no code,
-  // and a NaN fails both comparisons.
-  if (!(value > -1024.0 && value < 1024.0)) {
-    return -1;
-  }
-  return static_cast<int>(value);
-}
-
 ExprNode::ExprNode(int node_kind, ExprNode* left_child, ExprNode* right_child,
                    double node_value)
     : left(left_child),

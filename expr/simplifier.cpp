@@ -41,6 +41,9 @@ NodeId Engine::Simplify(NodeId id) {
 }
 
 NodeId Engine::Normalize(NodeId id) {
+  if (graph_[id].normalized) {
+    return id;
+  }
   return Remembered(id, &Memo::normalized, [this, id] {
     const DepthGuard guard(*this);
     return NormalizeRule(id);
@@ -48,6 +51,9 @@ NodeId Engine::Normalize(NodeId id) {
 }
 
 NodeId Engine::FoldConstants(NodeId id) {
+  if (graph_[id].folded) {
+    return id;
+  }
   const NodeId result = Remembered(id, &Memo::folded, [this, id] {
     const DepthGuard guard(*this);
     return FoldRule(id);
@@ -58,6 +64,9 @@ NodeId Engine::FoldConstants(NodeId id) {
 }
 
 NodeId Engine::Denormalize(NodeId id) {
+  if (graph_[id].denormalized) {
+    return id;
+  }
   return Remembered(id, &Memo::denormalized, [this, id] {
     const DepthGuard guard(*this);
     return DenormalizeRule(id);

@@ -168,7 +168,15 @@ NodeId Engine::CombineChain(NodeId id) {
     }
 
     // 7. Rebuild left-deep: ((e0 op e1) op e2) ...
-    const auto entry_node = [this](const ChainEntry& entry) {
+    const auto entry_node = [this, wrapper](const ChainEntry& entry) {
+      // Folding, which follows in step 8, takes the wrapper t * 1 or t ^ 1
+      // of a folded term that is not constant off again; it is left out
+      // here instead of being built for that.
+      const GraphNode& term = graph_[entry.left];
+      if (entry.code == wrapper && graph_.IsNumber(entry.right, 1) &&
+          term.folded && !term.constant) {
+        return entry.left;
+      }
       return graph_.OperatorNode(entry.code, entry.left, entry.right);
     };
     for (std::size_t k = first; k < entries_.size(); ++k) {
