@@ -81,14 +81,21 @@ double EvaluatePower(double a, double b, Fault& fault) {
   return CheckedPow(a, b, fault);
 }
 
+// The result of a commutative operation whose left operand may be a NaN:
+// that NaN, quieted, as the processor gives it for the operands in their
+// written order, whichever order the compiler has put them in.
+double InOrder(double a, double /*b*/, double result) {
+  return std::isnan(a) ? a + a : result;
+}
+
 double EvaluateOperator(int code, double a, double b, Fault& fault) {
   switch (code) {
     case Add:
-      return a + b;
+      return InOrder(a, b, a + b);
     case Subtract:
       return a - b;
     case Multiply:
-      return a * b;
+      return InOrder(a, b, a * b);
     case Divide:
       if (b == kZero) {
         return Fail(fault, kMsgDivisionByZero);
@@ -221,13 +228,14 @@ double ExprNode::Evaluate(double x) const {
 namespace expr_internal {
 
 Evaluation Engine::EvaluateAtZero(NodeId id) {
-  std::uint32_t& index = MemoOf(id).evaluation;
-  if (index == kNoEvaluation) {
-    const Evaluation result = EvaluateRule(id);
-    index = static_cast<std::uint32_t>(evaluations_.size());
-    evaluations_.push_back(result);
+  if (const std::uint32_t known = MemoOf(id).evaluation;
+      known != kNoEvaluation) {
+    return evaluations_[known];
   }
-  return evaluations_[index];
+  const Evaluation result = EvaluateRule(id);
+  MemoOf(id).evaluation = static_cast<std::uint32_t>(evaluations_.size());
+  evaluations_.push_back(result);
+  return result;
 }
 
 // The rules of ExprNode::Evaluate at x = 0, with the operands' values

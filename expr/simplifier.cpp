@@ -118,19 +118,20 @@ NodeId Engine::FoldRule(NodeId id) {
   }
   const NodeId l = FoldConstants(node.left);
   const NodeId r = FoldConstants(node.right);
-  const NodeId folded = graph_.WithChildren(id, l, r);
+  const auto unchanged = [&] { return graph_.WithChildren(id, l, r); };
   const bool left_is_constant = graph_[l].constant;
   const bool right_is_constant = graph_[r].constant;
   if (!left_is_constant && !right_is_constant) {
-    return folded;
+    return unchanged();
   }
   if (left_is_constant && right_is_constant) {
+    const NodeId folded = unchanged();
     const Evaluation whole = EvaluateAtZero(folded);
     return whole.Failed() ? folded : graph_.NumberNode(whole.value);
   }
   const Evaluation constant = EvaluateAtZero(left_is_constant ? l : r);
   if (constant.Failed()) {
-    return folded;
+    return unchanged();
   }
   const double c = constant.value;
   const NodeId other = left_is_constant ? r : l;
@@ -156,7 +157,7 @@ NodeId Engine::FoldRule(NodeId id) {
       return l;  // L ^ 1
     }
   }
-  return folded;
+  return unchanged();
 }
 
 // After the operands are denormalized: c * R with a Number c < 0 becomes

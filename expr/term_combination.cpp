@@ -2,6 +2,7 @@
 // products are flattened into one list of operands, their numbers gathered
 // into one constant, like terms and like factors merged, and the chain
 // rebuilt left-deep and folded; a power of a power becomes one power.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -117,8 +118,11 @@ NodeId Engine::CombineChain(NodeId id) {
       const NodeId operand = operands_[k];
       const GraphNode& part = graph_[operand];
       if (part.kind == Number) {
+        // A NaN constant stays the one met first, as in the written order.
         accumulated =
-            op == Add ? accumulated + part.value : accumulated * part.value;
+            std::isnan(accumulated) ? accumulated + accumulated
+            : op == Add             ? accumulated + part.value
+                                    : accumulated * part.value;
       } else if (graph_.IsOperator(operand, wrapper)) {
         entries_.push_back({part.value, part.left, part.right});
       } else {

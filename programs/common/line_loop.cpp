@@ -119,8 +119,13 @@ void ReportValue(const char* line, std::string& report) {
   }
   try {
     const expr_internal::Evaluation evaluation = engine.EvaluateAtZero(tree);
+    if (evaluation.message != nullptr) {
+      report += "Error ";
+      report += evaluation.message;
+      return;
+    }
     if (evaluation.Failed()) {
-      expr_internal::ThrowEvaluationFault(evaluation);
+      expr_internal::ThrowEvaluationFault(evaluation);  // through the hook
     }
     const double value = SnapToInteger(evaluation.value);
     char text[kFixedTextSize + 2] = "=";

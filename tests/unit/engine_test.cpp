@@ -1,0 +1,297 @@
+// The library's engine against the rule-literal reference: for every line of
+// the end-to-end inputs, the fuzz seeds and a seeded set of generated lines,
+// the parsed tree, the derivative and each pass on the unsimplified tree must
+// be the same trees, bit for bit, or fail with the same message. Hand-built
+// trees with odd codes, None nodes and NaNs are compared the same way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "expr_node.h"
+#include "reference.h"
+#include "test_util.h"
+
+namespace {
+
+using reference::SameTree;
+using test_util::Fn;
+using test_util::Num;
+using test_util::Op;
+using test_util::Tree;
+using test_util::Var;
+
+// Work allowed to the reference per line: enough for all but the few lines
+// whose derivative it takes seconds to simplify.
+constexpr long kReferenceBudget = 150'000;
+
+// What an operation gave: a tree, or the message it failed with.
+struct Outcome {
+  Tree tree;
+  std::string error;
+};
+
+Outcome Run(const std::function<Tree()>& operation) {
+  Outcome outcome;
+  try {
+    outcome.tree = operation();
+  } catch (const XMathException& error) {
+    outcome.error = error.message;
+  }
+  return outcome;
+}
+
+// Compares the two outcomes; false when the reference ran out of budget.
+bool ExpectSameOutcome(const std::function<Tree()>& engine,
+                       const std::function<Tree()>& rules,
+                       const std::string& what) {
+  const Outcome expected = [&] {
+    reference::SetBudget(kReferenceBudget);
+    try {
+      Outcome result = Run(rules);
+      reference::SetBudget(-1);
+      return result;
+    } catch (const reference::BudgetExceeded&) {
+      reference::SetBudget(-1);
+      return Outcome{nullptr, "budget"};
+    }
+  }();
+  if (expected.error == "budget") {
+    return false;
+  }
+  const Outcome actual = Run(engine);
+  EXPECT_EQ(actual.error, expected.error) << what;
+  if (expected.tree != nullptr && actual.tree != nullptr) {
+    EXPECT_TRUE(SameTree(actual.tree.get(), expected.tree.get()))
+        << what << "\n  engine:    " << test_util::PrefixForm(actual.tree.get())
+        << "\n  reference: " << test_util::PrefixForm(expected.tree.get());
+  }
+  return true;
+}
+
+Tree ParseRaw(const std::string& text) {
+  const test_util::SimplifyEnabledScope off(0);
+  return Tree(new ExprNode(text.c_str()));
+}
+
+Tree Copy(const ExprNode* tree) { return Tree(new ExprNode(tree)); }
+
+// Every comparison for one text; false when the reference gave up on any.
+bool CompareLine(const std::string& text) {
+  bool complete = ExpectSameOutcome(
+      [&] { return Tree(new ExprNode(text.c_str())); },
+      [&] { return reference::Parse(text.c_str()); }, "parse of " + text);
+  Tree parsed;
+  try {
+    parsed.reset(new ExprNode(text.c_str()));
+  } catch (const XMathException&) {
+    return complete;
+  }
+  complete &= ExpectSameOutcome(
+      [&] { return Tree(parsed->Differentiate()); },
+      [&] { return reference::Differentiate(parsed.get()); },
+      "derivative of " + text);
+
+  const Tree raw = ParseRaw(text);
+  using Pass = ExprNode* (ExprNode::*)();
+  const std::pair<Pass, void (*)(ExprNode*)> passes[] = {
+      {&ExprNode::Simplify, reference::Simplify},
+      {&ExprNode::Normalize, reference::Normalize},
+      {&ExprNode::FoldConstants, reference::FoldConstants},
+      {&ExprNode::CombineTerms, reference::CombineTerms},
+      {&ExprNode::Denormalize, reference::Denormalize},
+  };
+  for (const auto& [engine_pass, reference_pass] : passes) {
+    complete &= ExpectSameOutcome(
+        [&] {
+          Tree tree = Copy(raw.get());
+          ((*tree).*engine_pass)();
+          return tree;
+        },
+        [&] {
+          Tree tree = Copy(raw.get());
+          reference_pass(tree.get());
+          return tree;
+        },
+        "a pass on the unsimplified tree of " + text);
+  }
+  return complete;
+}
+
+// The first line of each file, or each line of a .in file.
+std::vector<std::string> LinesOfProjectInputs() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> lines;
+  const fs::path root = SYMDIFF_SOURCE_DIR;
+  const auto read = [&lines](const fs::path& file, bool all_lines) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+      }
+      line = line.substr(0, line.find('\0'));
+      if (line.size() <= 255) {
+        lines.push_back(line);
+      }
+      if (!all_lines) {
+        break;
+      }
+    }
+  };
+  for (const char* program : {"symdiff", "test"}) {
+    for (const auto& entry : fs::directory_iterator(root / "tests/e2e" / program)) {
+      const auto extension = entry.path().extension();
+      if (extension == ".in" || extension == ".args") {
+        read(entry.path(), extension == ".in");
+      }
+    }
+  }
+  for (const auto& entry : fs::directory_iterator(root / "fuzz/seeds")) {
+    read(entry.path(), false);
+  }
+  return lines;
+}
+
+// Random lines over the whole syntax, with the shapes that are hard to get
+// right: failing constants, NaN, infinities, -0 from (0-0)*(-1), long sums
+// and products of like and unlike terms, towers and deep calls.
+class LineGenerator {
+ public:
+  explicit LineGenerator(unsigned seed) : random_(seed) {}
+
+  std::string Next() {
+    std::string line = Expression(Pick(1, 3));
+    return line.size() <= 255 ? line : line.substr(0, 255);
+  }
+
+ private:
+  int Pick(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random_);
+  }
+
+  std::string Leaf() {
+    static const char* const kLeaves[] = {
+        "x",      "x",      "x",        "2",         "3",      "0",
+        "1",      "0.5",    "e",        "pi",        "nan",    "inf",
+        "x/0",    "ln(0)",  "arcsin(2)", "(0-2)^0.5", "tg(pi/2)",
+        "0^0",    "exp(1000)", "(0-0)*(0-1)", "1e300", "10"};
+    return kLeaves[Pick(0, std::size(kLeaves) - 1)];
+  }
+
+  std::string Expression(int depth) {
+    if (depth == 0) {
+      return Leaf();
+    }
+    static const char* const kFunctions[] = {"sin", "cos", "tg",  "arcsin",
+                                             "arccos", "arctg", "ln", "lg",
+                                             "exp"};
+    static const char kOperators[] = "+-*/^";
+    switch (Pick(0, 5)) {
+      case 0:
+        return std::string(kFunctions[Pick(0, 8)]) + "(" +
+               Expression(depth - 1) + ")";
+      case 1: {  // a chain of like and unlike terms
+        std::string chain = Expression(depth - 1);
+        const char op = kOperators[Pick(0, 3)];
+        for (int k = Pick(2, 8); k > 0; --k) {
+          chain += op;
+          chain += Pick(0, 1) == 0 ? chain.substr(0, chain.find(op))
+                                   : Expression(depth - 1);
+        }
+        return "(" + chain + ")";
+      }
+      default:
+        return "(" + Expression(depth - 1) + kOperators[Pick(0, 4)] +
+               Expression(depth - 1) + ")";
+    }
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(EngineAgainstReference, ProjectInputs) {
+  const std::vector<std::string> lines = LinesOfProjectInputs();
+  ASSERT_GT(lines.size(), 200u);
+  int compared = 0;
+  for (const std::string& line : lines) {
+    compared += CompareLine(line) ? 1 : 0;
+  }
+  EXPECT_GE(compared * 10, static_cast<int>(lines.size()) * 9);
+}
+
+TEST(EngineAgainstReference, GeneratedLines) {
+  LineGenerator generator(20261222);
+  int compared = 0;
+  constexpr int kLines = 500;
+  for (int k = 0; k < kLines; ++k) {
+    compared += CompareLine(generator.Next()) ? 1 : 0;
+  }
+  EXPECT_GE(compared * 10, kLines * 9);
+  std::printf("%d of %d lines compared in full\n", compared, kLines);
+}
+
+// Trees only code can build: codes that are no whole number or none at all,
+// nodes of kind None or of no kind, NaN and -0 values, missing children.
+TEST(EngineAgainstReference, HandBuiltTrees) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto none = [] { return Tree(new ExprNode(None, nullptr, nullptr, 0)); };
+  const std::vector<std::function<Tree()>> trees = {
+      [] { return Op(3.9, Var(), Op(3.9, Var(), Num(2))); },
+      [] { return Op(1.5, Op(1.5, Var(), Var()), Num(2)); },
+      [] { return Op(5.5, Op(5, Var(), Num(2)), Num(3)); },
+      [] { return Op(2.5, Var(), Num(1)); },
+      [] { return Op(4.5, Var(), Num(0)); },
+      [] { return Op(7, Var(), Num(2)); },
+      [] { return Op(0, Num(1), Num(2)); },
+      [&] { return Op(Add, Var(), Op(Add, none(), Var())); },
+      [&] { return Op(Multiply, none(), Op(Multiply, none(), Var())); },
+      [&] { return Op(Add, Num(nan), Op(Add, Var(), Num(nan))); },
+      [&] { return Op(Add, Op(Multiply, Num(nan), Var()), Op(Multiply, Num(nan), Var())); },
+      [] { return Op(Add, Op(Multiply, Num(-0.0), Var()), Op(Multiply, Num(0.0), Var())); },
+      [] { return Op(Add, Var(), Op(Subtract, Num(-0.0), Var())); },
+      [] { return Fn(3.5, Var()); },
+      [] { return Fn(11, Num(2)); },
+      [] { return Fn(Abs, Op(Add, Var(), Var())); },
+      [] { return Tree(new ExprNode(7, nullptr, nullptr, 1)); },
+  };
+  for (std::size_t k = 0; k < trees.size(); ++k) {
+    const Tree tree = trees[k]();
+    const std::string what = "hand-built tree " + std::to_string(k) + ": " +
+                             test_util::PrefixForm(tree.get());
+    EXPECT_TRUE(ExpectSameOutcome(
+        [&] { return Tree(tree->Differentiate()); },
+        [&] { return reference::Differentiate(tree.get()); }, what));
+    using Pass = ExprNode* (ExprNode::*)();
+    const std::pair<Pass, void (*)(ExprNode*)> passes[] = {
+        {&ExprNode::Simplify, reference::Simplify},
+        {&ExprNode::Normalize, reference::Normalize},
+        {&ExprNode::FoldConstants, reference::FoldConstants},
+        {&ExprNode::CombineTerms, reference::CombineTerms},
+        {&ExprNode::Denormalize, reference::Denormalize},
+    };
+    for (const auto& [engine_pass, reference_pass] : passes) {
+      EXPECT_TRUE(ExpectSameOutcome(
+          [&] {
+            Tree copy = Copy(tree.get());
+            ((*copy).*engine_pass)();
+            return copy;
+          },
+          [&] {
+            Tree copy = Copy(tree.get());
+            reference_pass(copy.get());
+            return copy;
+          },
+          what));
+    }
+  }
+}
+
+}  // namespace
