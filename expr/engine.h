@@ -24,6 +24,10 @@ struct Evaluation {
   bool Failed() const { return message != nullptr || math_call != nullptr; }
 };
 
+// The most steps of rule work one operation may take: far more than the
+// hardest line of 255 characters needs, and a few seconds at most.
+inline constexpr std::size_t kMaxWork = 100'000'000;
+
 class Engine {
  public:
   Engine() = default;
@@ -33,6 +37,9 @@ class Engine {
   // Forgets every node and result, for the next line; the storage is kept
   // unless it has grown large.
   void Reset();
+
+  // The steps of rule work done since the engine was made or reset.
+  std::size_t work() const { return work_; }
 
   Graph& graph() { return graph_; }
   const Graph& graph() const { return graph_; }
@@ -117,6 +124,17 @@ class Engine {
 
   Evaluation EvaluateRule(NodeId id);
 
+  // Counts `steps` of rule work: each rule applied to a node is one, and so
+  // is each operand of a chain collected and each pair of entries compared.
+  // An operation that would take more than kMaxWork steps fails with
+  // "Exception: expression too complex" instead of running for minutes.
+  void Spend(std::size_t steps) {
+    work_ += steps;
+    if (work_ > kMaxWork) {
+      ThrowMath(kMsgTooComplex);
+    }
+  }
+
   // The nested depth of the rules' recursion, bounded so that no tree runs
   // the call stack out.
   class DepthGuard {
@@ -139,6 +157,7 @@ class Engine {
   std::vector<ChainEntry> entries_;
   NodeId ln10_ = kNoNode;
   std::size_t depth_ = 0;
+  std::size_t work_ = 0;
 };
 
 // Throws the failure of an evaluation as ExprNode::Evaluate would: a failed

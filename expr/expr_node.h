@@ -90,15 +90,18 @@ inline constexpr char kMsgIllegalParenthesis[] =
 inline constexpr char kMsgIllegalSyntax[] = "Exception: illegal syntax";
 inline constexpr char kMsgTooLong[] = "Exception: expression too long";
 inline constexpr char kMsgTooDeep[] = "Exception: expression too deep";
+inline constexpr char kMsgTooComplex[] = "Exception: expression too complex";
 
 // The library's limits, so that no text and no tree runs the call stack out
 // or takes unbounded time. The parse constructor takes texts of at most
 // kMaxTextLength characters and throws kMsgTooLong for longer ones. No
 // operation builds or walks a tree deeper than kMaxDepth levels (a leaf is
-// one level): it throws kMsgTooDeep instead. Deleting a tree works at any
-// depth.
+// one level): it throws kMsgTooDeep instead. No operation returns a tree of
+// more than kMaxTreeNodes nodes, nor works for more than a few seconds: it
+// throws kMsgTooComplex instead. Deleting a tree works at any depth.
 inline constexpr std::size_t kMaxTextLength = 10000;
-inline constexpr std::size_t kMaxDepth = 10000;
+inline constexpr std::size_t kMaxDepth = 2000;
+inline constexpr std::size_t kMaxTreeNodes = 4000000;
 
 // The library's one error type: a fixed message of at most 63 characters.
 struct XMathException {

@@ -39,6 +39,10 @@ bool IsTreeKind(int kind) {
          kind == Function;
 }
 
+std::uint32_t SizeSum(std::uint32_t a, std::uint32_t b) {
+  return a > kSizeCap - b ? kSizeCap : a + b;
+}
+
 bool IsNegativeZero(double value) {
   return value == 0 && std::signbit(value);
 }
@@ -74,13 +78,14 @@ void Graph::Clear() {
 
 GraphNode Graph::Describe(int kind, double value, NodeId left,
                           NodeId right) const {
-  GraphNode node{value, left, right, kind, 1, kNoNode, kind != Variable,
+  GraphNode node{value, left, right, kind, 1, 1, kNoNode, kind != Variable,
                  IsTreeKind(kind) && !std::isnan(value),
                  true, true, true};
   const int code = CodeOf(value);
   if (kind == Function) {
     const GraphNode& argument = nodes_[left];
     node.depth = argument.depth + 1;
+    node.tree_size = SizeSum(1, argument.tree_size);
     node.constant = argument.constant;
     node.comparable = node.comparable && argument.comparable;
     node.normalized = argument.normalized;
@@ -93,6 +98,7 @@ GraphNode Graph::Describe(int kind, double value, NodeId left,
     const GraphNode& l = nodes_[left];
     const GraphNode& r = nodes_[right];
     node.depth = std::max(l.depth, r.depth) + 1;
+    node.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
     node.constant = l.constant && r.constant;
     node.comparable = node.comparable && l.comparable && r.comparable;
     node.normalized = l.normalized && r.normalized && code != Subtract &&
@@ -236,8 +242,19 @@ NodeId Graph::Import(const ExprNode& root, bool allow_missing) {
   return results.back();
 }
 
+namespace {
+
+void CheckExportSize(const GraphNode& node) {
+  if (node.tree_size > kMaxTreeNodes) {
+    ThrowMath(kMsgTooComplex);
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<ExprNode> Graph::Export(NodeId id) const {
   const GraphNode& node = nodes_[id];
+  CheckExportSize(node);
   if (id == kMissing) {
     return nullptr;
   }
@@ -251,6 +268,7 @@ std::unique_ptr<ExprNode> Graph::Export(NodeId id) const {
 
 void Graph::ExportInto(NodeId id, ExprNode& root) const {
   const GraphNode& node = nodes_[id];
+  CheckExportSize(node);
   NodePtr left = node.left != kNoNode ? Export(node.left) : nullptr;
   NodePtr right = node.right != kNoNode ? Export(node.right) : nullptr;
   ReleaseChildren(root);

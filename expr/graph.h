@@ -24,6 +24,9 @@ inline constexpr NodeId kNoNode = 0xffffffffU;
 // `right` where the kind needs one). It is a node of kind None.
 inline constexpr NodeId kMissing = 0;
 
+// Where GraphNode::tree_size stops counting.
+inline constexpr std::uint32_t kSizeCap = 0xffffffffU;
+
 // One interned node. Besides the four parts of an ExprNode it holds what the
 // rules ask of a subtree again and again, computed once when it is made.
 struct GraphNode {
@@ -31,7 +34,8 @@ struct GraphNode {
   NodeId left;   // Operator: left operand; Function: argument; else kNoNode
   NodeId right;  // Operator: right operand; else kNoNode
   int kind;
-  std::uint32_t depth;  // 1 for a leaf
+  std::uint32_t depth;      // 1 for a leaf
+  std::uint32_t tree_size;  // nodes of the public tree, at most kSizeCap
   // The same tree with every -0 read as 0; Equals compares these.
   NodeId canonical;
   bool constant;    // no Variable node below: ExprNode::IsConstant
@@ -101,7 +105,9 @@ class Graph {
   // expression too deep". Walks without recursion.
   NodeId Import(const ExprNode& root, bool allow_missing);
 
-  // A new public tree of the node, owned by the caller.
+  // A new public tree of the node, owned by the caller. Both exports throw
+  // "Exception: expression too complex" for a tree of more than
+  // kMaxTreeNodes nodes, before anything is built.
   std::unique_ptr<ExprNode> Export(NodeId id) const;
   // Makes `root` the tree of the node in place: the new children are built
   // before the old ones are deleted, so that a failure leaves `root` as it

@@ -18,6 +18,7 @@ Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
   if (engine_.depth_ >= 4 * kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
+  engine_.Spend(1);
   ++engine_.depth_;
 }
 
@@ -29,6 +30,7 @@ void Engine::Reset() {
   entries_.clear();
   ln10_ = kNoNode;
   depth_ = 0;
+  work_ = 0;
 }
 
 NodeId Engine::Simplify(NodeId id) {

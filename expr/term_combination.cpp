@@ -109,6 +109,7 @@ NodeId Engine::CombineChain(NodeId id) {
 
     // 1. Collect the chain's operands.
     CollectOperands(id, op, operands_);
+    Spend(operands_.size() - first_operand);
 
     // 2. Absorb the numbers into one constant, in list order. 4. Wrap the
     // rest: in a sum every entry is a product, in a product a power; t
@@ -140,6 +141,7 @@ NodeId Engine::CombineChain(NodeId id) {
       return graph_.OperatorNode(Add, kept, taken);
     };
     for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
+      Spend(entries_.size() - i);
       std::size_t kept = i + 1;
       for (std::size_t j = i + 1; j < entries_.size(); ++j) {
         ChainEntry& a = entries_[i];

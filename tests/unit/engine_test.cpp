@@ -83,6 +83,35 @@ Tree ParseRaw(const std::string& text) {
 
 Tree Copy(const ExprNode* tree) { return Tree(new ExprNode(tree)); }
 
+// Each pass and the whole simplification of a copy of the tree; false when
+// the reference gave up on any.
+bool ComparePasses(const ExprNode* tree, const std::string& what) {
+  using Pass = ExprNode* (ExprNode::*)();
+  const std::pair<Pass, void (*)(ExprNode*)> passes[] = {
+      {&ExprNode::Simplify, reference::Simplify},
+      {&ExprNode::Normalize, reference::Normalize},
+      {&ExprNode::FoldConstants, reference::FoldConstants},
+      {&ExprNode::CombineTerms, reference::CombineTerms},
+      {&ExprNode::Denormalize, reference::Denormalize},
+  };
+  bool complete = true;
+  for (const auto& pass : passes) {
+    complete &= ExpectSameOutcome(
+        [&] {
+          Tree copy = Copy(tree);
+          ((*copy).*pass.first)();
+          return copy;
+        },
+        [&] {
+          Tree copy = Copy(tree);
+          pass.second(copy.get());
+          return copy;
+        },
+        "a pass on " + what);
+  }
+  return complete;
+}
+
 // Every comparison for one text; false when the reference gave up on any.
 bool CompareLine(const std::string& text) {
   bool complete = ExpectSameOutcome(
@@ -100,29 +129,8 @@ bool CompareLine(const std::string& text) {
       "derivative of " + text);
 
   const Tree raw = ParseRaw(text);
-  using Pass = ExprNode* (ExprNode::*)();
-  const std::pair<Pass, void (*)(ExprNode*)> passes[] = {
-      {&ExprNode::Simplify, reference::Simplify},
-      {&ExprNode::Normalize, reference::Normalize},
-      {&ExprNode::FoldConstants, reference::FoldConstants},
-      {&ExprNode::CombineTerms, reference::CombineTerms},
-      {&ExprNode::Denormalize, reference::Denormalize},
-  };
-  for (const auto& [engine_pass, reference_pass] : passes) {
-    complete &= ExpectSameOutcome(
-        [&] {
-          Tree tree = Copy(raw.get());
-          ((*tree).*engine_pass)();
-          return tree;
-        },
-        [&] {
-          Tree tree = Copy(raw.get());
-          reference_pass(tree.get());
-          return tree;
-        },
-        "a pass on the unsimplified tree of " + text);
-  }
-  return complete;
+  return ComparePasses(raw.get(), "the unsimplified tree of " + text) &&
+         complete;
 }
 
 // The first line of each file, or each line of a .in file.
@@ -269,28 +277,7 @@ TEST(EngineAgainstReference, HandBuiltTrees) {
     EXPECT_TRUE(ExpectSameOutcome(
         [&] { return Tree(tree->Differentiate()); },
         [&] { return reference::Differentiate(tree.get()); }, what));
-    using Pass = ExprNode* (ExprNode::*)();
-    const std::pair<Pass, void (*)(ExprNode*)> passes[] = {
-        {&ExprNode::Simplify, reference::Simplify},
-        {&ExprNode::Normalize, reference::Normalize},
-        {&ExprNode::FoldConstants, reference::FoldConstants},
-        {&ExprNode::CombineTerms, reference::CombineTerms},
-        {&ExprNode::Denormalize, reference::Denormalize},
-    };
-    for (const auto& [engine_pass, reference_pass] : passes) {
-      EXPECT_TRUE(ExpectSameOutcome(
-          [&] {
-            Tree copy = Copy(tree.get());
-            ((*copy).*engine_pass)();
-            return copy;
-          },
-          [&] {
-            Tree copy = Copy(tree.get());
-            reference_pass(copy.get());
-            return copy;
-          },
-          what));
-    }
+    EXPECT_TRUE(ComparePasses(tree.get(), what));
   }
 }
 
