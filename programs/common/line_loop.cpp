@@ -1,8 +1,10 @@
 #include "line_loop.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
 
 #include "engine.h"
 #include "expr_node.h"
@@ -12,11 +14,12 @@ namespace {
 constexpr std::size_t kOutputBufferSize = 1024;
 
 // What reading one line of standard input gave.
-enum class LineRead { kLine, kTooLong, kEnd };
+enum class LineRead { kLine, kTooLong, kEnd, kError };
 
 // Reads one line into `buffer` (kMaxLineLength + 1 characters) without its
 // "\n" or "\r\n". A longer line is read to its end and reported as too long;
-// its first kMaxLineLength characters are left in the buffer.
+// its first kMaxLineLength characters are left in the buffer. On kError,
+// errno holds the reason of the failed read.
 LineRead ReadLine(std::FILE* in, char* buffer) {
   std::size_t length = 0;
   const auto store = [&](int c) {
@@ -38,6 +41,9 @@ LineRead ReadLine(std::FILE* in, char* buffer) {
   }
   if (pending_return && c != '\n') {
     store('\r');
+  }
+  if (c == EOF && std::ferror(in) != 0) {
+    return LineRead::kError;
   }
   if (c == EOF && length == 0) {
     return LineRead::kEnd;
@@ -69,6 +75,40 @@ bool Parse(Engine& engine, const char* line, NodeId& tree,
     report += error.message;
     return false;
   }
+}
+
+// Writes the one diagnostic of a failed run, "<name>: <what>: <reason>", to
+// standard error. Returns the exit status of the run, 1.
+int Fail(const char* program_name, const char* what, int error) {
+  std::fprintf(stderr, "%s: %s: %s\n", program_name, what,
+               std::strerror(error));
+  return 1;
+}
+
+// Flushes the loop's output after `written`, whether the text went into the
+// stream, so that each report is seen at once, also through a pipe. Returns
+// false after the diagnostic when the text or the flush failed.
+bool Flush(const LineLoop& loop, bool written) {
+  if (written && std::fflush(loop.out) == 0) {
+    return true;
+  }
+  Fail(loop.program_name, "write error", errno);
+  return false;
+}
+
+// Writes `text` whole to the loop's output and flushes it; see Flush.
+bool Emit(const LineLoop& loop, std::string_view text) {
+  return Flush(
+      loop, std::fwrite(text.data(), 1, text.size(), loop.out) == text.size());
+}
+
+// Closes standard output at the end of a run with exit status `status`. When
+// the run has gone well so far, a failure to close is its write error.
+int CloseOutput(const char* program_name, int status) {
+  if (std::fclose(stdout) != 0 && status == 0) {
+    return Fail(program_name, "write error", errno);
+  }
+  return status;
 }
 
 }  // namespace
@@ -138,57 +178,67 @@ void ReportValue(const char* line, std::string& report) {
   }
 }
 
+int HandleArgument(const LineLoop& loop, const char* argument) {
+  std::string report;
+  if (std::strlen(argument) > kMaxLineLength) {
+    report = kLineTooLongReport;
+  } else {
+    loop.handle(argument, report);
+  }
+  return Emit(loop, report) ? 0 : 1;
+}
+
+int HandleInput(const LineLoop& loop, std::FILE* in) {
+  char line[kMaxLineLength + 1];
+  std::string report;
+  for (;;) {
+    report.clear();
+    switch (ReadLine(in, line)) {
+      case LineRead::kEnd:
+        return 0;
+      case LineRead::kError:
+        return Fail(loop.program_name, "read error", errno);
+      case LineRead::kTooLong:
+        report = kLineTooLongReport;  // rejected whole, even after a 'q'
+        break;
+      case LineRead::kLine:
+        if (line[0] == 'q') {
+          return 0;
+        }
+        loop.handle(line, report);
+        break;
+    }
+    if (!Emit(loop, report)) {
+      return 1;
+    }
+  }
+}
+
 int RunLineLoop(int argc, char** argv, LineHandler handle,
                 const char* program_name) {
   SetMathFaultHook(MathFaultHandler);
-  char buffer[kMaxLineLength + 1];
-  std::string report;
+  const LineLoop loop = {handle, stdout, program_name};
   try {
-    for (bool first = true;; first = false) {
-      report.clear();
-      if (argc > 1) {
-        if (!first) {
-          break;
-        }
-        if (std::strlen(argv[1]) > kMaxLineLength) {
-          report = kLineTooLongReport;
-        } else {
-          std::strcpy(buffer, argv[1]);
-          handle(buffer, report);
-        }
-      } else {
-        const LineRead read = ReadLine(stdin, buffer);
-        if (read == LineRead::kEnd) {
-          break;
-        }
-        if (read == LineRead::kTooLong) {
-          report = kLineTooLongReport;  // rejected whole, even after a 'q'
-        } else if (buffer[0] == 'q') {
-          break;
-        } else {
-          handle(buffer, report);
-        }
-      }
-      std::fwrite(report.data(), 1, report.size(), stdout);
-      std::fflush(stdout);
-    }
+    return argc > 1 ? HandleArgument(loop, argv[1]) : HandleInput(loop, stdin);
   } catch (const std::bad_alloc&) {
-    std::fflush(stdout);
     std::fprintf(stderr, "%s: out of memory\n", program_name);
     return 1;
   }
-  return 0;
 }
 
 int RunProgram(int argc, char** argv, LineHandler handle,
                const ProgramInfo& info) {
-  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(info.usage, stdout);
-    return 0;
+  const LineLoop loop = {handle, stdout, info.name};
+  const char* option = argc > 1 ? argv[1] : "";
+  int status = 0;
+  if (std::strcmp(option, "--help") == 0) {
+    status = Emit(loop, info.usage) ? 0 : 1;
+  } else if (std::strcmp(option, "--version") == 0) {
+    const int written =
+        std::fprintf(stdout, "%s %s\n", info.name, info.version);
+    status = Flush(loop, written >= 0) ? 0 : 1;
+  } else {
+    status = RunLineLoop(argc, argv, handle, info.name);
   }
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s %s\n", info.name, info.version);
-    return 0;
-  }
-  return RunLineLoop(argc, argv, handle, info.name);
+  return CloseOutput(info.name, status);
 }

@@ -27,9 +27,32 @@ void ReportDerivative(const char* line, std::string& report);
 // test: "=%.6f\n" with the snapped value at x = 0, or "Error %s".
 void ReportValue(const char* line, std::string& report);
 
-// Runs a program: installs the math-error hook, then handles the first
-// argument, or every line of standard input until its end or a line that
-// begins with 'q'. Returns the exit status.
+// What one run of a line loop works with: the handler for each expression,
+// the stream the reports go to, and the name that begins each diagnostic on
+// standard error ("symdiff: write error: No space left on device").
+struct LineLoop {
+  LineHandler handle;
+  std::FILE* out;
+  const char* program_name;
+};
+
+// Each form writes one report per expression to `loop.out` and flushes it.
+// A failed write, flush or read ends the run at once with one diagnostic,
+// "<name>: write error: <reason>" or "<name>: read error: <reason>"; a report
+// is written whole or the failure is reported. Both return the exit status,
+// 0 or 1, and let std::bad_alloc through.
+
+// The argument form: the report for the one expression `argument`.
+int HandleArgument(const LineLoop& loop, const char* argument);
+// The standard-input form: a report for each line of `in`, until its end or
+// a line that begins with 'q'. The reports of the lines before a read error
+// are written before its diagnostic; a line cut short by it gets none.
+int HandleInput(const LineLoop& loop, std::FILE* in);
+
+// Runs a program's line loop on standard output: installs the math-error
+// hook, then handles the first argument, or every line of standard input.
+// Running out of memory writes "<name>: out of memory" to standard error.
+// Returns the exit status.
 int RunLineLoop(int argc, char** argv, LineHandler handle,
                 const char* program_name);
 
@@ -41,9 +64,10 @@ struct ProgramInfo {
 };
 
 // Runs a program: a first argument of exactly "--help" or "--version" prints
-// the usage or "<name> <version>\n" to standard output and returns 0; neither
-// is a valid expression. Any other argument, "-h" included, is an expression
-// for RunLineLoop.
+// the usage or "<name> <version>\n" to standard output; neither is a valid
+// expression. Any other argument, "-h" included, is an expression for
+// RunLineLoop. Closes standard output at the end, so that a failure to write
+// it is never lost. Returns the exit status: 0, or 1 after a diagnostic.
 int RunProgram(int argc, char** argv, LineHandler handle,
                const ProgramInfo& info);
 

@@ -1,8 +1,16 @@
-// The per-line functions of the programs' shared loop: where the expression
-// starts on a line, and the report written for it.
+// The programs' shared loop: where the expression starts on a line, the
+// report written for it, and how the two input forms answer a failure to
+// read or to write.
 #include "line_loop.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "test_util.h"
 
@@ -101,6 +109,156 @@ TEST(ReportDerivative, LongDerivativeIsCut) {
   EXPECT_EQ(report.substr(0, head.size()), head);
   EXPECT_EQ(report.substr(report.size() - 4), "...\n");
   EXPECT_LE(report.size(), head.size() + 1023 + 1);
+}
+
+// Streams whose reads and writes fail on cue, for the faults that files and
+// pipes give only under conditions a test cannot set up: each read hands out
+// the next piece of the input and fails with `error` after the last one (0:
+// end of input); each write is taken until `writes_taken` writes have been,
+// and the next one fails with `error`.
+struct ScriptedStream {
+  std::vector<std::string> pieces;
+  int error = 0;
+  std::size_t writes_taken = SIZE_MAX;
+  std::size_t reads = 0;  // read calls so far
+  std::size_t writes = 0;
+  std::string written;
+};
+
+ScriptedStream Input(std::vector<std::string> pieces, int error = 0) {
+  ScriptedStream stream;
+  stream.pieces = std::move(pieces);
+  stream.error = error;
+  return stream;
+}
+
+ScriptedStream Output(std::size_t writes_taken, int error) {
+  ScriptedStream stream;
+  stream.writes_taken = writes_taken;
+  stream.error = error;
+  return stream;
+}
+
+ssize_t ReadPiece(void* cookie, char* buffer, std::size_t size) {
+  ScriptedStream& stream = *static_cast<ScriptedStream*>(cookie);
+  const std::size_t index = stream.reads++;
+  if (index < stream.pieces.size()) {
+    const std::string& piece = stream.pieces[index];
+    const std::size_t length = std::min(piece.size(), size);
+    std::memcpy(buffer, piece.data(), length);
+    return static_cast<ssize_t>(length);
+  }
+  if (stream.error == 0) {
+    return 0;
+  }
+  errno = stream.error;
+  return -1;
+}
+
+ssize_t WritePiece(void* cookie, const char* data, std::size_t size) {
+  ScriptedStream& stream = *static_cast<ScriptedStream*>(cookie);
+  if (stream.writes++ == stream.writes_taken) {
+    errno = stream.error;
+    return -1;
+  }
+  stream.written.append(data, size);
+  return static_cast<ssize_t>(size);
+}
+
+std::FILE* Open(ScriptedStream& stream, const char* mode) {
+  return fopencookie(&stream, mode, {ReadPiece, WritePiece, nullptr, nullptr});
+}
+
+// What a run left behind: its exit status, its output, its diagnostics.
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunInput(LineHandler handle, ScriptedStream& input,
+                 ScriptedStream& output) {
+  std::FILE* in = Open(input, "r");
+  std::FILE* out = Open(output, "w");
+  testing::internal::CaptureStderr();
+  const int status = HandleInput({handle, out, "test"}, in);
+  const std::string err = testing::internal::GetCapturedStderr();
+  std::fclose(in);
+  std::fclose(out);
+  return {status, output.written, err};
+}
+
+std::string Diagnostic(const char* what, int error) {
+  return std::string("test: ") + what + ": " + std::strerror(error) + "\n";
+}
+
+// A read error ends the input after the reports of the lines read before it,
+// with one diagnostic; a line that the error cuts short gets no report.
+TEST(HandleInput, ReadErrorEndsTheRun) {
+  const struct {
+    std::vector<std::string> pieces;
+    int error;
+    const char* out;
+  } cases[] = {
+      {{}, EISDIR, ""},
+      {{"x\n", "2\n"}, EIO, "=0.000000\n=2.000000\n"},
+      {{"x\n", "(x\n"}, EIO, "=0.000000\nError Exception: illegal parenthesis"},
+      {{"x\n", "2"}, EIO, "=0.000000\n"},
+      {{"x\n", "2", "5\n"}, EIO, "=0.000000\n=25.000000\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    ScriptedStream input = Input(c.pieces, c.error);
+    ScriptedStream output;
+    const Outcome outcome = RunInput(ReportValue, input, output);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.err, Diagnostic("read error", c.error));
+    EXPECT_EQ(input.reads, c.pieces.size() + 1);
+  }
+}
+
+// The end of input is no failure, with or without a final line end.
+TEST(HandleInput, EndOfInputIsSuccess) {
+  ScriptedStream input = Input({"x\n", "2"});
+  ScriptedStream output;
+  const Outcome outcome = RunInput(ReportValue, input, output);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, "=0.000000\n=2.000000\n");
+  EXPECT_EQ(outcome.err, "");
+}
+
+// The first failed write ends the run with one diagnostic: the reports
+// before it are written whole, and no further line is read.
+TEST(HandleInput, WriteErrorStopsReading) {
+  for (const int error : {ENOSPC, EPIPE}) {
+    for (std::size_t taken = 0; taken < 3; ++taken) {
+      SCOPED_TRACE(taken);
+      ScriptedStream input = Input(std::vector<std::string>(10, "2\n"));
+      ScriptedStream output = Output(taken, error);
+      const Outcome outcome = RunInput(ReportValue, input, output);
+      EXPECT_EQ(outcome.status, 1);
+      std::string reports;
+      for (std::size_t i = 0; i < taken; ++i) {
+        reports += "=2.000000\n";
+      }
+      EXPECT_EQ(outcome.out, reports);
+      EXPECT_EQ(outcome.err, Diagnostic("write error", error));
+      EXPECT_EQ(input.reads, taken + 1);
+    }
+  }
+}
+
+TEST(HandleArgument, WriteError) {
+  ScriptedStream output = Output(0, ENOSPC);
+  std::FILE* out = Open(output, "w");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(HandleArgument({ReportValue, out, "test"}, "2"), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            Diagnostic("write error", ENOSPC));
+  std::fclose(out);
+  EXPECT_EQ(output.written, "");
+  EXPECT_EQ(output.writes, 1);
 }
 
 }  // namespace
