@@ -7,6 +7,13 @@
 
 #include "expr_node.h"
 
+// Throws XMathException with `text`.
+[[noreturn]] void ThrowMath(const char* text);
+
+// The operator or function code that `value` holds, truncated toward zero;
+// -1 for a value that is no code at all (a NaN, or far out of range).
+int CodeOf(double value);
+
 namespace expr_internal {
 
 using NodePtr = std::unique_ptr<ExprNode>;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "expr_node.h"
+#include "node_internal.h"
 
 namespace {
 

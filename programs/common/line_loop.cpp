@@ -68,7 +68,9 @@ const char* SkipToRightHandSide(const char* text) {
   return start;
 }
 
-void MathFaultHandler(const char* /*description*/) { ThrowMath(kMsgMath); }
+void MathFaultHandler(const char* /*description*/) {
+  throw XMathException(kMsgMath);
+}
 
 void ReportDerivative(const char* line, std::string& report) {
   const std::unique_ptr<ExprNode> tree = Parse(line, report);
