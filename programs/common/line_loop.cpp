@@ -10,6 +10,13 @@ namespace {
 
 constexpr std::size_t kOutputBufferSize = 1024;
 
+// What --version prints after its first line, "<name> <version>".
+constexpr char kVersionNotice[] =
+    "Copyright (c) 2026 the symdiff authors\n"
+    "License: MIT <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 // What reading one line of standard input gave.
 enum class LineRead { kLine, kTooLong, kEnd };
 
@@ -161,7 +168,7 @@ int RunProgram(int argc, char** argv, LineHandler handle,
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s %s\n", info.name, info.version);
+    std::printf("%s %s\n%s", info.name, info.version, kVersionNotice);
     return 0;
   }
   return RunLineLoop(argc, argv, handle, info.name);

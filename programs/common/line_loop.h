@@ -41,9 +41,9 @@ struct ProgramInfo {
 };
 
 // Runs a program: a first argument of exactly "--help" or "--version" prints
-// the usage or "<name> <version>\n" to standard output and returns 0; neither
-// is a valid expression. Any other argument, "-h" included, is an expression
-// for RunLineLoop.
+// the usage or "<name> <version>\n" and the copyright and licence lines to
+// standard output and returns 0; neither is a valid expression. Any other
+// argument, "-h" included, is an expression for RunLineLoop.
 int RunProgram(int argc, char** argv, LineHandler handle,
                const ProgramInfo& info);
 
