@@ -1,7 +1,8 @@
 # Run by cpack on the staged files before it makes a package
 # (CPACK_PRE_BUILD_SCRIPTS). For the Debian package it adds what Debian policy
 # asks for: the copyright file in the machine-readable format in place of
-# LICENSE, the changelog, and manual pages compressed with gzip -9n.
+# LICENSE, the changelog, manual pages compressed with gzip -9n, and binaries
+# stripped as dh_strip strips them.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -31,5 +32,27 @@ file(GLOB_RECURSE pages "${root}/${CPACK_SYMDIFF_MANDIR}/*")
 foreach(page IN LISTS pages)
   if(NOT page MATCHES "\\.gz$")
     symdiff_gzip("${page}")
+  endif()
+endforeach()
+
+# cpack's own stripping (CPACK_STRIP_FILES) has removed the programs' symbols;
+# as with dh_strip, the .comment and .note sections go too, and a static
+# library keeps its symbols but loses its debugging information.
+set(strip_sections --remove-section=.comment --remove-section=.note)
+file(GLOB_RECURSE files LIST_DIRECTORIES false "${root}/*")
+foreach(file IN LISTS files)
+  if(IS_SYMLINK "${file}")
+    continue()
+  endif()
+  if(file MATCHES "\\.a$")
+    execute_process(COMMAND "${CPACK_SYMDIFF_STRIP}" --strip-debug ${strip_sections}
+                            --enable-deterministic-archives "${file}"
+                    COMMAND_ERROR_IS_FATAL ANY)
+    continue()
+  endif()
+  file(READ "${file}" magic LIMIT 4 HEX)
+  if(magic STREQUAL "7f454c46")
+    execute_process(COMMAND "${CPACK_SYMDIFF_STRIP}" ${strip_sections} "${file}"
+                    COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
