@@ -25,11 +25,13 @@ if(SYMDIFF_BUILD_PROGRAMS)
     set(installed_test
         "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SYMDIFF_INSTALL_TESTDIR}/test")
   endif()
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP AND EXISTS \"${installed_test}\")
-      execute_process(COMMAND \"${CMAKE_STRIP}\" \"${installed_test}\"
-                      COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
+  if(CMAKE_STRIP)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP AND EXISTS \"${installed_test}\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" \"${installed_test}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
 endif()
 
 install(TARGETS symdiff_expr EXPORT symdiffTargets

@@ -38,6 +38,9 @@ endforeach()
 # cpack's own stripping (CPACK_STRIP_FILES) has removed the programs' symbols;
 # as with dh_strip, the .comment and .note sections go too, and a static
 # library keeps its symbols but loses its debugging information.
+if(NOT CPACK_SYMDIFF_STRIP)
+  message(FATAL_ERROR "no strip program (CMAKE_STRIP) for the Debian package")
+endif()
 set(strip_sections --remove-section=.comment --remove-section=.note)
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${root}/*")
 foreach(file IN LISTS files)
