@@ -22,7 +22,8 @@
 #include <vector>
 
 // Marks what the shared library exports; its sources are compiled with
-// hidden visibility, so nothing else leaves it.
+// hidden visibility, so nothing else leaves it. A static build of the
+// library defines it empty and exports nothing.
 #ifndef SYMDIFF_EXPR_API
 #if defined(__GNUC__)
 #define SYMDIFF_EXPR_API __attribute__((visibility("default")))
