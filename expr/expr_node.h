@@ -1,6 +1,11 @@
 // The expression library: one tree node record, its codes and tables, and the
 // single error type that every operation throws.
 //
+// Everything this header declares is the library's interface. Built as a
+// shared library, it exports the declarations marked SYMDIFF_EXPR_API and
+// nothing else; the constants below need no export, since every user has its
+// own copy of the same value.
+//
 // Ownership: every node is allocated on its own with `new` and owns exactly the
 // children its kind uses (an Operator owns `left` and `right`, a Function owns
 // `left`). Deleting a node deletes its subtree. Subtrees are never shared; an
@@ -11,9 +16,21 @@
 #define SYMDIFF_EXPR_EXPR_NODE_H_
 
 #include <cstddef>
+#include <exception>
 #include <iterator>
 #include <memory>
 #include <vector>
+
+// Marks what the shared library exports; its sources are compiled with
+// hidden visibility, so nothing else leaves it. A static build of the
+// library defines it empty and exports nothing.
+#ifndef SYMDIFF_EXPR_API
+#if defined(__GNUC__)
+#define SYMDIFF_EXPR_API __attribute__((visibility("default")))
+#else
+#define SYMDIFF_EXPR_API
+#endif
+#endif
 
 // What a node is. Stored in ExprNode::kind as a plain int.
 enum NodeKind : int {
@@ -63,7 +80,8 @@ static_assert(std::size(kFunctionNames) == 11);
 inline constexpr double kZero = 0.0;
 
 // Gates ExprNode::Simplify: while it is 0, simplification does nothing.
-inline int SimplifyEnabled = 1;
+// Exported, so that a program and the shared library share one switch.
+SYMDIFF_EXPR_API inline int SimplifyEnabled = 1;
 
 // The values the names e and pi stand for: ten significant digits, not the
 // full-precision constants.
@@ -104,52 +122,43 @@ inline constexpr std::size_t kMaxDepth = 2000;
 inline constexpr std::size_t kMaxTreeNodes = 4000000;
 
 // The library's one error type: a fixed message of at most 63 characters.
-struct XMathException {
+// It is a std::exception too, whose what() is the message.
+struct SYMDIFF_EXPR_API XMathException : std::exception {
   // Copies `text`, cut at 63 characters; a null text gives the empty message.
   explicit XMathException(const char* text);
 
+  // The message.
+  const char* what() const noexcept override;
+
   char message[64];
 };
-
-// Throws XMathException with `text`.
-[[noreturn]] void ThrowMath(const char* text);
 
 // The hook through which the checked math calls report a failure. A handler
 // is expected to throw; when none is set, or the handler returns, the call
 // throws XMathException "Math exception" itself.
 using MathFaultHook = void (*)(const char* description);
-void SetMathFaultHook(MathFaultHook hook);
-
-// The operator or function code that `value` holds, truncated toward zero;
-// -1 for a value that is no code at all (a NaN, or far out of range).
-inline int CodeOf(double value) {
-  // Codes are small whole numbers; anything outside this range is no code,
-  // and a NaN fails both comparisons.
-  if (!(value > -1024.0 && value < 1024.0)) {
-    return -1;
-  }
-  return static_cast<int>(value);
-}
+SYMDIFF_EXPR_API void SetMathFaultHook(MathFaultHook hook);
 
 // Replaces a value within 1e-10 of a whole number by that number. Infinite
 // and NaN values come back unchanged.
-double SnapToInteger(double v);
+SYMDIFF_EXPR_API double SnapToInteger(double v);
 
 // Strips trailing zeros, and then a trailing point, from a formatted number
 // in place; the first character is never stripped. Returns `text`.
-char* TrimZeros(char* text);
+SYMDIFF_EXPR_API char* TrimZeros(char* text);
 
 // Room that FormatFixed needs: the largest double has 309 integer digits.
 inline constexpr std::size_t kFixedTextSize = 330;
 
 // Writes `value` as "%.6f" would, but with an infinity written "infinity" or
-// "-infinity" and a NaN "nan" or "-nan" by its sign bit. `out` must hold
-// kFixedTextSize characters. Returns the length written, terminator excluded.
-std::size_t FormatFixed(double value, char* out);
+// "-infinity" and a NaN "nan" or "-nan" by its sign bit: the text of test's
+// "=VALUE" report. `out` must hold kFixedTextSize characters. Returns the
+// length written, terminator excluded.
+SYMDIFF_EXPR_API std::size_t FormatFixed(double value, char* out);
 
 // The tree node. A plain record: the four fields below, in this order, and
 // member operations that recurse over the tree.
-struct ExprNode {
+struct SYMDIFF_EXPR_API ExprNode {
   ExprNode* left;   // Operator: left operand. Function: the argument.
   ExprNode* right;  // Operator: right operand. Other kinds: unused.
   int kind;         // a NodeKind

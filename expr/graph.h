@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "expr_node.h"
+#include "node_internal.h"
 
 namespace expr_internal {
 

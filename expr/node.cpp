@@ -4,12 +4,15 @@
 #include <memory>
 
 #include "expr_node.h"
+#include "node_internal.h"
 
 XMathException::XMathException(const char* text) : message{} {
   if (text != nullptr) {
     std::strncpy(message, text, sizeof(message) - 1);
   }
 }
+
+const char* XMathException::what() const noexcept { return message; }
 
 void ThrowMath(const char* text) { throw XMathException(text); }
 

@@ -7,6 +7,20 @@
 
 #include "expr_node.h"
 
+// Throws XMathException with `text`.
+[[noreturn]] void ThrowMath(const char* text);
+
+// The operator or function code that `value` holds, truncated toward zero;
+// -1 for a value that is no code at all (a NaN, or far out of range).
+inline int CodeOf(double value) {
+  // Codes are small whole numbers; anything outside this range is no code,
+  // and a NaN fails both comparisons.
+  if (!(value > -1024.0 && value < 1024.0)) {
+    return -1;
+  }
+  return static_cast<int>(value);
+}
+
 namespace expr_internal {
 
 using NodePtr = std::unique_ptr<ExprNode>;

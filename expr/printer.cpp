@@ -6,6 +6,7 @@
 #include "expr_node.h"
 #include "engine.h"
 #include "graph.h"
+#include "node_internal.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Embeds the expression library: parses a text, differentiates it, prints the
 // derivative, evaluates both trees, and shows how failures arrive.
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "expr_node.h"
@@ -40,8 +41,8 @@ int main() {
   try {
     const std::unique_ptr<ExprNode> tree(new ExprNode("abs(x)"));
     const std::unique_ptr<ExprNode> derivative(tree->Differentiate());
-  } catch (const XMathException& error) {
-    std::printf("d/dx abs(x): failed: %s\n", error.message);
+  } catch (const std::exception& error) {  // XMathException is one too
+    std::printf("d/dx abs(x): failed: %s\n", error.what());
   }
   return 0;
 }

@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::size_t kOutputBufferSize = 1024;
 
+// What --version prints after its first line, "<name> <version>".
+constexpr char kVersionNotice[] =
+    "Copyright (c) 2026 the symdiff authors\n"
+    "License: MIT <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 // What reading one line of standard input gave.
 enum class LineRead { kLine, kTooLong, kEnd, kError };
 
@@ -122,7 +129,9 @@ const char* SkipToRightHandSide(const char* text) {
   return start;
 }
 
-void MathFaultHandler(const char* /*description*/) { ThrowMath(kMsgMath); }
+void MathFaultHandler(const char* /*description*/) {
+  throw XMathException(kMsgMath);
+}
 
 // Both handlers work on the library's internal form from the text to the
 // report, which prints the same as the public trees would.
@@ -235,7 +244,7 @@ int RunProgram(int argc, char** argv, LineHandler handle,
     status = Emit(loop, info.usage) ? 0 : 1;
   } else if (std::strcmp(option, "--version") == 0) {
     const int written =
-        std::fprintf(stdout, "%s %s\n", info.name, info.version);
+        std::fprintf(stdout, "%s %s\n%s", info.name, info.version, kVersionNotice);
     status = Flush(loop, written >= 0) ? 0 : 1;
   } else {
     status = RunLineLoop(argc, argv, handle, info.name);

@@ -64,10 +64,11 @@ struct ProgramInfo {
 };
 
 // Runs a program: a first argument of exactly "--help" or "--version" prints
-// the usage or "<name> <version>\n" to standard output; neither is a valid
-// expression. Any other argument, "-h" included, is an expression for
-// RunLineLoop. Closes standard output at the end, so that a failure to write
-// it is never lost. Returns the exit status: 0, or 1 after a diagnostic.
+// the usage, or "<name> <version>\n" and the copyright and licence lines, to
+// standard output; neither is a valid expression. Any other argument, "-h"
+// included, is an expression for RunLineLoop. Closes standard output at the
+// end, so that a failure to write it is never lost. Returns the exit status:
+// 0, or 1 after a diagnostic.
 int RunProgram(int argc, char** argv, LineHandler handle,
                const ProgramInfo& info);
 

@@ -1,6 +1,8 @@
 // The rules, step by step, on public trees. See reference.h.
 #include "reference.h"
 
+#include "node_internal.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -414,9 +416,9 @@ Tree OuterFactor(const ExprNode* call) {
     case Exp:
       return Copy(call);
     case Abs:
-      ThrowMath(kMsgAbsPresent);
+      throw XMathException(kMsgAbsPresent);
     default:
-      ThrowMath(kMsgUnknownFunction);
+      throw XMathException(kMsgUnknownFunction);
   }
 }
 
@@ -428,7 +430,7 @@ Tree DerivativeRule(const ExprNode* n) {
       return Num(1);
     case Function: {
       if (n->left == nullptr) {
-        ThrowMath(kMsgUnknownType);
+        throw XMathException(kMsgUnknownType);
       }
       Tree du = Differentiate(n->left);
       return Product(OuterFactor(n), std::move(du));
@@ -436,10 +438,10 @@ Tree DerivativeRule(const ExprNode* n) {
     case Operator:
       break;
     default:
-      ThrowMath(kMsgUnknownType);
+      throw XMathException(kMsgUnknownType);
   }
   if (n->left == nullptr || n->right == nullptr) {
-    ThrowMath(kMsgUnknownType);
+    throw XMathException(kMsgUnknownType);
   }
   const ExprNode* u = n->left;
   const ExprNode* v = n->right;
@@ -467,7 +469,7 @@ Tree DerivativeRule(const ExprNode* n) {
       return Product(Copy(n), Sum(std::move(log_term), std::move(base_term)));
     }
     default:
-      ThrowMath(kMsgUnknownOperator);
+      throw XMathException(kMsgUnknownOperator);
   }
 }
 

@@ -2,6 +2,7 @@
 // error record.
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <set>
 #include <string>
@@ -128,6 +129,20 @@ TEST(NodeEquals, Cases) {
 TEST(MathException, CopiesMessage) {
   const XMathException error(kMsgIllegalSyntax);
   EXPECT_STREQ(error.message, "Exception: illegal syntax");
+}
+
+// A caller that catches std::exception sees the library's errors, with the
+// message as what().
+TEST(MathException, IsAStdExceptionWhoseWhatIsTheMessage) {
+  try {
+    const ExprNode tree("2x");
+    FAIL() << "no exception";
+  } catch (const std::exception& error) {
+    const auto* math_error = dynamic_cast<const XMathException*>(&error);
+    ASSERT_NE(math_error, nullptr);
+    EXPECT_STREQ(error.what(), "Exception: illegal syntax");
+    EXPECT_EQ(error.what(), math_error->message);
+  }
 }
 
 TEST(MathException, CutsLongTextAt63) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "expr_node.h"
+#include "node_internal.h"  // CodeOf
 
 namespace test_util {
 
