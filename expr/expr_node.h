@@ -110,6 +110,17 @@ inline constexpr char kMsgTooLong[] = "Exception: expression too long";
 inline constexpr char kMsgTooDeep[] = "Exception: expression too deep";
 inline constexpr char kMsgTooComplex[] = "Exception: expression too complex";
 
+// Every message above: the library throws no other.
+inline constexpr const char* kMessages[] = {
+    kMsgMath,           kMsgCloningNull,       kMsgBufferTooSmall,
+    kMsgDivisionByZero, kMsgIncorrectPowering, kMsgTgDomain,
+    kMsgArcsinDomain,   kMsgArccosDomain,      kMsgLnDomain,
+    kMsgLgDomain,       kMsgAbsPresent,        kMsgUnknownOperator,
+    kMsgUnknownType,    kMsgUnknownFunction,   kMsgIllegalParenthesis,
+    kMsgIllegalSyntax,  kMsgTooLong,           kMsgTooDeep,
+    kMsgTooComplex,
+};
+
 // The library's limits, so that no text and no tree runs the call stack out
 // or takes unbounded time. The parse constructor takes texts of at most
 // kMaxTextLength characters and throws kMsgTooLong for longer ones. No

@@ -15,7 +15,10 @@
 //   - the derivative owns all its nodes: it prints the same after the parsed
 //     tree has been deleted (ASan sees any node shared between the two);
 //   - ReportValue and ReportDerivative write one of the programs' report forms,
-//     and the one that the library's own results call for.
+//     and the one that the library's own results call for;
+//   - the parsed tree and the derivative are those of the rule-literal
+//     reference (tests/reference), bit for bit, or fail with the same
+//     message, wherever the reference finishes within its budget.
 // A violation ends the run with __builtin_trap().
 #include <algorithm>
 #include <cstddef>
@@ -27,10 +30,18 @@
 
 #include "expr_node.h"
 #include "line_loop.h"
+#include "reference.h"
 
 namespace {
 
+using reference::SameTree;
 using Tree = std::unique_ptr<ExprNode>;
+
+// Work allowed to the rule-literal reference per input: a fraction of a
+// second here. The few lines that need more (a failing constant before a
+// long sum makes the reference simplify derivatives of 100,000 nodes at
+// every level) are checked against the reference only as far as it goes.
+constexpr long kReferenceBudget = 200'000;
 
 constexpr std::size_t kProgramOutputSize = 1024;  // the symdiff output buffer
 constexpr std::size_t kLargestSmallBuffer = 64;
@@ -46,41 +57,12 @@ void Check(bool condition) {
 }
 
 bool IsKnownMessage(std::string_view message) {
-  static constexpr const char* kMessages[] = {
-      kMsgMath,           kMsgCloningNull,       kMsgBufferTooSmall,
-      kMsgDivisionByZero, kMsgIncorrectPowering, kMsgTgDomain,
-      kMsgArcsinDomain,   kMsgArccosDomain,      kMsgLnDomain,
-      kMsgLgDomain,       kMsgAbsPresent,        kMsgUnknownOperator,
-      kMsgUnknownType,    kMsgUnknownFunction,   kMsgIllegalParenthesis,
-      kMsgIllegalSyntax,
-  };
-  for (const char* known : kMessages) {
-    if (message == known) {
-      return true;
-    }
-  }
-  return false;
+  return std::find(std::begin(kMessages), std::end(kMessages), message) !=
+         std::end(kMessages);
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
-}
-
-// Node identity aside, the same tree: kinds, the bits of every value (so that
-// a NaN matches itself) and the children that each kind owns.
-bool SameTree(const ExprNode* a, const ExprNode* b) {
-  if (a->kind != b->kind ||
-      std::memcmp(&a->value, &b->value, sizeof(a->value)) != 0) {
-    return false;
-  }
-  switch (a->kind) {
-    case Operator:
-      return SameTree(a->left, b->left) && SameTree(a->right, b->right);
-    case Function:
-      return SameTree(a->left, b->left);
-    default:
-      return true;
-  }
 }
 
 // Every Operator has two children, every Function an argument, and the leaves
@@ -244,6 +226,24 @@ void CheckDerivativeReport(const char* line, const std::string& expected) {
   }
 }
 
+// The reference's result must be `actual`, or its failure `error`; it is
+// not compared where the reference runs out of its budget.
+template <typename Operation>
+void CheckAgainstReference(Operation operation, const ExprNode* actual,
+                           const std::string& error) {
+  reference::SetBudget(kReferenceBudget);
+  try {
+    const Tree expected = operation();
+    reference::SetBudget(-1);
+    Check(actual != nullptr && SameTree(expected.get(), actual));
+  } catch (const XMathException& failure) {
+    reference::SetBudget(-1);
+    Check(actual == nullptr && error == failure.message);
+  } catch (const reference::BudgetExceeded&) {
+    reference::SetBudget(-1);
+  }
+}
+
 // Parses, differentiates and prints the line as the programs do, checking
 // the invariants on the way; returns the report that symdiff should write.
 std::string CheckLibrary(const char* line, Tree& tree,
@@ -257,22 +257,28 @@ std::string CheckLibrary(const char* line, Tree& tree,
   }
   Check(IsComplete(tree.get()));
   CheckPrints(*tree);
+  CheckAgainstReference(
+      [&] { return reference::Parse(SkipToRightHandSide(line)); },
+      tree.get(), "");
 
   const Tree before(new ExprNode(tree.get()));
   const int equal_before = tree->Equals(before.get());
   Tree derivative;
-  std::string expected;
+  std::string derivative_error;
   try {
     SimplifyEnabled = 1;
     derivative.reset(tree->Differentiate());
   } catch (const XMathException& error) {
     Check(IsKnownMessage(error.message));
-    expected = std::string("Derivative cannot be found. ") + error.message;
+    derivative_error = error.message;
   }
   Check(SameTree(tree.get(), before.get()));
   Check(tree->Equals(before.get()) == equal_before);
+  CheckAgainstReference(
+      [&] { return reference::Differentiate(tree.get()); }, derivative.get(),
+      derivative_error);
   if (derivative == nullptr) {
-    return expected;
+    return "Derivative cannot be found. " + derivative_error;
   }
 
   Check(IsComplete(derivative.get()));

@@ -18,18 +18,11 @@ using test_util::Tree;
 using test_util::CollectNodes;
 using test_util::SimplifyEnabledScope;
 
-// Small node factories for trees the parser cannot produce.
-ExprNode* Num(double value) {
-  return new ExprNode(Number, nullptr, nullptr, value);
-}
-ExprNode* Var() { return new ExprNode(Variable, nullptr, nullptr, 0); }
-ExprNode* Blank() { return new ExprNode(None, nullptr, nullptr, 0); }
-ExprNode* Op(double code, ExprNode* left, ExprNode* right) {
-  return new ExprNode(Operator, left, right, code);
-}
-ExprNode* Fn(double code, ExprNode* argument) {
-  return new ExprNode(Function, argument, nullptr, code);
-}
+using test_util::Fn;
+using test_util::NoneNode;
+using test_util::Num;
+using test_util::Op;
+using test_util::Var;
 
 // The derivative of `tree`, or null after reporting the error it threw.
 Tree Derivative(const ExprNode& tree) {
@@ -95,7 +88,7 @@ TEST(DerivativeRules, NumberOfAnyValueGivesZero) {
   const double values[] = {7, kE, kPi, -7.5, 0, infinity, nan};
   for (const double value : values) {
     SCOPED_TRACE(value);
-    Tree number(Num(value));
+    Tree number = Num(value);
     Tree derivative = Derivative(*number);
     ASSERT_NE(derivative, nullptr);
     EXPECT_EQ(PrefixForm(derivative.get()), "0");
@@ -141,13 +134,13 @@ TEST(DerivativeRules, AbsFailsAtAnyDepth) {
     EXPECT_THROW_MSG(Tree(tree->Differentiate()), kMsgAbsPresent);
   }
   // The rule does not look at the argument: a constant one fails too.
-  Tree constant(Fn(Abs, Num(3)));
+  Tree constant = Fn(Abs, Num(3));
   EXPECT_THROW_MSG(Tree(constant->Differentiate()), kMsgAbsPresent);
 }
 
 TEST(DerivativeRules, TruncatesTheOperatorCode) {
   SimplifyEnabledScope disabled(0);
-  Tree almost_product(Op(3.9, Var(), Var()));
+  Tree almost_product = Op(3.9, Var(), Var());
   Tree derivative = Derivative(*almost_product);
   ASSERT_NE(derivative, nullptr);
   EXPECT_EQ(PrefixForm(derivative.get()), "[+ [* 1 x] [* x 1]]");
@@ -156,7 +149,7 @@ TEST(DerivativeRules, TruncatesTheOperatorCode) {
 TEST(DerivativeRules, RejectsUnknownCodesAndKinds) {
   const struct {
     const char* name;
-    ExprNode* tree;
+    Tree tree;
     const char* message;
   } cases[] = {
       {"operator 0", Op(0, Var(), Num(2)), kMsgUnknownOperator},
@@ -166,22 +159,21 @@ TEST(DerivativeRules, RejectsUnknownCodesAndKinds) {
       {"function 0", Fn(0, Var()), kMsgUnknownFunction},
       {"function 11", Fn(11, Var()), kMsgUnknownFunction},
       {"function 10.5", Fn(10.5, Var()), kMsgAbsPresent},
-      {"None", Blank(), kMsgUnknownType},
-      {"None operand", Op(Add, Var(), Blank()), kMsgUnknownType},
-      {"None argument", Fn(Sin, Blank()), kMsgUnknownType},
+      {"None", NoneNode(), kMsgUnknownType},
+      {"None operand", Op(Add, Var(), NoneNode()), kMsgUnknownType},
+      {"None argument", Fn(Sin, NoneNode()), kMsgUnknownType},
       // the operands are differentiated before the node's own code is read,
       // and the left one first
       {"operator 6 over abs", Op(6, Fn(Abs, Var()), Var()), kMsgAbsPresent},
-      {"operator 6 over None", Op(6, Var(), Blank()), kMsgUnknownType},
+      {"operator 6 over None", Op(6, Var(), NoneNode()), kMsgUnknownType},
       {"function 11 of abs", Fn(11, Fn(Abs, Var())), kMsgAbsPresent},
-      {"abs of None", Fn(Abs, Blank()), kMsgUnknownType},
-      {"abs, then None", Op(Add, Fn(Abs, Var()), Blank()), kMsgAbsPresent},
-      {"None, then abs", Op(Add, Blank(), Fn(Abs, Var())), kMsgUnknownType},
+      {"abs of None", Fn(Abs, NoneNode()), kMsgUnknownType},
+      {"abs, then None", Op(Add, Fn(Abs, Var()), NoneNode()), kMsgAbsPresent},
+      {"None, then abs", Op(Add, NoneNode(), Fn(Abs, Var())), kMsgUnknownType},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(c.tree);
-    EXPECT_THROW_MSG(Tree(tree->Differentiate()), c.message);
+    EXPECT_THROW_MSG(Tree(c.tree->Differentiate()), c.message);
   }
 }
 
@@ -190,7 +182,7 @@ TEST(DerivativeRules, RejectsUnknownCodesAndKinds) {
 
 TEST(DerivativeRules, IgnoresTheRightFieldOfAFunction) {
   SimplifyEnabledScope disabled(0);
-  Tree stray(Blank());  // differentiating or copying it would show
+  Tree stray = NoneNode();  // differentiating or copying it would show
   const struct {
     double code;
     const char* expected;
@@ -200,7 +192,7 @@ TEST(DerivativeRules, IgnoresTheRightFieldOfAFunction) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
-    Tree call(new ExprNode(Function, Var(), stray.get(), c.code));
+    Tree call(new ExprNode(Function, Var().release(), stray.get(), c.code));
     Tree derivative = Derivative(*call);
     ASSERT_NE(derivative, nullptr);
     EXPECT_EQ(PrefixForm(derivative.get()), c.expected);

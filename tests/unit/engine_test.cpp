@@ -250,7 +250,6 @@ TEST(EngineAgainstReference, GeneratedLines) {
 // nodes of kind None or of no kind, NaN and -0 values, missing children.
 TEST(EngineAgainstReference, HandBuiltTrees) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const auto none = [] { return Tree(new ExprNode(None, nullptr, nullptr, 0)); };
   const std::vector<std::function<Tree()>> trees = {
       [] { return Op(3.9, Var(), Op(3.9, Var(), Num(2))); },
       [] { return Op(1.5, Op(1.5, Var(), Var()), Num(2)); },
@@ -259,8 +258,8 @@ TEST(EngineAgainstReference, HandBuiltTrees) {
       [] { return Op(4.5, Var(), Num(0)); },
       [] { return Op(7, Var(), Num(2)); },
       [] { return Op(0, Num(1), Num(2)); },
-      [&] { return Op(Add, Var(), Op(Add, none(), Var())); },
-      [&] { return Op(Multiply, none(), Op(Multiply, none(), Var())); },
+      [&] { return Op(Add, Var(), Op(Add, test_util::NoneNode(), Var())); },
+      [&] { return Op(Multiply, test_util::NoneNode(), Op(Multiply, test_util::NoneNode(), Var())); },
       [&] { return Op(Add, Num(nan), Op(Add, Var(), Num(nan))); },
       [&] { return Op(Add, Op(Multiply, Num(nan), Var()), Op(Multiply, Num(nan), Var())); },
       [] { return Op(Add, Op(Multiply, Num(-0.0), Var()), Op(Multiply, Num(0.0), Var())); },

@@ -22,7 +22,7 @@ using test_util::Num;
 using test_util::Op;
 using test_util::Var;
 
-Tree NoneNode() { return Tree(new ExprNode(None, nullptr, nullptr, 0.0)); }
+using test_util::NoneNode;
 
 // Trees are read without simplification, so that each operation reaches the
 // evaluator as written. All are evaluated at x = 0.

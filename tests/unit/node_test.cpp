@@ -94,7 +94,7 @@ TEST(NodeIsConstant, Cases) {
   EXPECT_TRUE(Parse("ln(pi)*e-4/2", false)->IsConstant());
   EXPECT_FALSE(Parse("2*x", false)->IsConstant());
   EXPECT_FALSE(Parse("1+exp(3-x)", false)->IsConstant());
-  EXPECT_TRUE(Tree(new ExprNode(None, nullptr, nullptr, 0.0))->IsConstant());
+  EXPECT_TRUE(test_util::NoneNode()->IsConstant());
 }
 
 // The right operand is not examined once the left one holds x.
@@ -105,8 +105,8 @@ TEST(NodeIsConstant, StopsAtNonConstantLeft) {
 
 TEST(NodeEquals, Cases) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Tree none_a(new ExprNode(None, nullptr, nullptr, 0.0));
-  const Tree none_b(new ExprNode(None, nullptr, nullptr, 0.0));
+  const Tree none_a = test_util::NoneNode();
+  const Tree none_b = test_util::NoneNode();
   EXPECT_FALSE(none_a->Equals(none_b.get()));
   EXPECT_FALSE(none_a->Equals(none_a.get()));
 

@@ -25,7 +25,7 @@ using test_util::Var;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-Tree NoneNode() { return Tree(new ExprNode(None, nullptr, nullptr, 0.0)); }
+using test_util::NoneNode;
 
 // Trees read without simplification print back in these forms.
 TEST(Printer, ParsedTrees) {

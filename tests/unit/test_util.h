@@ -60,6 +60,11 @@ inline Tree Var() {
   return Tree(new ExprNode(Variable, nullptr, nullptr, 0.0));
 }
 
+// A node of kind None: not yet filled, owning nothing.
+inline Tree NoneNode() {
+  return Tree(new ExprNode(None, nullptr, nullptr, 0.0));
+}
+
 inline Tree Op(double code, Tree left, Tree right) {
   Tree node(new ExprNode(Operator, left.get(), right.get(), code));
   left.release();
