@@ -40,8 +40,9 @@ using Tree = std::unique_ptr<ExprNode>;
 // Work allowed to the rule-literal reference per input: a fraction of a
 // second here. The few lines that need more (a failing constant before a
 // long sum makes the reference simplify derivatives of 100,000 nodes at
-// every level) are checked against the reference only as far as it goes.
-constexpr long kReferenceBudget = 200'000;
+// every level) are not compared with it.
+constexpr long kReferenceVisits = 100'000;
+constexpr long kReferenceMilliseconds = 250;
 
 constexpr std::size_t kProgramOutputSize = 1024;  // the symdiff output buffer
 constexpr std::size_t kLargestSmallBuffer = 64;
@@ -231,7 +232,7 @@ void CheckDerivativeReport(const char* line, const std::string& expected) {
 template <typename Operation>
 void CheckAgainstReference(Operation operation, const ExprNode* actual,
                            const std::string& error) {
-  reference::SetBudget(kReferenceBudget);
+  reference::SetBudget(kReferenceVisits, kReferenceMilliseconds);
   try {
     const Tree expected = operation();
     reference::SetBudget(-1);

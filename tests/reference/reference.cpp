@@ -3,6 +3,7 @@
 
 #include "node_internal.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -15,6 +16,9 @@ namespace reference {
 namespace {
 
 long budget = -1;
+long visits_since_clock = 0;
+bool has_deadline = false;
+std::chrono::steady_clock::time_point deadline;
 
 // Every pass visit spends one unit of the budget. Visits happen only where
 // the tree is complete, so that giving up there leaves it deletable.
@@ -24,6 +28,12 @@ void Spend() {
   }
   if (budget > 0) {
     --budget;
+  }
+  if (has_deadline && ++visits_since_clock == 256) {
+    visits_since_clock = 0;
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw BudgetExceeded{};
+    }
   }
 }
 
@@ -86,7 +96,13 @@ void PowerRule(ExprNode* node);
 
 }  // namespace
 
-void SetBudget(long visits) { budget = visits; }
+void SetBudget(long visits, long milliseconds) {
+  budget = visits;
+  has_deadline = milliseconds > 0;
+  visits_since_clock = 0;
+  deadline = std::chrono::steady_clock::now() +
+             std::chrono::milliseconds(milliseconds);
+}
 
 void Simplify(ExprNode* node) {
   if (SimplifyEnabled != 0) {

@@ -20,8 +20,9 @@ using Tree = std::unique_ptr<ExprNode>;
 struct BudgetExceeded {};
 
 // Limits the node visits of the passes until the next call; a negative
-// budget is no limit (the default).
-void SetBudget(long visits);
+// budget is no limit (the default). With `milliseconds` above 0, the time
+// they may take is limited too, which makes giving up depend on the machine.
+void SetBudget(long visits, long milliseconds = 0);
 
 // The four passes and their driver, in place on the subtree at `node`.
 void Simplify(ExprNode* node);
