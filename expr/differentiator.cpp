@@ -19,9 +19,7 @@ class Builder {
   NodeId Difference(NodeId a, NodeId b) {
     return g_.OperatorNode(Subtract, a, b);
   }
-  NodeId Product(NodeId a, NodeId b) {
-    return g_.OperatorNode(Multiply, a, b);
-  }
+  NodeId Product(NodeId a, NodeId b) { return g_.OperatorNode(Multiply, a, b); }
   NodeId Quotient(NodeId a, NodeId b) { return g_.OperatorNode(Divide, a, b); }
   NodeId Raised(NodeId base, double exponent) {
     return g_.OperatorNode(Power, base, Num(exponent));
@@ -78,8 +76,7 @@ NodeId Engine::DerivativeRule(NodeId id) {
           break;
         case Arccos:
           outer = b.Difference(
-              b.Num(0),
-              b.Raised(b.Difference(b.Num(1), b.Raised(u, 2)), -0.5));
+              b.Num(0), b.Raised(b.Difference(b.Num(1), b.Raised(u, 2)), -0.5));
           break;
         case Arctg:
           outer = b.Raised(b.Sum(b.Num(1), b.Raised(u, 2)), -1);
@@ -125,8 +122,8 @@ NodeId Engine::DerivativeRule(NodeId id) {
       return b.Quotient(b.Difference(b.Product(du, v), b.Product(u, dv)),
                         b.Raised(v, 2));
     case Power:  // u ^ v * (v' * ln(u) + v * (u' / u)), for every u and v
-      return b.Product(
-          id, b.Sum(b.Product(dv, b.Call(Ln, u)), b.Product(v, b.Quotient(du, u))));
+      return b.Product(id, b.Sum(b.Product(dv, b.Call(Ln, u)),
+                                 b.Product(v, b.Quotient(du, u))));
     default:
       ThrowMath(kMsgUnknownOperator);
   }

@@ -267,8 +267,8 @@ Evaluation Engine::EvaluateRule(NodeId id) {
       if (b.Failed()) {
         return b;
       }
-      result.value = EvaluateOperator(CodeOf(node.value), a.value, b.value,
-                                      fault);
+      result.value =
+          EvaluateOperator(CodeOf(node.value), a.value, b.value, fault);
       break;
     }
     case Function: {

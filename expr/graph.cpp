@@ -43,9 +43,7 @@ std::uint32_t SizeSum(std::uint32_t a, std::uint32_t b) {
   return a > kSizeCap - b ? kSizeCap : a + b;
 }
 
-bool IsNegativeZero(double value) {
-  return value == 0 && std::signbit(value);
-}
+bool IsNegativeZero(double value) { return value == 0 && std::signbit(value); }
 
 }  // namespace
 
@@ -78,9 +76,18 @@ void Graph::Clear() {
 
 GraphNode Graph::Describe(int kind, double value, NodeId left,
                           NodeId right) const {
-  GraphNode node{value, left, right, kind, 1, 1, kNoNode, kind != Variable,
+  GraphNode node{value,
+                 left,
+                 right,
+                 kind,
+                 1,
+                 1,
+                 kNoNode,
+                 kind != Variable,
                  IsTreeKind(kind) && !std::isnan(value),
-                 true, true, true};
+                 true,
+                 true,
+                 true};
   const int code = CodeOf(value);
   if (kind == Function) {
     const GraphNode& argument = nodes_[left];
@@ -92,8 +99,8 @@ GraphNode Graph::Describe(int kind, double value, NodeId left,
     node.denormalized = argument.denormalized;
     // A call of a folded constant other than a number fails to evaluate, as
     // its argument did, and stays.
-    node.folded = argument.folded &&
-                  (!argument.constant || argument.kind != Number);
+    node.folded =
+        argument.folded && (!argument.constant || argument.kind != Number);
   } else if (kind == Operator) {
     const GraphNode& l = nodes_[left];
     const GraphNode& r = nodes_[right];
@@ -101,14 +108,13 @@ GraphNode Graph::Describe(int kind, double value, NodeId left,
     node.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
     node.constant = l.constant && r.constant;
     node.comparable = node.comparable && l.comparable && r.comparable;
-    node.normalized = l.normalized && r.normalized && code != Subtract &&
-                      code != Divide;
+    node.normalized =
+        l.normalized && r.normalized && code != Subtract && code != Divide;
     node.denormalized =
         l.denormalized && r.denormalized &&
         !(code == Multiply && l.kind == Number && l.value < kZero) &&
-        !(code == Add && r.kind == Operator &&
-          CodeOf(r.value) == Subtract && nodes_[r.left].kind == Number &&
-          nodes_[r.left].value == 0);
+        !(code == Add && r.kind == Operator && CodeOf(r.value) == Subtract &&
+          nodes_[r.left].kind == Number && nodes_[r.left].value == 0);
     // Folding changes a node over folded operands only where an operand is
     // a constant number: two numbers, or one number 0 or 1 under + * ^ (a
     // folded constant that is no number is one that fails to evaluate).
@@ -117,9 +123,9 @@ GraphNode Graph::Describe(int kind, double value, NodeId left,
       folds = l.kind == Number && r.kind == Number;
     } else if (l.constant || r.constant) {
       const GraphNode& c = l.constant ? l : r;
-      folds = c.kind == Number && (c.value == 0 || c.value == 1) &&
-              (code == Multiply || code == Power ||
-               (code == Add && c.value == 0));
+      folds =
+          c.kind == Number && (c.value == 0 || c.value == 1) &&
+          (code == Multiply || code == Power || (code == Add && c.value == 0));
     }
     node.folded = l.folded && r.folded && !folds;
   }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "expr_node.h"
 #include "engine.h"
+#include "expr_node.h"
 #include "graph.h"
 #include "node_internal.h"
 
@@ -175,8 +175,8 @@ class Printer {
     if (code < Add || code > Power) {
       ThrowMath(kMsgUnknownOperator);
     }
-    const bool negation = code == Subtract && view_.Kind(l) == Number &&
-                          view_.Value(l) == kZero;
+    const bool negation =
+        code == Subtract && view_.Kind(l) == Number && view_.Value(l) == kZero;
     const std::size_t below = depth + 1;
     switch (code) {
       case Add:

@@ -71,7 +71,8 @@ NodeId Engine::CombinePowerOfPower(NodeId id) {
     return id;
   }
   const GraphNode inner = graph_[node.left];
-  const NodeId exponent = graph_.OperatorNode(Multiply, inner.right, node.right);
+  const NodeId exponent =
+      graph_.OperatorNode(Multiply, inner.right, node.right);
   const NodeId folded =
       FoldConstants(graph_.OperatorNode(node.value, inner.left, exponent));
   if (graph_[folded].kind != Operator) {
@@ -120,10 +121,9 @@ NodeId Engine::CombineChain(NodeId id) {
       const GraphNode& part = graph_[operand];
       if (part.kind == Number) {
         // A NaN constant stays the one met first, as in the written order.
-        accumulated =
-            std::isnan(accumulated) ? accumulated + accumulated
-            : op == Add             ? accumulated + part.value
-                                    : accumulated * part.value;
+        accumulated = std::isnan(accumulated) ? accumulated + accumulated
+                      : op == Add             ? accumulated + part.value
+                                              : accumulated * part.value;
       } else if (graph_.IsOperator(operand, wrapper)) {
         entries_.push_back({part.value, part.left, part.right});
       } else {

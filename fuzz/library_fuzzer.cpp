@@ -62,9 +62,9 @@ void Exercise(const ExprNode& tree, bool rewrites) {
   }
   Try([&] { Tree(tree.Differentiate()); });
   using Pass = ExprNode* (ExprNode::*)();
-  for (const Pass pass : {&ExprNode::Simplify, &ExprNode::Normalize,
-                          &ExprNode::FoldConstants, &ExprNode::CombineTerms,
-                          &ExprNode::Denormalize}) {
+  for (const Pass pass :
+       {&ExprNode::Simplify, &ExprNode::Normalize, &ExprNode::FoldConstants,
+        &ExprNode::CombineTerms, &ExprNode::Denormalize}) {
     Try([&] {
       Tree copy(new ExprNode(&tree));
       ((*copy).*pass)();

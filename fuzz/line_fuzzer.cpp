@@ -259,8 +259,8 @@ std::string CheckLibrary(const char* line, Tree& tree,
   Check(IsComplete(tree.get()));
   CheckPrints(*tree);
   CheckAgainstReference(
-      [&] { return reference::Parse(SkipToRightHandSide(line)); },
-      tree.get(), "");
+      [&] { return reference::Parse(SkipToRightHandSide(line)); }, tree.get(),
+      "");
 
   const Tree before(new ExprNode(tree.get()));
   const int equal_before = tree->Equals(before.get());
@@ -275,9 +275,8 @@ std::string CheckLibrary(const char* line, Tree& tree,
   }
   Check(SameTree(tree.get(), before.get()));
   Check(tree->Equals(before.get()) == equal_before);
-  CheckAgainstReference(
-      [&] { return reference::Differentiate(tree.get()); }, derivative.get(),
-      derivative_error);
+  CheckAgainstReference([&] { return reference::Differentiate(tree.get()); },
+                        derivative.get(), derivative_error);
   if (derivative == nullptr) {
     return "Derivative cannot be found. " + derivative_error;
   }

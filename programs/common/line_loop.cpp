@@ -243,8 +243,8 @@ int RunProgram(int argc, char** argv, LineHandler handle,
   if (std::strcmp(option, "--help") == 0) {
     status = Emit(loop, info.usage) ? 0 : 1;
   } else if (std::strcmp(option, "--version") == 0) {
-    const int written =
-        std::fprintf(stdout, "%s %s\n%s", info.name, info.version, kVersionNotice);
+    const int written = std::fprintf(stdout, "%s %s\n%s", info.name,
+                                     info.version, kVersionNotice);
     status = Flush(loop, written >= 0) ? 0 : 1;
   } else {
     status = RunLineLoop(argc, argv, handle, info.name);

@@ -1,8 +1,6 @@
 // The rules, step by step, on public trees. See reference.h.
 #include "reference.h"
 
-#include "node_internal.h"
-
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -10,6 +8,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "node_internal.h"
 
 namespace reference {
 
@@ -322,8 +322,8 @@ void ChainRule(ExprNode* node) {
       // A NaN met first stays, as the processor gives it for the operands
       // in their written order.
       if (!std::isnan(accumulated)) {
-        accumulated = op == Add ? accumulated + entry->value
-                                : accumulated * entry->value;
+        accumulated =
+            op == Add ? accumulated + entry->value : accumulated * entry->value;
       }
       entry.reset();
     }

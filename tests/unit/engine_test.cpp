@@ -123,10 +123,10 @@ bool CompareLine(const std::string& text) {
   } catch (const XMathException&) {
     return complete;
   }
-  complete &= ExpectSameOutcome(
-      [&] { return Tree(parsed->Differentiate()); },
-      [&] { return reference::Differentiate(parsed.get()); },
-      "derivative of " + text);
+  complete &=
+      ExpectSameOutcome([&] { return Tree(parsed->Differentiate()); },
+                        [&] { return reference::Differentiate(parsed.get()); },
+                        "derivative of " + text);
 
   const Tree raw = ParseRaw(text);
   return ComparePasses(raw.get(), "the unsimplified tree of " + text) &&
@@ -155,7 +155,8 @@ std::vector<std::string> LinesOfProjectInputs() {
     }
   };
   for (const char* program : {"symdiff", "test"}) {
-    for (const auto& entry : fs::directory_iterator(root / "tests/e2e" / program)) {
+    for (const auto& entry :
+         fs::directory_iterator(root / "tests/e2e" / program)) {
       const auto extension = entry.path().extension();
       if (extension == ".in" || extension == ".args") {
         read(entry.path(), extension == ".in");
@@ -187,10 +188,10 @@ class LineGenerator {
 
   std::string Leaf() {
     static const char* const kLeaves[] = {
-        "x",      "x",      "x",        "2",         "3",      "0",
-        "1",      "0.5",    "e",        "pi",        "nan",    "inf",
-        "x/0",    "ln(0)",  "arcsin(2)", "(0-2)^0.5", "tg(pi/2)",
-        "0^0",    "exp(1000)", "(0-0)*(0-1)", "1e300", "10"};
+        "x",         "x",           "x",         "2",         "3",        "0",
+        "1",         "0.5",         "e",         "pi",        "nan",      "inf",
+        "x/0",       "ln(0)",       "arcsin(2)", "(0-2)^0.5", "tg(pi/2)", "0^0",
+        "exp(1000)", "(0-0)*(0-1)", "1e300",     "10"};
     return kLeaves[Pick(0, std::size(kLeaves) - 1)];
   }
 
@@ -198,9 +199,8 @@ class LineGenerator {
     if (depth == 0) {
       return Leaf();
     }
-    static const char* const kFunctions[] = {"sin", "cos", "tg",  "arcsin",
-                                             "arccos", "arctg", "ln", "lg",
-                                             "exp"};
+    static const char* const kFunctions[] = {
+        "sin", "cos", "tg", "arcsin", "arccos", "arctg", "ln", "lg", "exp"};
     static const char kOperators[] = "+-*/^";
     switch (Pick(0, 5)) {
       case 0:
@@ -259,10 +259,19 @@ TEST(EngineAgainstReference, HandBuiltTrees) {
       [] { return Op(7, Var(), Num(2)); },
       [] { return Op(0, Num(1), Num(2)); },
       [&] { return Op(Add, Var(), Op(Add, test_util::NoneNode(), Var())); },
-      [&] { return Op(Multiply, test_util::NoneNode(), Op(Multiply, test_util::NoneNode(), Var())); },
+      [&] {
+        return Op(Multiply, test_util::NoneNode(),
+                  Op(Multiply, test_util::NoneNode(), Var()));
+      },
       [&] { return Op(Add, Num(nan), Op(Add, Var(), Num(nan))); },
-      [&] { return Op(Add, Op(Multiply, Num(nan), Var()), Op(Multiply, Num(nan), Var())); },
-      [] { return Op(Add, Op(Multiply, Num(-0.0), Var()), Op(Multiply, Num(0.0), Var())); },
+      [&] {
+        return Op(Add, Op(Multiply, Num(nan), Var()),
+                  Op(Multiply, Num(nan), Var()));
+      },
+      [] {
+        return Op(Add, Op(Multiply, Num(-0.0), Var()),
+                  Op(Multiply, Num(0.0), Var()));
+      },
       [] { return Op(Add, Var(), Op(Subtract, Num(-0.0), Var())); },
       [] { return Fn(3.5, Var()); },
       [] { return Fn(11, Num(2)); },
