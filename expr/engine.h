@@ -102,7 +102,7 @@ class Engine {
   NodeId CombineRule(NodeId id);
   NodeId DenormalizeRule(NodeId id);
   NodeId DerivativeRule(NodeId id);
-  NodeId ParseText(char* text, std::size_t depth);
+  NodeId ParseText(char* text, std::size_t depth, bool whole);
 
   // Term combination of a sum or product and of a power of a power.
   NodeId CombineChain(NodeId id);
@@ -115,12 +115,35 @@ class Engine {
   }
 
   // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
-  // product. The wrapper keeps its own code, as only its parts merge.
+  // product. The wrapper keeps its own code, as only its parts merge. Of each
+  // part it also holds what the merge rules compare: its key, the canonical
+  // node that Equals compares (kNoNode for a part that Equals finds equal to
+  // nothing), and whether it is the Number 1.
   struct ChainEntry {
     double code;
     NodeId left;
     NodeId right;
+    NodeId left_key;
+    NodeId right_key;
+    bool left_is_one;
+    bool right_is_one;
   };
+  ChainEntry MakeEntry(double code, NodeId left, NodeId right) const {
+    return {code,         left,        right,       KeyOf(left),
+            KeyOf(right), IsOne(left), IsOne(right)};
+  }
+  NodeId KeyOf(NodeId part) const {
+    return graph_[part].comparable ? graph_[part].canonical : kNoNode;
+  }
+  bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
+
+  // The Number 1 of the wrappers, made once per engine.
+  NodeId One() {
+    if (one_ == kNoNode) {
+      one_ = graph_.NumberNode(1);
+    }
+    return one_;
+  }
 
   Evaluation EvaluateRule(NodeId id);
 
@@ -156,6 +179,7 @@ class Engine {
   std::vector<NodeId> operands_;
   std::vector<ChainEntry> entries_;
   NodeId ln10_ = kNoNode;
+  NodeId one_ = kNoNode;
   std::size_t depth_ = 0;
   std::size_t work_ = 0;
 };

@@ -188,10 +188,9 @@ int FunctionCallCode(const char* text, std::size_t length) {
   return 0;
 }
 
-// Checks the parentheses and removes blanks and enclosing parentheses, in
-// place; the text only gets shorter. Throws "Exception: illegal
-// parenthesis".
-void Prepare(char* text) {
+// The totals of '(' and ')' must match. A ')' that comes before its '('
+// passes here and is illegal syntax later.
+void Balance(const char* text) {
   int balance = 0;
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p == '(') {
@@ -203,17 +202,11 @@ void Prepare(char* text) {
   if (balance != 0) {
     ThrowMath(kMsgIllegalParenthesis);
   }
+}
 
-  std::size_t length = 0;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (!IsBlank(*p)) {
-      text[length++] = *p;
-    }
-  }
-  text[length] = '\0';
-
-  // Strip pairs of parentheses that enclose the whole text: '((x))' is 'x',
-  // '()' is empty, '(x)*(x)' stays.
+// Strips pairs of parentheses that enclose the whole text of `length`
+// characters: '((x))' is 'x', '()' is empty, '(x)*(x)' stays.
+void StripEnclosingParentheses(char* text, std::size_t length) {
   std::size_t begin = 0;
   std::size_t end = length;
   while (end - begin >= 2 && text[begin] == '(' && text[end - 1] == ')') {
@@ -233,6 +226,27 @@ void Prepare(char* text) {
   }
   std::memmove(text, text + begin, end - begin);
   text[end - begin] = '\0';
+}
+
+// Checks the parentheses and removes blanks and enclosing parentheses, in
+// place; the text only gets shorter. Throws "Exception: illegal
+// parenthesis". A piece cut out of a prepared text at its split or as a
+// call's argument has its parentheses balanced and no blanks, so that for it,
+// not `whole`, only the enclosing parentheses need stripping.
+void Prepare(char* text, bool whole) {
+  std::size_t length = 0;
+  if (!whole) {
+    length = std::strlen(text);
+  } else {
+    Balance(text);
+    for (const char* p = text; *p != '\0'; ++p) {
+      if (!IsBlank(*p)) {
+        text[length++] = *p;
+      }
+    }
+    text[length] = '\0';
+  }
+  StripEnclosingParentheses(text, length);
 }
 
 // What a prepared text is, by the first rule that applies to it.
@@ -318,30 +332,31 @@ NodeId Engine::Parse(const char* text) {
     ThrowMath(kMsgTooLong);
   }
   std::string copy(text);
-  return ParseText(copy.data(), 1);
+  return ParseText(copy.data(), 1, true);
 }
 
 // One run of the parse constructor on a piece of the working copy: the
 // operands and the argument are built from their own pieces, which are cut
 // out of this one in place, and the node is simplified once they are done.
-NodeId Engine::ParseText(char* text, std::size_t depth) {
+NodeId Engine::ParseText(char* text, std::size_t depth, bool whole) {
   if (depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
-  Prepare(text);
+  Prepare(text, whole);
   const Form form = Classify(text);
   NodeId node = kNoNode;
   switch (form.rule) {
     case Form::kSplit: {
       text[form.at] = '\0';
-      const NodeId left = ParseText(text, depth + 1);
-      const NodeId right = ParseText(text + form.at + 1, depth + 1);
+      const NodeId left = ParseText(text, depth + 1, false);
+      const NodeId right = ParseText(text + form.at + 1, depth + 1, false);
       node = graph_.OperatorNode(form.code, left, right);
       break;
     }
     case Form::kCall: {
       char* argument = text + (form.argument - text);
-      node = graph_.FunctionNode(form.code, ParseText(argument, depth + 1));
+      node =
+          graph_.FunctionNode(form.code, ParseText(argument, depth + 1, false));
       break;
     }
     case Form::kVariable:
@@ -365,7 +380,7 @@ ExprNode::ExprNode(const char* text)
 }
 
 ExprNode* ExprNode::PrepareText(char* text) {
-  Prepare(text);
+  Prepare(text, true);
   return this;
 }
 

@@ -29,6 +29,7 @@ void Engine::Reset() {
   operands_.clear();
   entries_.clear();
   ln10_ = kNoNode;
+  one_ = kNoNode;
   depth_ = 0;
   work_ = 0;
 }

@@ -86,8 +86,8 @@ NodeId Engine::CombinePowerOfPower(NodeId id) {
 void Engine::CollectOperands(NodeId id, int code,
                              std::vector<NodeId>& operands) {
   if (graph_.IsOperator(id, code)) {
+    // No deeper than the chain, which the graph keeps within kMaxDepth.
     const GraphNode node = graph_[id];
-    const DepthGuard guard(*this);
     CollectOperands(node.left, code, operands);
     CollectOperands(node.right, code, operands);
   } else {
@@ -125,20 +125,30 @@ NodeId Engine::CombineChain(NodeId id) {
                       : op == Add             ? accumulated + part.value
                                               : accumulated * part.value;
       } else if (graph_.IsOperator(operand, wrapper)) {
-        entries_.push_back({part.value, part.left, part.right});
+        entries_.push_back(MakeEntry(part.value, part.left, part.right));
       } else {
         entries_.push_back(
-            {static_cast<double>(wrapper), operand, graph_.NumberNode(1)});
+            MakeEntry(static_cast<double>(wrapper), operand, One()));
       }
     }
 
     // 5. Merge every later entry j into an earlier entry i where they are
-    // like terms (four rules, in order) or like factors.
-    const auto like = [this](NodeId a, NodeId b, bool exclude_one) {
-      return graph_.Equals(a, b) && !(exclude_one && graph_.IsNumber(a, 1));
+    // like terms (four rules, in order) or like factors. A part of j is like
+    // a part of i when Equals finds them equal, which the keys tell.
+    const auto like = [](NodeId key_j, bool j_is_one, NodeId key_i,
+                         bool exclude_one) {
+      return key_j != kNoNode && key_j == key_i && !(exclude_one && j_is_one);
     };
-    const auto merged = [this](NodeId kept, NodeId taken) {
-      return graph_.OperatorNode(Add, kept, taken);
+    // The part `kept` of entry i becomes kept + `taken`, a part of entry j.
+    const auto merge_left = [this](ChainEntry& a, NodeId taken) {
+      a.left = graph_.OperatorNode(Add, a.left, taken);
+      a.left_key = KeyOf(a.left);
+      a.left_is_one = false;
+    };
+    const auto merge_right = [this](ChainEntry& a, NodeId taken) {
+      a.right = graph_.OperatorNode(Add, a.right, taken);
+      a.right_key = KeyOf(a.right);
+      a.right_is_one = false;
     };
     for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
       Spend(entries_.size() - i);
@@ -148,19 +158,19 @@ NodeId Engine::CombineChain(NodeId id) {
         const ChainEntry b = entries_[j];
         bool merge = true;
         if (op == Multiply) {
-          if (like(b.left, a.left, false)) {
-            a.right = merged(a.right, b.right);
+          if (like(b.left_key, b.left_is_one, a.left_key, false)) {
+            merge_right(a, b.right);
           } else {
             merge = false;
           }
-        } else if (like(b.left, a.left, true)) {
-          a.right = merged(a.right, b.right);
-        } else if (like(b.right, a.left, true)) {
-          a.right = merged(a.right, b.left);
-        } else if (like(b.left, a.right, true)) {
-          a.left = merged(a.left, b.right);
-        } else if (like(b.right, a.right, true)) {
-          a.left = merged(a.left, b.left);
+        } else if (like(b.left_key, b.left_is_one, a.left_key, true)) {
+          merge_right(a, b.right);
+        } else if (like(b.right_key, b.right_is_one, a.left_key, true)) {
+          merge_right(a, b.left);
+        } else if (like(b.left_key, b.left_is_one, a.right_key, true)) {
+          merge_left(a, b.right);
+        } else if (like(b.right_key, b.right_is_one, a.right_key, true)) {
+          merge_left(a, b.left);
         } else {
           merge = false;
         }
@@ -179,8 +189,8 @@ NodeId Engine::CombineChain(NodeId id) {
       // of a folded term that is not constant off again; it is left out
       // here instead of being built for that.
       const GraphNode& term = graph_[entry.left];
-      if (entry.code == wrapper && graph_.IsNumber(entry.right, 1) &&
-          term.folded && !term.constant) {
+      if (entry.code == wrapper && entry.right_is_one && term.folded &&
+          !term.constant) {
         return entry.left;
       }
       return graph_.OperatorNode(entry.code, entry.left, entry.right);
