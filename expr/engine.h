@@ -9,6 +9,7 @@
 #define SYMDIFF_EXPR_ENGINE_H_
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "graph.h"
@@ -34,9 +35,20 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Forgets every node and result, for the next line; the storage is kept
-  // unless it has grown large.
+  // Forgets every node and result; the storage is kept unless it has grown
+  // large.
   void Reset();
+
+  // Starts a new operation on what the engine knows already: every result
+  // stays valid, since each depends on nothing but its node. The work
+  // count starts again, and once the graph holds more than `kept_nodes`
+  // nodes the engine is reset, so that its memory stays bounded.
+  void StartOperation(std::size_t kept_nodes) {
+    if (graph_.size() > kept_nodes) {
+      Reset();
+    }
+    work_ = 0;
+  }
 
   // The steps of rule work done since the engine was made or reset.
   std::size_t work() const { return work_; }
@@ -108,6 +120,8 @@ class Engine {
   NodeId CombineChain(NodeId id);
   NodeId CombinePowerOfPower(NodeId id);
   void CollectOperands(NodeId id, int code, std::vector<NodeId>& operands);
+  bool MergeEntries(std::size_t first, int op);
+  bool MergeEveryPair(std::size_t first, int op);
 
   // The node with its right operand replaced.
   NodeId WithRight(NodeId id, NodeId right) {
@@ -136,6 +150,9 @@ class Engine {
     return graph_[part].comparable ? graph_[part].canonical : kNoNode;
   }
   bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
+
+  bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
+  void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
 
   // The Number 1 of the wrappers, made once per engine.
   NodeId One() {
@@ -178,6 +195,9 @@ class Engine {
   // call uses the part above where it found them and gives it back.
   std::vector<NodeId> operands_;
   std::vector<ChainEntry> entries_;
+  // Scratch of the merge step, which calls no other rule.
+  std::vector<std::pair<NodeId, std::uint32_t>> merge_index_;
+  std::vector<bool> merged_;
   NodeId ln10_ = kNoNode;
   NodeId one_ = kNoNode;
   std::size_t depth_ = 0;

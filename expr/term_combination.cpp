@@ -2,7 +2,9 @@
 // products are flattened into one list of operands, their numbers gathered
 // into one constant, like terms and like factors merged, and the chain
 // rebuilt left-deep and folded; a power of a power becomes one power.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -95,6 +97,143 @@ void Engine::CollectOperands(NodeId id, int code,
   }
 }
 
+// Merges the part `kept` of an entry with `taken`, a part of a later entry:
+// kept becomes kept + taken.
+void Engine::MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken) {
+  kept = graph_.OperatorNode(Add, kept, taken);
+  key = KeyOf(kept);
+  is_one = false;
+}
+
+// The merge rules for entry j against entry i as it now stands; true when
+// one applied. A part of j is like a part of i when Equals finds them equal,
+// which their keys tell; in a sum, a part of j that is the Number 1 is like
+// nothing.
+bool Engine::MergeRules(ChainEntry& a, const ChainEntry& b, int op) {
+  const auto like = [](NodeId key_j, bool j_is_one, NodeId key_i,
+                       bool exclude_one) {
+    return key_j != kNoNode && key_j == key_i && !(exclude_one && j_is_one);
+  };
+  if (op == Multiply) {
+    if (!like(b.left_key, b.left_is_one, a.left_key, false)) {
+      return false;
+    }
+    MergePart(a.right, a.right_key, a.right_is_one, b.right);
+  } else if (like(b.left_key, b.left_is_one, a.left_key, true)) {
+    MergePart(a.right, a.right_key, a.right_is_one, b.right);
+  } else if (like(b.right_key, b.right_is_one, a.left_key, true)) {
+    MergePart(a.right, a.right_key, a.right_is_one, b.left);
+  } else if (like(b.left_key, b.left_is_one, a.right_key, true)) {
+    MergePart(a.left, a.left_key, a.left_is_one, b.right);
+  } else if (like(b.right_key, b.right_is_one, a.right_key, true)) {
+    MergePart(a.left, a.left_key, a.left_is_one, b.left);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Step 5 on a short chain: every pair in turn.
+bool Engine::MergeEveryPair(std::size_t first, int op) {
+  bool changed = false;
+  for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
+    Spend(entries_.size() - i);
+    std::size_t kept = i + 1;
+    for (std::size_t j = i + 1; j < entries_.size(); ++j) {
+      const ChainEntry b = entries_[j];
+      if (MergeRules(entries_[i], b, op)) {
+        changed = true;
+      } else {
+        entries_[kept++] = b;  // compaction keeps the order
+      }
+    }
+    entries_.resize(kept);
+  }
+  return changed;
+}
+
+// From this many entries on, the merge step looks its pairs up in an index
+// instead of trying all of them.
+constexpr std::size_t kIndexedChainLength = 16;
+
+// Step 5 on the entries from `first` on: every pair is compared once, the
+// earlier entry i against each later entry j in turn, and a merged entry j
+// leaves the list, which keeps its order. Returns whether anything merged.
+//
+// Only the entries j that hold a part with the key of one of i's parts can
+// merge with it, so the pairs of a long chain are not all tried: an index of
+// the keys of the later entries' parts gives, for i's parts as they stand,
+// the next such j. That is the same sequence of merges as trying every j.
+bool Engine::MergeEntries(std::size_t first, int op) {
+  const std::size_t count = entries_.size() - first;
+  if (count < kIndexedChainLength) {
+    return MergeEveryPair(first, op);
+  }
+  Spend(count * 2);
+  // The parts that can be like another: in a product the bases only, in a
+  // sum both parts but the Number 1.
+  std::vector<std::pair<NodeId, std::uint32_t>>& index = merge_index_;
+  index.clear();
+  for (std::size_t k = first; k < entries_.size(); ++k) {
+    const ChainEntry& entry = entries_[k];
+    const auto j = static_cast<std::uint32_t>(k);
+    if (entry.left_key != kNoNode && (op == Multiply || !entry.left_is_one)) {
+      index.emplace_back(entry.left_key, j);
+    }
+    if (op == Add && entry.right_key != kNoNode && !entry.right_is_one) {
+      index.emplace_back(entry.right_key, j);
+    }
+  }
+  std::sort(index.begin(), index.end());
+  std::vector<bool>& merged = merged_;
+  merged.assign(entries_.size(), false);
+
+  // The first entry after `after`, not merged yet, with a part of key `key`.
+  const auto next_with_key = [&](NodeId key, std::size_t after) {
+    if (key == kNoNode) {
+      return entries_.size();
+    }
+    auto it = std::lower_bound(
+        index.begin(), index.end(),
+        std::pair<NodeId, std::uint32_t>(key,
+                                         static_cast<std::uint32_t>(after + 1)));
+    for (; it != index.end() && it->first == key; ++it) {
+      if (!merged[it->second]) {
+        return std::size_t{it->second};
+      }
+    }
+    return entries_.size();
+  };
+
+  bool changed = false;
+  for (std::size_t i = first; i < entries_.size(); ++i) {
+    if (merged[i]) {
+      continue;
+    }
+    ChainEntry& a = entries_[i];
+    for (std::size_t j = i;;) {
+      j = std::min(next_with_key(a.left_key, j),
+                   op == Add ? next_with_key(a.right_key, j) : entries_.size());
+      if (j == entries_.size()) {
+        break;
+      }
+      Spend(1);
+      if (MergeRules(a, entries_[j], op)) {
+        merged[j] = true;
+        changed = true;
+      }
+    }
+  }
+  std::size_t kept = first;
+  for (std::size_t k = first; k < entries_.size(); ++k) {
+    if (!merged[k]) {
+      entries_[kept++] = entries_[k];
+    }
+  }
+  entries_.resize(kept);
+  return changed;
+}
+
 // The chain rule for a sum or a product, in its ten steps.
 NodeId Engine::CombineChain(NodeId id) {
   const GraphNode node = graph_[id];
@@ -133,55 +272,8 @@ NodeId Engine::CombineChain(NodeId id) {
     }
 
     // 5. Merge every later entry j into an earlier entry i where they are
-    // like terms (four rules, in order) or like factors. A part of j is like
-    // a part of i when Equals finds them equal, which the keys tell.
-    const auto like = [](NodeId key_j, bool j_is_one, NodeId key_i,
-                         bool exclude_one) {
-      return key_j != kNoNode && key_j == key_i && !(exclude_one && j_is_one);
-    };
-    // The part `kept` of entry i becomes kept + `taken`, a part of entry j.
-    const auto merge_left = [this](ChainEntry& a, NodeId taken) {
-      a.left = graph_.OperatorNode(Add, a.left, taken);
-      a.left_key = KeyOf(a.left);
-      a.left_is_one = false;
-    };
-    const auto merge_right = [this](ChainEntry& a, NodeId taken) {
-      a.right = graph_.OperatorNode(Add, a.right, taken);
-      a.right_key = KeyOf(a.right);
-      a.right_is_one = false;
-    };
-    for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
-      Spend(entries_.size() - i);
-      std::size_t kept = i + 1;
-      for (std::size_t j = i + 1; j < entries_.size(); ++j) {
-        ChainEntry& a = entries_[i];
-        const ChainEntry b = entries_[j];
-        bool merge = true;
-        if (op == Multiply) {
-          if (like(b.left_key, b.left_is_one, a.left_key, false)) {
-            merge_right(a, b.right);
-          } else {
-            merge = false;
-          }
-        } else if (like(b.left_key, b.left_is_one, a.left_key, true)) {
-          merge_right(a, b.right);
-        } else if (like(b.right_key, b.right_is_one, a.left_key, true)) {
-          merge_right(a, b.left);
-        } else if (like(b.left_key, b.left_is_one, a.right_key, true)) {
-          merge_left(a, b.right);
-        } else if (like(b.right_key, b.right_is_one, a.right_key, true)) {
-          merge_left(a, b.left);
-        } else {
-          merge = false;
-        }
-        if (merge) {
-          changed = true;
-        } else {
-          entries_[kept++] = b;  // compaction keeps the order
-        }
-      }
-      entries_.resize(kept);
-    }
+    // like terms (four rules, in order) or like factors.
+    changed = MergeEntries(first, op);
 
     // 7. Rebuild left-deep: ((e0 op e1) op e2) ...
     const auto entry_node = [this, wrapper](const ChainEntry& entry) {

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::size_t kOutputBufferSize = 1024;
 
+// The nodes that the lines of a thread share: the results the engine has
+// worked out for earlier lines are looked up for later ones, until it holds
+// this many nodes (a few MiB) and starts afresh.
+constexpr std::size_t kKeptNodes = std::size_t{1} << 14;
+
 // What --version prints after its first line, "<name> <version>".
 constexpr char kVersionNotice[] =
     "Copyright (c) 2026 the symdiff authors\n"
@@ -66,7 +71,7 @@ using expr_internal::NodeId;
 // used again, which spares most of the allocations.
 Engine& LineEngine() {
   thread_local Engine engine;
-  engine.Reset();
+  engine.StartOperation(kKeptNodes);
   return engine;
 }
 
