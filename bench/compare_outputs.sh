@@ -591,6 +591,19 @@ awk -F'\t' '{
   done)
 echo "(lines: input lines per program; in argument form, arguments. bytes: the reference's standard output.)"
 
+echo
+echo "slowest reference runs (ms, reference and current build):"
+for file in "$work/stats"/*; do
+  name=${file##*/}
+  set=${name%%.*}
+  name=${name#*.}
+  awk -F'\t' -v set="$set" -v form="${name%%.*}" -v id="${name#*.}" \
+    '{ printf "%s\t%s\t%s\t%s\t%s\t%s\n", $10, $11, $3, set, form, id }' "$file"
+done | sort -t$'\t' -k1,1nr | head -n 5 | while IFS=$'\t' read -r ref_ms cur_ms program set form id; do
+  printf '  %8s %8s  %-7s %s %s %s (%s)\n' "$ref_ms" "$cur_ms" "$program" "$set" "$form" "$id" \
+    "$(label_of "$set" "$form" "$id")"
+done
+
 status=0
 if [[ -s $work/report-skipped ]]; then
   echo
