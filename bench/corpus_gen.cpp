@@ -245,8 +245,10 @@ class Generator {
         return Polynomial(2 + random_.Below(9));
       case 1:
         return Product(2 + random_.Below(5));
-      case 2:
-        return Binary('/', Expression(2), Expression(2));
+      case 2: {
+        NodePtr denominator = Expression(2);
+        return Binary('/', Expression(2), std::move(denominator));
+      }
       case 3:
         return PowerForm();
       case 4:
@@ -293,7 +295,9 @@ class Generator {
   NodePtr Polynomial(int terms) {
     NodePtr sum = Monomial();
     for (int i = 1; i < terms; ++i) {
-      sum = Binary(random_.Chance(70) ? '+' : '-', std::move(sum), Monomial());
+      NodePtr term = Monomial();
+      const char op = random_.Chance(70) ? '+' : '-';
+      sum = Binary(op, std::move(sum), std::move(term));
     }
     if (random_.Chance(50)) {
       sum = Binary('+', std::move(sum), Number());
@@ -304,26 +308,33 @@ class Generator {
   NodePtr Product(int factors) {
     NodePtr product = Expression(1);
     for (int i = 1; i < factors; ++i) {
-      product = Binary(random_.Chance(80) ? '*' : '/', std::move(product),
-                       Expression(1));
+      NodePtr factor = Expression(1);
+      const char op = random_.Chance(80) ? '*' : '/';
+      product = Binary(op, std::move(product), std::move(factor));
     }
     return product;
   }
 
   NodePtr PowerForm() {
     switch (random_.Below(4)) {
-      case 0:
-        return Binary('^', Varying(1), Exponent());
-      case 1:
+      case 0: {
+        NodePtr exponent = Exponent();
+        return Binary('^', Varying(1), std::move(exponent));
+      }
+      case 1: {
+        NodePtr exponent = Varying(1);
         return Binary('^', random_.Chance(50) ? Leaf(Kind::kE) : Number(),
-                      Varying(1));
+                      std::move(exponent));
+      }
       case 2: {
         // A left-grouped tower a^b^c.
         NodePtr tower = Binary('^', Leaf(Kind::kVariable), TowerPart());
         return Binary('^', std::move(tower), TowerPart());
       }
-      default:
-        return Binary('^', Varying(1), Negate(Exponent()));
+      default: {
+        NodePtr exponent = Negate(Exponent());
+        return Binary('^', Varying(1), std::move(exponent));
+      }
     }
   }
 
@@ -341,18 +352,18 @@ class Generator {
     }
     const int roll = random_.Below(100);
     if (roll < 25) {
-      return Call(random_.Below(kFunctionCount), Argument(depth - 1));
+      NodePtr argument = Argument(depth - 1);
+      return Call(random_.Below(kFunctionCount), std::move(argument));
     }
     if (roll < 30) {
       return Negate(Expression(depth - 1));
     }
     static const char kOperators[] = "++-**/^";
     const char op = kOperators[random_.Below(7)];
-    if (op == '^') {
-      return Binary('^', Expression(depth - 1),
-                    random_.Chance(70) ? Exponent() : Varying(depth - 1));
-    }
-    return Binary(op, Expression(depth - 1), Expression(depth - 1));
+    NodePtr right = op != '^'            ? Expression(depth - 1)
+                    : random_.Chance(70) ? Exponent()
+                                         : Varying(depth - 1);
+    return Binary(op, Expression(depth - 1), std::move(right));
   }
 
   // A small exponent: towers of numbers would measure big-number arithmetic
@@ -469,6 +480,18 @@ class TrapGenerator {
 
   int AnyFunction() { return random_.Below(kFunctionCount); }
 
+  // A call of a random function; the argument is drawn first. Where one
+  // expression makes two draws, their order is fixed by such helpers or by
+  // locals: the order in which a call's arguments are evaluated differs
+  // between compilers.
+  NodePtr AnyCall(NodePtr argument) {
+    const int function = AnyFunction();
+    return Call(function, std::move(argument));
+  }
+
+  // A random call of a random call of an x-holding argument.
+  NodePtr DoubleCall() { return AnyCall(AnyCall(Inner())); }
+
   // x, a number, or a small term in x.
   NodePtr SmallTerm() {
     static const char* const kTerms[] = {
@@ -515,7 +538,7 @@ class TrapGenerator {
       case 14:
         return Binary('^', NumberLeaf("10"), NumberLeaf("400"));
       default:
-        return Call(AnyFunction(), FailingConstant());
+        return AnyCall(FailingConstant());
     }
   }
 
@@ -528,10 +551,9 @@ class TrapGenerator {
       case 1:
         return Binary('*', std::move(constant), Leaf(Kind::kVariable));
       case 2:
-        return Call(AnyFunction(), std::move(constant));
+        return AnyCall(std::move(constant));
       case 3:
-        return Call(AnyFunction(),
-                    Binary('*', std::move(constant), Leaf(Kind::kVariable)));
+        return AnyCall(Binary('*', std::move(constant), Leaf(Kind::kVariable)));
       case 4:
         return Binary('^', std::move(constant), Leaf(Kind::kVariable));
       case 5:
@@ -569,8 +591,8 @@ class TrapGenerator {
     NodePtr sum = position == 0 ? FailingPart() : SmallTerm();
     for (int i = 1; i <= terms; ++i) {
       NodePtr term = i == position ? FailingPart() : SmallTerm();
-      sum = Binary(random_.Chance(75) ? '-' : '+', std::move(sum),
-                   std::move(term));
+      const char op = random_.Chance(75) ? '-' : '+';
+      sum = Binary(op, std::move(sum), std::move(term));
     }
     return sum;
   }
@@ -615,8 +637,8 @@ class TrapGenerator {
     const int pieces = random_.Below(4);
     for (int i = 0; i < pieces; ++i) {
       const char op = kOperators[random_.Below(7)];
-      form = Binary(op, std::move(form),
-                    random_.Chance(60) ? SpecialPiece(zero) : SmallTerm());
+      NodePtr right = random_.Chance(60) ? SpecialPiece(zero) : SmallTerm();
+      form = Binary(op, std::move(form), std::move(right));
     }
     return form;
   }
@@ -637,10 +659,9 @@ class TrapGenerator {
       case 5:
         return Binary('^', std::move(value), Leaf(Kind::kVariable));
       case 6:
-        return Call(AnyFunction(), std::move(value));
+        return AnyCall(std::move(value));
       case 7:
-        return Call(AnyFunction(),
-                    Binary('*', std::move(value), Leaf(Kind::kVariable)));
+        return AnyCall(Binary('*', std::move(value), Leaf(Kind::kVariable)));
       case 8:
         return Binary('/', Leaf(Kind::kVariable), std::move(value));
       case 9:
@@ -670,7 +691,8 @@ class TrapGenerator {
     for (int k = 1;; ++k) {
       std::string term;
       if (style == 0) {
-        term = std::string(Pick(kCoefficients)) + bases[random_.Below(3)];
+        term = Pick(kCoefficients);
+        term += bases[random_.Below(3)];
       } else if (style == 1) {
         term = "x^";
         term += std::to_string(k);
@@ -722,8 +744,8 @@ class TrapGenerator {
                  TowerExponent());
     }
     if (random_.Chance(30)) {
-      tower =
-          Binary(random_.Chance(50) ? '*' : '+', std::move(tower), SmallTerm());
+      const char op = random_.Chance(50) ? '*' : '+';
+      tower = Binary(op, std::move(tower), SmallTerm());
     }
     return tower;
   }
@@ -741,11 +763,11 @@ class TrapGenerator {
   NodePtr LongDerivative() {
     switch (random_.Below(4)) {
       case 0: {
-        NodePtr product = Call(AnyFunction(), Inner());
+        NodePtr product = AnyCall(Inner());
         const int factors = 3 + random_.Below(8);
         for (int i = 1; i < factors; ++i) {
-          product = Binary(random_.Chance(75) ? '*' : '/', std::move(product),
-                           Call(AnyFunction(), Call(AnyFunction(), Inner())));
+          const char op = random_.Chance(75) ? '*' : '/';
+          product = Binary(op, std::move(product), DoubleCall());
         }
         return product;
       }
@@ -753,24 +775,24 @@ class TrapGenerator {
         NodePtr nest = Inner();
         const int depth = 6 + random_.Below(15);
         for (int i = 0; i < depth; ++i) {
-          nest = Call(AnyFunction(), std::move(nest));
+          nest = AnyCall(std::move(nest));
         }
         return nest;
       }
       case 2: {
-        NodePtr power = Call(AnyFunction(), Inner());
+        NodePtr power = AnyCall(Inner());
         const int levels = 2 + random_.Below(4);
         for (int i = 0; i < levels; ++i) {
-          power = Binary('^', std::move(power), Call(AnyFunction(), Inner()));
+          power = Binary('^', std::move(power), AnyCall(Inner()));
         }
         return power;
       }
       default: {
-        NodePtr sum = Call(AnyFunction(), Call(AnyFunction(), Inner()));
+        NodePtr sum = DoubleCall();
         const int terms = 2 + random_.Below(7);
         for (int i = 0; i < terms; ++i) {
-          sum = Binary("+-*/"[random_.Below(4)], std::move(sum),
-                       Call(AnyFunction(), Call(AnyFunction(), Inner())));
+          const char op = "+-*/"[random_.Below(4)];
+          sum = Binary(op, std::move(sum), DoubleCall());
         }
         return sum;
       }
