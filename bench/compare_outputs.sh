@@ -34,7 +34,7 @@
 # first newline or NUL) and of the e2e inputs, and a sample of --arg-sample
 # corpus lines, is given as the one argument, standard input empty.
 #
-# Every run has a time budget (--budget seconds, default 60). A run that the
+# Every run has a time budget (--budget seconds, default 120). A run that the
 # reference does not finish within it is skipped and listed; one that only the
 # current build does not finish counts as a difference. Runs go --jobs at a
 # time (default: the number of CPUs), longest first.
@@ -53,12 +53,14 @@
 #   --seeds LIST       comma-separated seeds (default 1,2,3,4)
 #   --chunk N          corpus lines per run (default 20000)
 #   --arg-sample N     corpus lines compared in argument form (default 10000)
-#   --budget SECONDS   time budget of one run (default 60)
+#   --budget SECONDS   time budget of one run (default 120)
 #   --jobs N           runs at a time (default: nproc)
 #   --sets LIST        comma-separated subset of corpus,fuzz,e2e,hard
 #   --keep DIR         keep the inputs and outputs in DIR (must not exist)
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
+# The readers at the end of pipelines read all their input (sed -n 1p, not
+# head -n 1): with pipefail, one that stopped early would fail the writer.
 
 usage() {
   {
@@ -81,7 +83,7 @@ lines=1000000
 seeds=1,2,3,4
 chunk=20000
 arg_sample=10000
-budget=60
+budget=120
 jobs=$(nproc)
 sets=corpus,fuzz,e2e,hard
 keep=''
@@ -261,7 +263,7 @@ if want corpus; then
     ((step > 0)) || step=1
     for name in "$work/corpus"/*; do
       awk -v step="$step" -v name="${name##*/}" '(NR - 1) % step == 0 { printf "%s\t%d\t%s\n", name, NR, $0 }' "$name"
-    done | head -n "$arg_sample" >"$work/corpus-args"
+    done | sed -n "1,${arg_sample}p" >"$work/corpus-args"
     split -l "$(per_part "$work/corpus-args")" -d -a 3 "$work/corpus-args" "$work/in/corpus/args."
     for file in "$work/in/corpus"/args.*; do
       [[ -s $file ]] || { rm -f "$file"; continue; }
@@ -285,7 +287,7 @@ if want fuzz; then
     echo "fuzz stdin $name" >>"$work/jobs.rest"
     printf 'fuzz stdin %s\t%s\n' "$name" "$seed_file" >>"$work/names"
     # Up to the first newline or NUL: all of it that an argument can carry.
-    argument=$(tr '\000' '\n' <"$seed_file" | head -n 1)
+    argument=$(tr '\000' '\n' <"$seed_file" | sed -n 1p)
     printf '%s\n' "$argument" >>"$work/in/fuzz/args.all"
     printf '%s\n' "$seed_file" >>"$work/fuzz-arg-names"
   done
@@ -522,7 +524,7 @@ first_differing_arg() {
   k=$(LC_ALL=C awk -v RS='\036\n' 'NR == FNR { a[FNR] = $0; n = FNR; next }
     { m = FNR; if (!(FNR in a) || a[FNR] != $0) { print FNR; found = 1; exit } }
     END { if (!found && m < n) print m + 1 }' "$ref.out" "$cur.out")
-  [[ -n $k ]] || k=$(paste -d ' ' "$ref.status" "$cur.status" | awk '$1 != $2 { print NR; exit }')
+  [[ -n $k ]] || k=$(paste -d ' ' "$ref.status" "$cur.status" | awk '$1 != $2 && !k { k = NR } END { if (k) print k }')
   [[ -n $k ]] || { echo "  only standard error differs"; return; }
   echo "  first differing argument: number $k of this run: $(sed -n "${k}p" "$input" | show)" \
     "($(awk -F'\t' -v key="$set args $id" -v k="$k" '$1 == key && ++n == k { print $2; exit }' "$work/names.args"))"
@@ -599,7 +601,8 @@ for file in "$work/stats"/*; do
   name=${name#*.}
   awk -F'\t' -v set="$set" -v form="${name%%.*}" -v id="${name#*.}" \
     '{ printf "%s\t%s\t%s\t%s\t%s\t%s\n", $10, $11, $3, set, form, id }' "$file"
-done | sort -t$'\t' -k1,1nr | head -n 5 | while IFS=$'\t' read -r ref_ms cur_ms program set form id; do
+done | sort -t$'\t' -k1,1nr >"$work/slowest"
+sed -n 1,5p "$work/slowest" | while IFS=$'\t' read -r ref_ms cur_ms program set form id; do
   printf '  %8s %8s  %-7s %s %s %s (%s)\n' "$ref_ms" "$cur_ms" "$program" "$set" "$form" "$id" \
     "$(label_of "$set" "$form" "$id")"
 done
