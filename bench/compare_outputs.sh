@@ -48,7 +48,9 @@
 # Options:
 #   --build DIR        the current tree's build directory (default build-compare)
 #   --no-build         take DIR's programs as they are
-#   --ref-build DIR    build the reference in DIR and keep it (default: temporary)
+#   --ref-build DIR    build the reference in DIR and keep it (default: temporary);
+#                      a build of the same commit there is reused, one of
+#                      another commit is replaced
 #   --lines N          generated corpus lines (default 1000000)
 #   --seeds LIST       comma-separated seeds (default 1,2,3,4)
 #   --chunk N          corpus lines per run (default 20000)

@@ -32,7 +32,8 @@
 # Options:
 #   --repeat N        runs per time, the fastest kept (default 5)
 #   --cap MS          one run and no callgrind above this time (default 1000)
-#   --families LIST   comma-separated subset of the families
+#   --families LIST   comma-separated subset of the families, named as in
+#                     bench/line_families.sh (x/0-x, nest:lg, x^1-x^2, ...)
 #   --no-callgrind    times only
 #   --jobs N          callgrind runs at a time (default: nproc)
 # shellcheck source-path=SCRIPTDIR
