@@ -437,9 +437,9 @@ class TrapGenerator {
       if (roll < 260) {
         text = Write(*FailingThenSum());
       } else if (roll < 350) {
-        text = Write(*SpecialValueForm(true));
+        text = Write(*OddValueForm(true));
       } else if (roll < 440) {
-        text = Write(*SpecialValueForm(false));
+        text = Write(*OddValueForm(false));
       } else if (roll < 540) {
         text = LongSum();
       } else if (roll < 620) {
@@ -598,7 +598,7 @@ class TrapGenerator {
   }
 
   // -0 and values that print as 0 or (-0), or NaN and the infinities.
-  NodePtr SpecialConstant(bool zero) {
+  NodePtr OddConstant(bool zero) {
     static const char* const kZeros[] = {"0*(0-1)",
                                          "(0-1)*0",
                                          "0/(0-2)",
@@ -619,32 +619,32 @@ class TrapGenerator {
                                          "arctg((-0))",
                                          "(0-1)^3*0",
                                          "(0-0.1^400)"};
-    static const char* const kSpecials[] = {
+    static const char* const kNonFinite[] = {
         "nan",      "NaN",       "NAN",        "inf",      "INF",
         "Infinity", "infinity",  "(-nan)",     "(0-nan)",  "(-inf)",
         "(0-inf)",  "(inf-inf)", "(0*inf)",    "inf*0",    "(inf/inf)",
         "nan*0",    "1e400",     "(1e308*10)", "nan^0",    "1^nan",
         "inf^0",    "0^inf",     "exp(inf)",   "ln(inf)",  "arctg(inf)",
         "sin(inf)", "tg(nan)",   "(0-1e400)",  "(-1e400)", "2^1024"};
-    return Text(zero ? Pick(kZeros) : Pick(kSpecials));
+    return Text(zero ? Pick(kZeros) : Pick(kNonFinite));
   }
 
-  // One to four pieces, each a special constant in a context, joined by
+  // One to four pieces, each an odd constant in a context, joined by
   // random operators.
-  NodePtr SpecialValueForm(bool zero) {
+  NodePtr OddValueForm(bool zero) {
     static const char kOperators[] = "+-*/^+-";
-    NodePtr form = SpecialPiece(zero);
+    NodePtr form = OddPiece(zero);
     const int pieces = random_.Below(4);
     for (int i = 0; i < pieces; ++i) {
       const char op = kOperators[random_.Below(7)];
-      NodePtr right = random_.Chance(60) ? SpecialPiece(zero) : SmallTerm();
+      NodePtr right = random_.Chance(60) ? OddPiece(zero) : SmallTerm();
       form = Binary(op, std::move(form), std::move(right));
     }
     return form;
   }
 
-  NodePtr SpecialPiece(bool zero) {
-    NodePtr value = SpecialConstant(zero);
+  NodePtr OddPiece(bool zero) {
+    NodePtr value = OddConstant(zero);
     switch (random_.Below(12)) {
       case 0:
         return Binary('*', Leaf(Kind::kVariable), std::move(value));
@@ -812,7 +812,7 @@ class TrapGenerator {
         node->kind == Kind::kPi) {
       if (random_.Chance(33)) {
         const int roll = random_.Below(3);
-        node = roll == 0 ? FailingConstant() : SpecialConstant(roll == 1);
+        node = roll == 0 ? FailingConstant() : OddConstant(roll == 1);
       }
       return;
     }
