@@ -198,7 +198,8 @@ def test_strict_evaluation_raises_at_the_first_failing_point():
         e.evaluate(np.array([[1.0, 2.0], [-1.0, 0.0]]), strict=True)
     assert (caught.value.message, caught.value.stage, caught.value.index) == (
         "ln(x): x must be in (0;+~)", "evaluate", 2)
-    assert e.failures([[1.0, 2.0], [-1.0, 0.0]]) == {2: "ln(x): x must be in (0;+~)", 3: "ln(x): x must be in (0;+~)"}
+    domain = "ln(x): x must be in (0;+~)"
+    assert e.failures([[1.0, 2.0], [-1.0, 0.0]]) == {2: domain, 3: domain}
     np.testing.assert_array_equal(e.evaluate([1.0, 2.0], strict=True), [0.0, math.log(2.0)])
 
 
