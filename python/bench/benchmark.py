@@ -1,7 +1,10 @@
 """Speed of the Python module symdiff.
 
-    python3 python/bench/benchmark.py --corpus-gen BUILD/bin/corpus_gen
+    python3 python/bench/benchmark.py --build BUILD
         [--points 1000000] [--lines 2000] [--seed 1] [--runs 5] [--threads 4]
+
+BUILD is a build tree with the benchmarks (-DSYMDIFF_BUILD_BENCH=ON), whose
+bin/corpus_gen writes the corpus and whose bin/symdiff is timed on it too.
 
 1. Expr.evaluate over POINTS points, against the same expression written with
    NumPy's own vectorised functions, against a Python loop over
@@ -9,15 +12,18 @@
    same points split between THREADS threads, which evaluate without the GIL.
 2. symdiff.derivative over LINES lines of the seeded corpus, against SymPy's
    diff on the same expressions (the corpus in GiNaC's syntax, which SymPy
-   reads with ^ as the power), with SymPy's parsing and printing timed apart.
+   reads with ^ as the power), with SymPy's parsing and printing timed apart,
+   and against the program symdiff reading the same lines.
 
-Every figure is the best of RUNS runs (the SymPy runs: of min(RUNS, 3)).
+Every figure is the best of RUNS runs (the SymPy runs: of min(RUNS, 3), each
+from an empty SymPy cache).
 Nothing is asserted; the figures go to docs/performance.md.
 """
 
 import argparse
 import concurrent.futures
 import math
+import os
 import subprocess
 import sys
 import time
@@ -41,10 +47,13 @@ EXPRESSIONS = [
 ]
 
 
-def best_of(runs, work):
-    """The fastest of `runs` calls of work(), in seconds, and its result."""
+def best_of(runs, work, before=None):
+    """The fastest of `runs` calls of work(), in seconds, and its result;
+    before(), when given, runs untimed before each call."""
     best, result = math.inf, None
     for _ in range(runs):
+        if before is not None:
+            before()
         start = time.perf_counter()
         result = work()
         best = min(best, time.perf_counter() - start)
@@ -99,7 +108,7 @@ def read_corpus(corpus_gen, seed, lines, ginac):
                           text=True).stdout.splitlines()
 
 
-def bench_derivative(corpus_gen, seed, lines, runs):
+def bench_derivative(corpus_gen, program, seed, lines, runs):
     import sympy
     from sympy.parsing.sympy_parser import (convert_xor, parse_expr,
                                             standard_transformations)
@@ -124,10 +133,16 @@ def bench_derivative(corpus_gen, seed, lines, runs):
                 for line in ginac]
 
     symdiff_s, failed = best_of(runs, derivatives)
+    corpus_text = "".join(line + "\n" for line in own).encode()
+    program_s, _ = best_of(runs, lambda: subprocess.run(
+        [program], input=corpus_text, stdout=subprocess.DEVNULL, check=True))
+    # SymPy caches results; every run starts from an empty cache, as the
+    # first differentiation of a line would.
     sympy_runs = min(runs, 3)
-    parse_s, parsed = best_of(sympy_runs, parse_all)
-    diff_s, derived = best_of(sympy_runs, lambda: [sympy.diff(f, x) for f in parsed])
-    print_s, _ = best_of(sympy_runs, lambda: [str(d) for d in derived])
+    clear = sympy.core.cache.clear_cache
+    parse_s, parsed = best_of(sympy_runs, parse_all, clear)
+    diff_s, derived = best_of(sympy_runs, lambda: [sympy.diff(f, x) for f in parsed], clear)
+    print_s, _ = best_of(sympy_runs, lambda: [str(d) for d in derived], clear)
 
     def rate(seconds):
         return f"{lines / seconds:,.0f} lines/s"
@@ -139,6 +154,7 @@ def bench_derivative(corpus_gen, seed, lines, runs):
     print(f"| `symdiff.derivative(line)` (parse, differentiate, simplify, print; "
           f"{failed} lines fail) | {symdiff_s:,.3f} s | {rate(symdiff_s)} | 1.00 |")
     for name, seconds in [
+        ("the program `symdiff`, the lines on its standard input", program_s),
         ("SymPy `diff` alone, on parsed expressions", diff_s),
         ("SymPy `parse_expr` + `diff` + `str`", parse_s + diff_s + print_s),
         ("SymPy `parse_expr` alone", parse_s),
@@ -150,7 +166,8 @@ def bench_derivative(corpus_gen, seed, lines, runs):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--corpus-gen", required=True, help="the built bench/corpus_gen")
+    parser.add_argument("--build", required=True,
+                        help="a build tree with the benchmarks: BUILD/bin/corpus_gen and symdiff")
     parser.add_argument("--points", type=int, default=1_000_000)
     parser.add_argument("--lines", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=1)
@@ -161,7 +178,9 @@ def main():
           f"Python {sys.version.split()[0]}")
     print()
     bench_evaluate(args.points, args.runs, args.threads)
-    bench_derivative(args.corpus_gen, args.seed, args.lines, args.runs)
+    bin_dir = os.path.join(args.build, "bin")
+    bench_derivative(os.path.join(bin_dir, "corpus_gen"), os.path.join(bin_dir, "symdiff"),
+                     args.seed, args.lines, args.runs)
 
 
 if __name__ == "__main__":
