@@ -7,8 +7,11 @@ import doctest
 import functools
 import importlib.metadata
 import inspect
+import os
 import pathlib
 import re
+import subprocess
+import sys
 
 import pytest
 
@@ -75,6 +78,27 @@ def test_type_stub_matches_the_module():
     assert stub["Expr"] - {"__init__"} == public
     assert stub["MathError"] - {"__init__"} == set(vars(symdiff.MathError("m")))
     assert (pathlib.Path(symdiff.__file__).with_name("py.typed")).exists()
+
+
+def test_type_stub_passes_stubtest(tmp_path):
+    # mypy's stubtest checks that the stub type-checks and that its names
+    # and the Python signatures (MathError) are the module's; pybind11's
+    # functions show it no signature. The metaclass of a pybind11 class is
+    # pybind11's own, which no stub names.
+    pytest.importorskip("mypy.stubtest")
+    allowlist = tmp_path / "allowlist.txt"
+    allowlist.write_text("symdiff.Expr\n", encoding="utf-8")
+    config = tmp_path / "mypy.ini"
+    config.write_text("[mypy]\n", encoding="utf-8")
+    # The package that this test imports, wherever it is, and nothing else.
+    package_parent = str(pathlib.Path(symdiff.__file__).resolve().parent.parent)
+    environment = dict(os.environ, PYTHONPATH=package_parent)
+    done = subprocess.run(
+        [sys.executable, "-m", "mypy.stubtest", "symdiff", "--allowlist", str(allowlist),
+         "--mypy-config-file", str(config)],
+        cwd=tmp_path, env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+        text=True, check=False)
+    assert done.returncode == 0, done.stdout
 
 
 def test_version_is_the_project_version(source_dir):
