@@ -1,0 +1,61 @@
+"""Builds the package symdiff: the expression library as a Python module.
+
+The library's sources, the programs' shared line helpers and the project
+version all come from the source tree around this directory, so the package
+is built from there (see pyproject.toml), never from a copy elsewhere.
+"""
+
+import os
+import pathlib
+import re
+
+from pybind11.setup_helpers import ParallelCompile, Pybind11Extension, build_ext
+from setuptools import setup
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent
+
+
+def project_version() -> str:
+    """The version of project(symdiff VERSION ...) in the top CMakeLists.txt."""
+    text = (ROOT / "CMakeLists.txt").read_text(encoding="utf-8")
+    match = re.search(r"project\(\s*symdiff\s+VERSION\s+([0-9][0-9.]*)", text)
+    if match is None:
+        raise RuntimeError("no project(symdiff VERSION ...) in CMakeLists.txt")
+    return match.group(1)
+
+
+def sources() -> list:
+    """The module, the library and the shared line helpers, relative to here."""
+    files = [HERE / "src" / "module.cpp"]
+    files += sorted((ROOT / "expr").glob("*.cpp"))
+    files += sorted((ROOT / "programs" / "common").glob("*.cpp"))
+    return [os.path.relpath(path, HERE) for path in files]
+
+
+VERSION = project_version()
+
+ParallelCompile("SYMDIFF_BUILD_JOBS").install()
+
+setup(
+    name="symdiff",
+    version=VERSION,
+    description="Derivatives and values of expressions in x (the symdiff library)",
+    python_requires=">=3.9",
+    install_requires=["numpy"],
+    packages=["symdiff"],
+    package_dir={"": "src"},
+    package_data={"symdiff": ["py.typed", "__init__.pyi"]},
+    ext_modules=[
+        Pybind11Extension(
+            "symdiff._symdiff",
+            sources(),
+            include_dirs=["../expr", "../programs/common"],
+            define_macros=[("SYMDIFF_VERSION", '"{}"'.format(VERSION))],
+            cxx_std=20,
+            extra_compile_args=["-O3"],
+        )
+    ],
+    cmdclass={"build_ext": build_ext},
+    zip_safe=False,
+)
