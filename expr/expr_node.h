@@ -146,7 +146,12 @@ struct SYMDIFF_EXPR_API XMathException : std::exception {
 
 // The hook through which the checked math calls report a failure. A handler
 // is expected to throw; when none is set, or the handler returns, the call
-// throws XMathException "Math exception" itself.
+// throws XMathException "Math exception" itself. Constant folding, which
+// keeps a subtree whose evaluation fails, calls the hook too, and catches an
+// XMathException that the handler throws. Results are remembered within one
+// operation, so the hook hears of a failing call once for each distinct
+// subtree in which it fails, not once for every time the rules evaluate it.
+// Setting the hook while another thread runs an operation is a data race.
 using MathFaultHook = void (*)(const char* description);
 SYMDIFF_EXPR_API void SetMathFaultHook(MathFaultHook hook);
 
