@@ -54,6 +54,7 @@ Cost Measure(LineHandler handle, const char* line, int repeat) {
   for (int i = 0; i < repeat; ++i) {
     report.clear();
     report.reserve(2048);
+    ForgetEarlierLines();  // each run starts from nothing
     const std::size_t base = live_bytes;
     peak_bytes = live_bytes;
     const auto start = std::chrono::steady_clock::now();

@@ -67,12 +67,17 @@ LineRead ReadLine(std::FILE* in, char* buffer) {
 using expr_internal::Engine;
 using expr_internal::NodeId;
 
-// The engine of this thread's lines, cleared for each line: its storage is
-// used again, which spares most of the allocations.
+// The engine of this thread's lines, which keeps what it has worked out for
+// the next line (see kKeptNodes); its storage is used again, which spares
+// most of the allocations.
+thread_local std::unique_ptr<Engine> line_engine;
+
 Engine& LineEngine() {
-  thread_local Engine engine;
-  engine.StartOperation(kKeptNodes);
-  return engine;
+  if (line_engine == nullptr) {
+    line_engine = std::make_unique<Engine>();
+  }
+  line_engine->StartOperation(kKeptNodes);
+  return *line_engine;
 }
 
 // Parses the text after the last '=' into the engine; on failure appends
@@ -124,6 +129,8 @@ int CloseOutput(const char* program_name, int status) {
 }
 
 }  // namespace
+
+void ForgetEarlierLines() { line_engine.reset(); }
 
 const char* SkipToRightHandSide(const char* text) {
   const char* start = std::strrchr(text, '=');

@@ -22,6 +22,12 @@ const char* SkipToRightHandSide(const char* text);
 // Appends to `report` what a program writes for one expression text.
 using LineHandler = void (*)(const char* line, std::string& report);
 
+// The handlers below remember, per thread, what they have worked out for
+// earlier lines, so that the same subexpressions cost nothing the next time;
+// the memory for it is bounded. This forgets it all and frees the memory, so
+// that a measurement sees one line on its own.
+void ForgetEarlierLines();
+
 // symdiff: "<Derivative> %s\n" or "Derivative cannot be found. %s".
 void ReportDerivative(const char* line, std::string& report);
 // test: "=%.6f\n" with the snapped value at x = 0, or "Error %s".
