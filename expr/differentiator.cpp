@@ -132,7 +132,7 @@ NodeId Engine::DerivativeRule(NodeId id) {
 }  // namespace expr_internal
 
 ExprNode* ExprNode::Differentiate() const {
-  expr_internal::Engine engine;
-  const expr_internal::NodeId receiver = engine.graph().Import(*this, true);
-  return engine.graph().Export(engine.Differentiate(receiver)).release();
+  const expr_internal::ThreadEngine engine;
+  const expr_internal::NodeId receiver = engine->graph().Import(*this, true);
+  return engine->graph().Export(engine->Differentiate(receiver)).release();
 }

@@ -9,6 +9,7 @@
 #define SYMDIFF_EXPR_ENGINE_H_
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -40,12 +41,15 @@ class Engine {
   void Reset();
 
   // Starts a new operation on what the engine knows already: every result
-  // stays valid, since each depends on nothing but its node. The work
-  // count starts again, and once the graph holds more than `kept_nodes`
-  // nodes the engine is reset, so that its memory stays bounded.
+  // stays valid, since each depends on nothing but its node and the
+  // simplification switch. The work count starts again; the engine is reset
+  // when the switch has changed since its results were worked out, and once
+  // the graph holds more than `kept_nodes` nodes, so that its memory stays
+  // bounded.
   void StartOperation(std::size_t kept_nodes) {
-    if (graph_.size() > kept_nodes) {
+    if (graph_.size() > kept_nodes || simplify_enabled_ != SimplifyEnabled) {
       Reset();
+      simplify_enabled_ = SimplifyEnabled;
     }
     work_ = 0;
   }
@@ -202,6 +206,37 @@ class Engine {
   NodeId one_ = kNoNode;
   std::size_t depth_ = 0;
   std::size_t work_ = 0;
+  int simplify_enabled_ = SimplifyEnabled;
+  bool busy_ = false;  // leased to an operation (ThreadEngine)
+
+  friend class ThreadEngine;
+};
+
+// The nodes that the operations of a thread share: the results the engine
+// has worked out for earlier operations are looked up by later ones, until
+// it holds this many nodes (a few MiB) and starts afresh.
+inline constexpr std::size_t kKeptNodes = std::size_t{1} << 14;
+
+// The engine for one operation of this thread: the thread's own, which keeps
+// what earlier operations worked out, or a fresh one when the thread's is
+// in use already (an operation started from within another, by a math-fault
+// hook).
+class ThreadEngine {
+ public:
+  ThreadEngine();
+  ~ThreadEngine();
+  ThreadEngine(const ThreadEngine&) = delete;
+  ThreadEngine& operator=(const ThreadEngine&) = delete;
+
+  Engine& operator*() const { return *engine_; }
+  Engine* operator->() const { return engine_; }
+
+  // Frees the thread's engine and all it remembers.
+  static void Forget();
+
+ private:
+  std::unique_ptr<Engine> fresh_;
+  Engine* engine_;
 };
 
 // Throws the failure of an evaluation as ExprNode::Evaluate would: a failed

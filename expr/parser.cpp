@@ -373,10 +373,10 @@ NodeId Engine::ParseText(char* text, std::size_t depth, bool whole) {
 
 ExprNode::ExprNode(const char* text)
     : left(nullptr), right(nullptr), kind(None), value(kZero) {
-  expr_internal::Engine engine;
-  const expr_internal::NodeId tree = engine.Parse(text);
+  const expr_internal::ThreadEngine engine;
+  const expr_internal::NodeId tree = engine->Parse(text);
   // Nothing is attached until the whole tree is built.
-  engine.graph().ExportInto(tree, *this);
+  engine->graph().ExportInto(tree, *this);
 }
 
 ExprNode* ExprNode::PrepareText(char* text) {

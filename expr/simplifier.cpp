@@ -34,6 +34,34 @@ void Engine::Reset() {
   work_ = 0;
 }
 
+namespace {
+
+thread_local std::unique_ptr<Engine> thread_engine;
+
+}  // namespace
+
+ThreadEngine::ThreadEngine() : engine_(nullptr) {
+  if (thread_engine == nullptr) {
+    thread_engine = std::make_unique<Engine>();
+  }
+  if (thread_engine->busy_) {
+    fresh_ = std::make_unique<Engine>();
+    engine_ = fresh_.get();
+  } else {
+    engine_ = thread_engine.get();
+    engine_->StartOperation(kKeptNodes);
+  }
+  engine_->busy_ = true;
+}
+
+ThreadEngine::~ThreadEngine() { engine_->busy_ = false; }
+
+void ThreadEngine::Forget() {
+  if (thread_engine != nullptr && !thread_engine->busy_) {
+    thread_engine.reset();
+  }
+}
+
 NodeId Engine::Simplify(NodeId id) {
   if (SimplifyEnabled == 0) {
     return id;
@@ -204,11 +232,11 @@ using expr_internal::NodeId;
 // place, its root staying where it is. The tree is left as it was when the
 // pass fails.
 ExprNode* RewriteInPlace(ExprNode& root, NodeId (Engine::*pass)(NodeId)) {
-  Engine engine;
-  const NodeId before = engine.graph().Import(root, false);
-  const NodeId after = (engine.*pass)(before);
+  const expr_internal::ThreadEngine engine;
+  const NodeId before = engine->graph().Import(root, false);
+  const NodeId after = ((*engine).*pass)(before);
   if (after != before) {
-    engine.graph().ExportInto(after, root);
+    engine->graph().ExportInto(after, root);
   }
   return &root;
 }

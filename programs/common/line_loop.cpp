@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::size_t kOutputBufferSize = 1024;
 
-// The nodes that the lines of a thread share: the results the engine has
-// worked out for earlier lines are looked up for later ones, until it holds
-// this many nodes (a few MiB) and starts afresh.
-constexpr std::size_t kKeptNodes = std::size_t{1} << 14;
 
 // What --version prints after its first line, "<name> <version>".
 constexpr char kVersionNotice[] =
@@ -66,19 +62,6 @@ LineRead ReadLine(std::FILE* in, char* buffer) {
 
 using expr_internal::Engine;
 using expr_internal::NodeId;
-
-// The engine of this thread's lines, which keeps what it has worked out for
-// the next line (see kKeptNodes); its storage is used again, which spares
-// most of the allocations.
-thread_local std::unique_ptr<Engine> line_engine;
-
-Engine& LineEngine() {
-  if (line_engine == nullptr) {
-    line_engine = std::make_unique<Engine>();
-  }
-  line_engine->StartOperation(kKeptNodes);
-  return *line_engine;
-}
 
 // Parses the text after the last '=' into the engine; on failure appends
 // "Error %s" and returns false.
@@ -130,7 +113,7 @@ int CloseOutput(const char* program_name, int status) {
 
 }  // namespace
 
-void ForgetEarlierLines() { line_engine.reset(); }
+void ForgetEarlierLines() { expr_internal::ThreadEngine::Forget(); }
 
 const char* SkipToRightHandSide(const char* text) {
   const char* start = std::strrchr(text, '=');
@@ -148,7 +131,8 @@ void MathFaultHandler(const char* /*description*/) {
 // Both handlers work on the library's internal form from the text to the
 // report, which prints the same as the public trees would.
 void ReportDerivative(const char* line, std::string& report) {
-  Engine& engine = LineEngine();
+  const expr_internal::ThreadEngine lease;
+  Engine& engine = *lease;
   NodeId tree = expr_internal::kNoNode;
   if (!Parse(engine, line, tree, report)) {
     return;
@@ -173,7 +157,8 @@ void ReportDerivative(const char* line, std::string& report) {
 }
 
 void ReportValue(const char* line, std::string& report) {
-  Engine& engine = LineEngine();
+  const expr_internal::ThreadEngine lease;
+  Engine& engine = *lease;
   NodeId tree = expr_internal::kNoNode;
   if (!Parse(engine, line, tree, report)) {
     return;
