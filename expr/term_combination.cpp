@@ -193,10 +193,9 @@ bool Engine::MergeEntries(std::size_t first, int op) {
     if (key == kNoNode) {
       return entries_.size();
     }
-    auto it = std::lower_bound(
-        index.begin(), index.end(),
-        std::pair<NodeId, std::uint32_t>(key,
-                                         static_cast<std::uint32_t>(after + 1)));
+    auto it = std::lower_bound(index.begin(), index.end(),
+                               std::pair<NodeId, std::uint32_t>(
+                                   key, static_cast<std::uint32_t>(after + 1)));
     for (; it != index.end() && it->first == key; ++it) {
       if (!merged[it->second]) {
         return std::size_t{it->second};

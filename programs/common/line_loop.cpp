@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::size_t kOutputBufferSize = 1024;
 
-
 // What --version prints after its first line, "<name> <version>".
 constexpr char kVersionNotice[] =
     "Copyright (c) 2026 the symdiff authors\n"
