@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "compat.h"
 #include "expr_node.h"
 #include "node_internal.h"
 
@@ -112,7 +113,8 @@ double ConvertNumber(const char* text) {
     ThrowMath(kMsgIllegalSyntax);
   }
   double number = 0.0;
-  const auto [end, error] = std::from_chars(text, text + length, number);
+  const auto [end, error] =
+      expr_internal::FromChars(text, text + length, number);
   if (error == std::errc::result_out_of_range) {
     return ConvertOutOfRange(std::string(text, length));
   }

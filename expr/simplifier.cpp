@@ -4,12 +4,12 @@
 // coefficients back as subtraction. Every rewrite keeps the identity of the
 // node it rewrites, and allocates what it needs before it changes anything,
 // so that a failed allocation leaves the tree as it was.
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "compat.h"
 #include "expr_node.h"
 #include "node_internal.h"
 
@@ -274,7 +274,7 @@ std::uint64_t MixHash(std::uint64_t seed, std::uint64_t value) {
 std::uint64_t HeadHash(int kind, double value) {
   const double v = value == 0 ? 0.0 : value;
   return MixHash(static_cast<std::uint64_t>(kind),
-                 std::bit_cast<std::uint64_t>(v));
+                 expr_internal::BitCast<std::uint64_t>(v));
 }
 
 // A hash of the subtree that agrees with ExprNode::Equals: subtrees that
