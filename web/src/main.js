@@ -7,7 +7,7 @@ import uPlot from 'uplot';
 import workerSource from 'symdiff-worker-source';
 import {Engine} from './engine.js';
 import {EXAMPLES} from './examples.js';
-import {plotRange} from './range.js';
+import {kLargest, plotRange} from './range.js';
 
 const kDefaultLine = 'y = sin(x)^2';
 const kDefaultInterval = [-5, 5];
@@ -30,7 +30,10 @@ const state = {
   shownId: 0,
   inputSeq: 0,  // input events so far
   firstResultMs: null,  // from the start of navigation to the first result drawn
-  keystrokes: [],  // {seq, start, line, drawnMs, frameMs} per input event
+  // Per input event: its time and line, and the time from it until the
+  // update it asked for was drawn, until the next frame, and the worker's
+  // share of it.
+  keystrokes: [],  // {seq, start, line, drawnMs, frameMs, computeMs}
   unresolved: [],  // keystrokes whose update has not been drawn yet
   drawn: null,  // the result that the next draw puts on the canvas
   waiters: [],
@@ -93,6 +96,7 @@ function plotSize() {
 
 const plot = new uPlot({
   ...plotSize(),
+  pxAlign: false,  // smooth curves, not lines snapped to whole pixels
   scales: {x: {time: false}, y: {range: () => yRange}},
   series: [
     {label: 'x', value: (u, v) => formatNumber(v)},
@@ -195,8 +199,17 @@ function show(result, requestSent) {
   valueOutput.classList.toggle('error', isError(result.value));
   const data = toPlotData(result);
   yRange = plotRange(data[1], data[2]);
-  state.drawn = {seq: requestSent ? requestSent.seq : state.inputSeq, id: result.id};
+  state.drawn = {seq: requestSent ? requestSent.seq : state.inputSeq, id: result.id,
+                 computeMs: result.computeMs};
   plot.setData(data);
+  // uPlot draws in a microtask queued before this one; should drawing fail,
+  // the texts still count as updated.
+  queueMicrotask(() => {
+    if (state.drawn !== null) {
+      console.error('the plot could not be drawn');
+      drawnNow();
+    }
+  });
 }
 
 // The draw hook: the update that a result started is on the canvas now.
@@ -205,7 +218,7 @@ function drawnNow() {
     return;
   }
   const now = performance.now();
-  const {seq, id} = state.drawn;
+  const {seq, id, computeMs} = state.drawn;
   state.drawn = null;
   if (state.firstResultMs === null) {
     state.firstResultMs = now;
@@ -214,6 +227,7 @@ function drawnNow() {
   state.unresolved = state.unresolved.filter((k) => k.seq > seq);
   for (const keystroke of done) {
     keystroke.drawnMs = now - keystroke.start;
+    keystroke.computeMs = computeMs;
   }
   requestAnimationFrame(() => {
     const frame = performance.now();
@@ -233,15 +247,22 @@ function drawnNow() {
 input.addEventListener('input', (event) => {
   state.inputSeq += 1;
   const keystroke = {seq: state.inputSeq, start: event.timeStamp, line: input.value,
-                     drawnMs: null, frameMs: null};
+                     drawnMs: null, frameMs: null, computeMs: null};
   state.keystrokes.push(keystroke);
   state.unresolved.push(keystroke);
   history.replaceState(null, '', '#' + encodeURIComponent(input.value));
   request();
 });
 
+// Whether [from, to] is an interval that the plot can show.
+function isInterval(from, to) {
+  return Number.isFinite(from) && Number.isFinite(to) && from < to &&
+         Math.abs(from) <= kLargest && Math.abs(to) <= kLargest &&
+         to - from > 1e-9 * Math.max(1, Math.abs(from), Math.abs(to));
+}
+
 function changeInterval([from, to]) {
-  if (!(Number.isFinite(from) && Number.isFinite(to) && from < to)) {
+  if (!isInterval(from, to)) {
     return;
   }
   state.interval = [from, to];
@@ -256,7 +277,7 @@ function intervalFromFields() {
   const from = Number(fromField.value);
   const to = Number(toField.value);
   const valid = fromField.value.trim() !== '' && toField.value.trim() !== '' &&
-                Number.isFinite(from) && Number.isFinite(to) && from < to;
+                isInterval(from, to);
   fromField.toggleAttribute('aria-invalid', !valid);
   toField.toggleAttribute('aria-invalid', !valid);
   if (valid) {

@@ -2,10 +2,13 @@
 // a pole, say) lie far beyond the rest, which then sets the range alone.
 
 // Share of the values at either end that may be left out of the range.
-const kTail = 0.02;
+const kTail = 0.05;
 // How much wider than the bulk of the values the whole range may be.
 const kMostSpread = 4;
 const kPadding = 0.06;
+// Values beyond this are left off the plot, so that the axis's span stays a
+// number.
+export const kLargest = 1e300;
 
 export function plotRange(...series) {
   const values = [];
@@ -29,13 +32,16 @@ export function plotRange(...series) {
     low = bulkLow;
     high = bulkHigh;
   }
+  const clamp = (v) => Math.min(Math.max(v, -kLargest), kLargest);
+  low = clamp(low);
+  high = clamp(high);
+  const size = Math.max(1, Math.abs(low), Math.abs(high));
   const span = high - low;
-  if (!(span > 1e-12 * Math.max(1, Math.abs(low), Math.abs(high)))) {
-    const middle = (low + high) / 2;
-    return [middle - 1, middle + 1];
-  }
-  if (!Number.isFinite(span)) {
-    return [low, high];
+  if (!(span > 1e-9 * size)) {
+    // One value, or values too close to tell apart on an axis.
+    const middle = low / 2 + high / 2;
+    const half = Math.max(1, 0.1 * Math.abs(middle));
+    return [middle - half, middle + half];
   }
   return [low - kPadding * span, high + kPadding * span];
 }
