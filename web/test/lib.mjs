@@ -1,8 +1,10 @@
 // What the comparison and the browser test share: the native programs, the
 // end-to-end cases, input lines and the module under node.
 import {spawnSync} from 'node:child_process';
-import {existsSync, readdirSync, readFileSync} from 'node:fs';
+import {closeSync, existsSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync,
+        writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
@@ -14,18 +16,38 @@ export const kMaxLineLength = 255;
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const webDir = path.dirname(here);
 
+let scratch = null;
+
 // Runs `command` with `args` and the bytes `input` on standard input; gives
-// its standard output as bytes and its exit status.
+// its standard output as bytes and its exit status. The input comes from a
+// file, as run_case.cmake gives it: a program that does not read it (one
+// with an argument) must not fail on a closed pipe.
 export function run(command, args, input) {
-  const result = spawnSync(command, args, {
-    input: input ?? Buffer.alloc(0),
-    maxBuffer: 1 << 30,
-  });
-  if (result.error) {
-    throw result.error;
+  let stdin = 'ignore';  // /dev/null
+  if (input && input.length > 0) {
+    scratch ??= mkdtempSync(path.join(os.tmpdir(), 'symdiff-web-test-'));
+    const file = path.join(scratch, 'input');
+    writeFileSync(file, input);
+    stdin = openSync(file, 'r');
   }
-  return {stdout: result.stdout, status: result.status, stderr: result.stderr.toString()};
+  try {
+    const result = spawnSync(command, args, {stdio: [stdin, 'pipe', 'pipe'], maxBuffer: 1 << 30});
+    if (result.error) {
+      throw result.error;
+    }
+    return {stdout: result.stdout, status: result.status, stderr: result.stderr.toString()};
+  } finally {
+    if (typeof stdin === 'number') {
+      closeSync(stdin);
+    }
+  }
 }
+
+process.on('exit', () => {
+  if (scratch !== null) {
+    rmSync(scratch, {recursive: true, force: true});
+  }
+});
 
 // The end-to-end cases of one program, as run_case.cmake runs them: standard
 // input from NAME.in (else none), and the text of NAME.args without its last
