@@ -6,10 +6,10 @@
 //
 // - loads the page from file:// several times and measures the time to the
 //   first result drawn;
-// - clicks every example, and types lines (the end-to-end cases' lines and
-//   the corpus's first lines) key by key: each time, the derivative and value
-//   texts must be what the native programs print for the line as their
-//   argument;
+// - clicks every example, and types lines key by key (the end-to-end cases'
+//   lines as fast as it can, the corpus's first lines at a typist's pace):
+//   each time, the derivative and value texts must be what the native
+//   programs print for the line as their argument;
 // - checks that the plot drew two curves (its data and the canvas's pixels),
 //   leaves gaps where the library cannot compute, and follows the interval
 //   fields, the buttons, a drag across the plot and the mouse wheel;
@@ -35,12 +35,12 @@ const {values: options} = parseArgs({
     corpus: {type: 'string'},
     out: {type: 'string'},
     chromium: {type: 'string'},
-    'typed-corpus-lines': {type: 'string', default: '100'},
+    'paced-corpus-lines': {type: 'string', default: '40'},
   },
 });
 if (!options.page || !options.native || !options.e2e || !options.corpus || !options.out) {
   console.error('usage: node browser.mjs --page DIR --native DIR --e2e DIR --corpus FILE ' +
-                '--out DIR [--chromium PATH] [--typed-corpus-lines N]');
+                '--out DIR [--chromium PATH] [--paced-corpus-lines N]');
   process.exit(2);
 }
 mkdirSync(options.out, {recursive: true});
@@ -154,10 +154,12 @@ async function checkReports(page, line, how) {
         `${label}: the texts on the page differ from the reports`);
 }
 
-async function typeLine(page, line) {
+// Types `line` into the emptied field; `delay` ms between keys, else as fast
+// as the browser takes them.
+async function typeLine(page, line, delay = 0) {
   await page.click('#expression', {clickCount: 3});
   await page.keyboard.press('Backspace');
-  await page.keyboard.type(line);
+  await page.keyboard.type(line, {delay});
 }
 
 // ---- the plot
@@ -249,8 +251,9 @@ for (const [index, example] of examples.entries()) {
 }
 phaseDone('examples');
 
-// Lines typed key by key: the end-to-end cases' arguments and input lines
-// (those a keyboard can type), and the corpus's first lines.
+// Lines typed key by key as fast as the browser takes the keys: the
+// end-to-end cases' arguments and input lines (those a keyboard can type).
+// Then the corpus's first lines at a fast typist's pace, a key every 40 ms.
 const typed = new Set();
 for (const program of PROGRAMS) {
   for (const {input, args: caseArgs} of e2eCases(options.e2e, program)) {
@@ -263,20 +266,28 @@ for (const program of PROGRAMS) {
     }
   }
 }
-const corpus = fileLines(options.corpus);
-for (const line of corpus.slice(0, Number(options['typed-corpus-lines']))) {
-  typed.add(line.toString('latin1'));
-}
-const keystrokesBefore = await page.evaluate(() => window.symdiffPage.state.keystrokes.length);
+const keystrokeTimes = (from) => page.evaluate((first) =>
+  window.symdiffPage.state.keystrokes.slice(first).map(
+      (k) => ({line: k.line, drawnMs: k.drawnMs, frameMs: k.frameMs, computeMs: k.computeMs})),
+  from);
+const keystrokeCount = () => page.evaluate(() => window.symdiffPage.state.keystrokes.length);
+let firstKeystroke = await keystrokeCount();
 for (const line of typed) {
   await typeLine(page, line);
   await checkReports(page, line, 'typed');
 }
-timings.typed = await page.evaluate((from) =>
-  window.symdiffPage.state.keystrokes.slice(from).map(
-      (k) => ({line: k.line, drawnMs: k.drawnMs, frameMs: k.frameMs, computeMs: k.computeMs})),
-  keystrokesBefore);
+timings.typed = await keystrokeTimes(firstKeystroke);
 phaseDone(`typed ${typed.size} lines key by key, texts checked against the native programs`);
+
+const corpus = fileLines(options.corpus);
+const paced = corpus.slice(0, Number(options['paced-corpus-lines'])).map((l) => l.toString('latin1'));
+firstKeystroke = await keystrokeCount();
+for (const line of paced) {
+  await typeLine(page, line, 40);
+  await checkReports(page, line, 'typed at a pace');
+}
+timings.paced = await keystrokeTimes(firstKeystroke);
+phaseDone(`typed ${paced.length} corpus lines at a key every 40 ms, texts checked`);
 
 // Two curves, and gaps where the library fails.
 await setLine(page, 'x^3 + 2*sin(x)');
@@ -387,7 +398,10 @@ timings.corpus = corpusRun.keystrokes;
 phaseDone('corpus');
 
 // Screenshots, desktop and phone size.
+await page.setViewport({width: 1100, height: 1000});
 await setLine(page, kScreenshotLine);
+await page.mouse.move(0, 0);  // no button shown hovered
+await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
 await page.screenshot({path: path.join(options.out, 'page.png')});
 const phone = (await openPage({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true})).page;
 await checkReports(phone, initial, 'phone');
@@ -412,6 +426,8 @@ const figures = {
   gotoToFirstResultMs: summary(timings.load.map((l) => l.loadMs)),
   typedKeystrokeDrawnMs: summary(timings.typed.map((k) => k.drawnMs)),
   typedKeystrokeFrameMs: summary(timings.typed.map((k) => k.frameMs)),
+  pacedKeystrokeDrawnMs: summary(timings.paced.map((k) => k.drawnMs)),
+  pacedKeystrokeFrameMs: summary(timings.paced.map((k) => k.frameMs)),
   corpusInputDrawnMs: summary(timings.corpus.map((k) => k.drawnMs)),
   corpusInputFrameMs: summary(timings.corpus.map((k) => k.frameMs)),
   corpusInputComputeMs: summary(timings.corpus.map((k) => k.computeMs)),
@@ -421,8 +437,10 @@ const format = (s) => s === null ? 'none' :
   `median ${s.median.toFixed(1)}, p95 ${s.p95.toFixed(1)}, p99 ${s.p99.toFixed(1)}, max ${s.max.toFixed(1)} ms (${s.count})`;
 console.log(`page load to first result drawn: ${format(figures.firstResultMs)}`);
 console.log(`  (from the goto call: ${format(figures.gotoToFirstResultMs)})`);
-console.log(`typed keystroke to updated texts and plot: ${format(figures.typedKeystrokeDrawnMs)}`);
+console.log(`keystroke (typed fast) to updated texts and plot: ${format(figures.typedKeystrokeDrawnMs)}`);
 console.log(`  to the next frame: ${format(figures.typedKeystrokeFrameMs)}`);
+console.log(`keystroke (a key every 40 ms) to updated texts and plot: ${format(figures.pacedKeystrokeDrawnMs)}`);
+console.log(`  to the next frame: ${format(figures.pacedKeystrokeFrameMs)}`);
 console.log(`corpus line input to updated texts and plot: ${format(figures.corpusInputDrawnMs)}`);
 console.log(`  to the next frame: ${format(figures.corpusInputFrameMs)}`);
 console.log(`  of which in the worker: ${format(figures.corpusInputComputeMs)}`);

@@ -4,8 +4,9 @@
 //       --e2e tests/e2e --corpus corpus.txt [--corpus more.txt ...]
 //
 // For each program, over the corpus files, web/test/numbers.txt (numbers at
-// the edges of reading and writing them) and generated lines of random
-// numbers, given on standard input:
+// the edges of reading and writing them), web/test/math.txt (lines whose
+// reports turn on the last bit of a trigonometric function; libm.cpp tells
+// why) and generated lines of random numbers, given on standard input:
 //   - the program built to WebAssembly, run by node, must write the same
 //     bytes as the native program;
 //   - the page's module (through src/core.js, as the page's worker uses it)
@@ -81,7 +82,8 @@ function numberLines(count) {
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'symdiff-compare-'));
 const generated = path.join(scratch, 'numbers-random.txt');
 writeFileSync(generated, numberLines(Number(options['number-lines'])));
-const inputs = [...options.corpus, path.join(webDir, 'test', 'numbers.txt'), generated];
+const inputs = [...options.corpus, path.join(webDir, 'test', 'numbers.txt'),
+                path.join(webDir, 'test', 'math.txt'), generated];
 
 function compareOutputs(label, expected, actual) {
   if (expected.status !== actual.status) {
