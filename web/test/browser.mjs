@@ -5,7 +5,7 @@
 //       [--chromium PATH]
 //
 // - loads the page from file:// several times and measures the time to the
-//   first result drawn;
+//   first result drawn, and once from a static server;
 // - clicks every example, and types lines key by key (the end-to-end cases'
 //   lines as fast as it can, the corpus's first lines at a typist's pace):
 //   each time, the derivative and value texts must be what the native
@@ -20,6 +20,8 @@
 // Exits 1 at any failed check. The timings are reported, not checked.
 import {execFileSync} from 'node:child_process';
 import {accessSync, constants, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {readFile} from 'node:fs/promises';
+import http from 'node:http';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {parseArgs} from 'node:util';
@@ -94,7 +96,7 @@ const browser = await puppeteer.launch({
 });
 const pageUrl = pathToFileURL(path.resolve(options.page, 'index.html')).href;
 
-async function openPage(viewport = {width: 1100, height: 900}) {
+async function openPage(viewport = {width: 1100, height: 900}, url = pageUrl) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
@@ -104,7 +106,7 @@ async function openPage(viewport = {width: 1100, height: 900}) {
     }
   });
   const started = performance.now();
-  await page.goto(pageUrl);
+  await page.goto(url);
   await page.waitForFunction(() => window.symdiffPage?.state.firstResultMs !== null);
   return {page, loadMs: performance.now() - started};
 }
@@ -237,6 +239,27 @@ for (let i = 0; i < 5; ++i) {
 }
 timings.load = loads;
 phaseDone('loads');
+
+// The same page from a static server (a few lines of node's http here).
+const pageDir = path.resolve(options.page);
+const contentTypes = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css'};
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  const file = path.join(pageDir, name === '/' ? 'index.html' : name);
+  if (!file.startsWith(pageDir + path.sep)) {
+    response.writeHead(403).end();
+    return;
+  }
+  readFile(file).then(
+      (data) => response.writeHead(200, {'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream'}).end(data),
+      () => response.writeHead(404).end());
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const served = await openPage(undefined, `http://127.0.0.1:${server.address().port}/`);
+await checkReports(served.page, await served.page.$eval('#expression', (input) => input.value), 'served page');
+await served.page.close();
+server.close();
+phaseDone('the page from a static server');
 
 const {page} = await openPage();
 
