@@ -13,6 +13,7 @@ const kDefaultLine = 'y = sin(x)^2';
 const kDefaultInterval = [-5, 5];
 const kPoints = 401;  // a point at 0 for intervals symmetric about it
 const kBusyAfterMs = 150;  // "computing" shows after this long
+const kMostKeystrokes = 100000;  // timings kept; the older half goes then
 const kFunctionColor = '#1f5fbf';
 const kDerivativeColor = '#d0451b';
 
@@ -248,6 +249,9 @@ input.addEventListener('input', (event) => {
   state.inputSeq += 1;
   const keystroke = {seq: state.inputSeq, start: event.timeStamp, line: input.value,
                      drawnMs: null, frameMs: null, computeMs: null};
+  if (state.keystrokes.length >= kMostKeystrokes) {
+    state.keystrokes.splice(0, kMostKeystrokes / 2);
+  }
   state.keystrokes.push(keystroke);
   state.unresolved.push(keystroke);
   history.replaceState(null, '', '#' + encodeURIComponent(input.value));
