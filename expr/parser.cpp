@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "compat.h"
 #include "engine.h"
 #include "expr_node.h"
 #include "graph.h"
@@ -114,7 +115,8 @@ double ConvertNumber(const char* text) {
     ThrowMath(kMsgIllegalSyntax);
   }
   double number = 0.0;
-  const auto [end, error] = std::from_chars(text, text + length, number);
+  const auto [end, error] =
+      expr_internal::FromChars(text, text + length, number);
   if (error == std::errc::result_out_of_range) {
     return ConvertOutOfRange(std::string(text, length));
   }

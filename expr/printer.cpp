@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "compat.h"
 #include "engine.h"
 #include "expr_node.h"
 #include "graph.h"
@@ -259,8 +260,8 @@ std::size_t FormatFixed(double value, char* out) {
     std::memcpy(out, special, length + 1);
     return length;
   }
-  const auto result = std::to_chars(out, out + kFixedTextSize - 1, value,
-                                    std::chars_format::fixed, 6);
+  const auto result =
+      expr_internal::ToCharsFixed(out, out + kFixedTextSize - 1, value, 6);
   *result.ptr = '\0';
   return static_cast<std::size_t>(result.ptr - out);
 }

@@ -1,0 +1,152 @@
+// The page's entry points into the library, exported from the WebAssembly
+// module as plain C functions. An expression text is handled as either
+// program handles its one argument: the reports come from the programs' own
+// line handlers, so the page shows exactly what `symdiff` and `test` print.
+// Besides the reports, the page plots the expression and its derivative,
+// evaluated at evenly spaced points.
+//
+// Texts go in as NUL-terminated UTF-8 and come out as a pointer and a length
+// into memory that the module owns until the next call of the same function.
+// Nothing here is safe to call from two threads at once.
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "expr_node.h"
+#include "line_loop.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#define SYMDIFF_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
+#else
+#define SYMDIFF_EXPORT extern "C"
+#endif
+
+namespace {
+
+using Tree = std::unique_ptr<ExprNode>;
+
+// What the last report call wrote.
+std::string report;
+
+// The expression and its derivative from the last symdiff_plot call; either
+// is null when it could not be built.
+Tree function;
+Tree derivative;
+
+// The samples from the last symdiff_sample call.
+std::vector<double> xs;
+std::vector<double> function_values;
+std::vector<double> derivative_values;
+
+// Writes the report for `line` as the program with `handle` writes it for its
+// argument: a text over kMaxLineLength characters is rejected whole. Running
+// out of memory gives the program's message on standard error instead.
+void Report(const char* line, LineHandler handle, const char* program_name) {
+  SetMathFaultHook(MathFaultHandler);
+  report.clear();
+  try {
+    if (std::strlen(line) > kMaxLineLength) {
+      report = kLineTooLongReport;
+    } else {
+      handle(line, report);
+    }
+  } catch (const std::bad_alloc&) {
+    report = program_name;
+    report += ": out of memory\n";
+  }
+}
+
+// The value of `tree` at x, or NaN where it cannot be computed or is not
+// finite, so that the plot leaves a gap there.
+double PlotValue(const ExprNode* tree, double x) {
+  if (tree == nullptr) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  try {
+    const double value = tree->Evaluate(x);
+    return std::isfinite(value) ? value
+                                : std::numeric_limits<double>::quiet_NaN();
+  } catch (const XMathException&) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+}
+
+}  // namespace
+
+// symdiff's output for `line`: "<Derivative> TEXT\n" or an error report.
+SYMDIFF_EXPORT const char* symdiff_report_derivative(const char* line) {
+  Report(line, ReportDerivative, "symdiff");
+  return report.c_str();
+}
+
+// test's output for `line`: "=VALUE\n" or an error report.
+SYMDIFF_EXPORT const char* symdiff_report_value(const char* line) {
+  Report(line, ReportValue, "test");
+  return report.c_str();
+}
+
+// The length of the last report, in bytes.
+SYMDIFF_EXPORT int symdiff_report_length() {
+  return static_cast<int>(report.size());
+}
+
+// Builds the trees that symdiff_sample evaluates: the expression of `line`
+// as `test` reads it, and its derivative as `symdiff` builds it. Returns 1
+// for the expression plus 2 for the derivative where they could be built;
+// 0 for a line either program rejects.
+SYMDIFF_EXPORT int symdiff_plot(const char* line) {
+  SetMathFaultHook(MathFaultHandler);
+  derivative.reset();
+  function.reset();
+  if (std::strlen(line) > kMaxLineLength) {
+    return 0;
+  }
+  try {
+    function.reset(new ExprNode(SkipToRightHandSide(line)));
+    SimplifyEnabled = 1;
+    derivative.reset(function->Differentiate());
+  } catch (const XMathException&) {
+    // What could be built is drawn: the expression alone, or nothing.
+  } catch (const std::bad_alloc&) {
+    // The same.
+  }
+  return (function != nullptr ? 1 : 0) + (derivative != nullptr ? 2 : 0);
+}
+
+// Evaluates both trees at `count` evenly spaced points from `from` to `to`,
+// both included; a point where a tree is missing or fails is NaN. Returns the
+// number of points, 0 when the memory for them runs out.
+SYMDIFF_EXPORT int symdiff_sample(double from, double to, int count) {
+  SetMathFaultHook(MathFaultHandler);
+  try {
+    const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
+    xs.resize(size);
+    function_values.resize(size);
+    derivative_values.resize(size);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  for (int i = 0; i < count; ++i) {
+    const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
+    const double x = i == count - 1 ? to : from + (to - from) * t;
+    const auto index = static_cast<std::size_t>(i);
+    xs[index] = x;
+    function_values[index] = PlotValue(function.get(), x);
+    derivative_values[index] = PlotValue(derivative.get(), x);
+  }
+  return count > 0 ? count : 0;
+}
+
+// The arrays that the last symdiff_sample call filled.
+SYMDIFF_EXPORT const double* symdiff_sample_x() { return xs.data(); }
+SYMDIFF_EXPORT const double* symdiff_sample_function() {
+  return function_values.data();
+}
+SYMDIFF_EXPORT const double* symdiff_sample_derivative() {
+  return derivative_values.data();
+}

@@ -1,0 +1,67 @@
+// Bundles the page with esbuild into a folder that works opened from disk
+// (file://) or from any static server:
+//   node web/build.mjs --module <symdiff_web.js> --out <folder>
+// writes index.html, app.js and app.css there. The worker (worker.js with the
+// module, which holds its WebAssembly) is bundled first and goes into app.js
+// as text, from which the page starts it; classic scripts only, since
+// browsers load no module scripts from file://.
+import * as esbuild from 'esbuild';
+import {copyFile, mkdir} from 'node:fs/promises';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {parseArgs} from 'node:util';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const {values: options} = parseArgs({
+  options: {module: {type: 'string'}, out: {type: 'string'}},
+});
+if (!options.module || !options.out) {
+  console.error('usage: node build.mjs --module <symdiff_web.js> --out <folder>');
+  process.exit(2);
+}
+const modulePath = path.resolve(options.module);
+const out = path.resolve(options.out);
+
+const common = {
+  bundle: true,
+  format: 'iife',
+  platform: 'browser',
+  target: ['es2020'],
+  minify: true,
+  legalComments: 'none',
+  logLevel: 'warning',
+};
+
+// Resolves the module's import name to the file the build made.
+const modulePlugin = {
+  name: 'symdiff-module',
+  setup(build) {
+    build.onResolve({filter: /^symdiff-module$/}, () => ({path: modulePath}));
+  },
+};
+
+const worker = await esbuild.build({
+  ...common,
+  entryPoints: [path.join(here, 'src/worker.js')],
+  plugins: [modulePlugin],
+  write: false,
+});
+
+const workerSourcePlugin = {
+  name: 'symdiff-worker-source',
+  setup(build) {
+    build.onResolve({filter: /^symdiff-worker-source$/},
+                    () => ({path: 'worker', namespace: 'symdiff-worker'}));
+    build.onLoad({filter: /.*/, namespace: 'symdiff-worker'},
+                 () => ({contents: worker.outputFiles[0].text, loader: 'text'}));
+  },
+};
+
+await mkdir(out, {recursive: true});
+await esbuild.build({
+  ...common,
+  entryPoints: [path.join(here, 'src/main.js')],
+  outfile: path.join(out, 'app.js'),
+  plugins: [workerSourcePlugin],
+});
+await copyFile(path.join(here, 'src/index.html'), path.join(out, 'index.html'));

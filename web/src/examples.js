@@ -1,0 +1,14 @@
+// The example lines of README.md (Usage and Library use), one click away.
+export const EXAMPLES = [
+  'x^3',
+  'y = sin(x)^2',
+  '-x^2',
+  'x^x',
+  '2x',
+  'abs(x)',
+  'cos(x)+2^3^2',
+  '1/0',
+  'lg(100)',
+  'x^3 + 2*sin(x)',
+  'ln(x)',
+];

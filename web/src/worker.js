@@ -1,0 +1,43 @@
+// The page's worker: loads the module and answers each request with both
+// programs' reports for the line and the samples of the plot. It runs apart
+// from the page, so a line that takes long keeps nothing else waiting, and
+// the page can stop it by ending the worker.
+import createSymdiffModule from 'symdiff-module';
+import {SymdiffCore} from './core.js';
+
+let core = null;
+let last = null;  // the line of the last request, with its reports and trees
+
+const ready = createSymdiffModule().then((module) => {
+  core = new SymdiffCore(module);
+  self.postMessage({type: 'ready'});
+});
+
+self.onmessage = async (event) => {
+  await ready;
+  const {id, line, from, to, count} = event.data;
+  const started = performance.now();
+  try {
+    if (last === null || last.line !== line) {
+      last = null;
+      const reports = core.reports(line);
+      const built = core.plot(line);
+      last = {line, ...reports, ...built};
+    }
+    const {x, f, df} = core.sample(from, to, count);
+    self.postMessage({
+      type: 'result',
+      id,
+      derivative: last.derivative,
+      value: last.value,
+      hasFunction: last.hasFunction,
+      hasDerivative: last.hasDerivative,
+      x, f, df,
+      computeMs: performance.now() - started,
+    }, [x.buffer, f.buffer, df.buffer]);
+  } catch (error) {
+    // The module stopped (out of memory, or worse): its state is not to be
+    // trusted any more, so the page starts a new worker.
+    self.postMessage({type: 'failure', id, message: String(error && error.message || error)});
+  }
+};
