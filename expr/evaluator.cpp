@@ -4,13 +4,32 @@
 // exception for each. Evaluate turns the record into the exception.
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
+#include "compat.h"
 #include "engine.h"
 #include "expr_node.h"
 #include "graph.h"
 #include "node_internal.h"
+#include "point_evaluator.h"
+
+namespace expr_internal {
+
+// Where an evaluation stopped: the fixed message of a domain error, or the
+// description of a failing math-library call, which goes to the hook.
+struct Fault {
+  const char* message = nullptr;
+  const char* math_call = nullptr;
+
+  bool Failed() const { return message != nullptr || math_call != nullptr; }
+};
+
+}  // namespace expr_internal
 
 namespace {
+
+using expr_internal::Fault;
 
 MathFaultHook math_fault_hook = nullptr;
 
@@ -22,15 +41,6 @@ MathFaultHook math_fault_hook = nullptr;
   }
   ThrowMath(kMsgMath);
 }
-
-// Where an evaluation stopped: the fixed message of a domain error, or the
-// description of a failing math-library call, which goes to the hook.
-struct Fault {
-  const char* message = nullptr;
-  const char* math_call = nullptr;
-
-  bool Failed() const { return message != nullptr || math_call != nullptr; }
-};
 
 double Fail(Fault& fault, const char* message) {
   fault.message = message;
@@ -213,17 +223,193 @@ double ValueAt(const ExprNode& node, double x, Fault& fault,
 
 void SetMathFaultHook(MathFaultHook hook) { math_fault_hook = hook; }
 
-double ExprNode::Evaluate(double x) const {
-  Fault fault;
-  const double result = ValueAt(*this, x, fault, 1);
+namespace {
+
+// The exception of a failed evaluation, through the hook for a failing
+// math-library call.
+[[noreturn]] void ThrowFault(const Fault& fault) {
   if (fault.math_call != nullptr) {
     MathFault(fault.math_call);
   }
-  if (fault.message != nullptr) {
-    ThrowMath(fault.message);
+  ThrowMath(fault.message);
+}
+
+}  // namespace
+
+double ExprNode::Evaluate(double x) const {
+  Fault fault;
+  const double result = ValueAt(*this, x, fault, 1);
+  if (fault.Failed()) {
+    ThrowFault(fault);
   }
   return result;
 }
+
+namespace expr_internal {
+
+// Reads a tree into steps, in the order of ValueAt's walk: a subtree met
+// before is the slot of its first occurrence. Subtrees are told apart by
+// kind, the exact bits of the value, and the slots of their operands, so
+// that two of them share a slot only when every evaluation gives them the
+// same value or the same failure.
+class PointEvaluator::Reader {
+ public:
+  explicit Reader(PointEvaluator& evaluator) : evaluator_(evaluator) {
+    evaluator_.initial_.push_back(0.0);  // x
+  }
+
+  // The slot of the node's value, or kStopped once a failure step ends the
+  // walk.
+  std::uint32_t Read(const ExprNode& node, std::size_t depth) {
+    if (depth > kMaxDepth) {
+      return Stop(kMsgTooDeep);
+    }
+    switch (node.kind) {
+      case Number:
+        return Slot({Number, Bits(node.value), 0, 0}, node.value);
+      case Variable:
+        return 0;
+      case Operator: {
+        if (node.left == nullptr || node.right == nullptr) {
+          return Stop(kMsgUnknownType);
+        }
+        const std::uint32_t left = Read(*node.left, depth + 1);
+        if (left == kStopped) {
+          return kStopped;
+        }
+        const std::uint32_t right = Read(*node.right, depth + 1);
+        if (right == kStopped) {
+          return kStopped;
+        }
+        return StepSlot(Step::kOperator, node.value, left, right);
+      }
+      case Function: {
+        if (node.left == nullptr) {
+          return Stop(kMsgUnknownType);
+        }
+        const std::uint32_t argument = Read(*node.left, depth + 1);
+        if (argument == kStopped) {
+          return kStopped;
+        }
+        return StepSlot(Step::kFunction, node.value, argument, 0);
+      }
+      default:
+        return Stop(kMsgUnknownType);
+    }
+  }
+
+  static constexpr std::uint32_t kStopped = UINT32_MAX;
+
+ private:
+  struct Key {
+    int kind;
+    std::uint64_t bits;
+    std::uint32_t left;
+    std::uint32_t right;
+
+    bool operator==(const Key&) const = default;
+  };
+
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      std::uint64_t h = key.bits * 0x9E3779B97F4A7C15u;
+      h ^= (static_cast<std::uint64_t>(key.left) << 32 | key.right) +
+           0x632BE59BD9B4E019u + (h << 6) + (h >> 2);
+      return static_cast<std::size_t>(h ^ (h >> 29) ^
+                                      static_cast<std::uint64_t>(key.kind));
+    }
+  };
+
+  static std::uint64_t Bits(double value) {
+    return BitCast<std::uint64_t>(value);
+  }
+
+  // The slot for `key`, new with `initial` as its value when it was not met
+  // before.
+  std::uint32_t Slot(const Key& key, double initial) {
+    const auto [place, added] = slots_.try_emplace(
+        key, static_cast<std::uint32_t>(evaluator_.initial_.size()));
+    if (added) {
+      evaluator_.initial_.push_back(initial);
+    }
+    return place->second;
+  }
+
+  std::uint32_t StepSlot(Step::Kind kind, double code, std::uint32_t left,
+                         std::uint32_t right) {
+    const std::size_t known = evaluator_.initial_.size();
+    const std::uint32_t slot =
+        Slot({kind == Step::kOperator ? Operator : Function, Bits(code), left,
+              right},
+             0.0);
+    if (slot == known) {
+      evaluator_.steps_.push_back(
+          {kind, CodeOf(code), left, right, slot, nullptr});
+    }
+    return slot;
+  }
+
+  std::uint32_t Stop(const char* message) {
+    evaluator_.steps_.push_back({Step::kFailure, 0, 0, 0, 0, message});
+    return kStopped;
+  }
+
+  PointEvaluator& evaluator_;
+  std::unordered_map<Key, std::uint32_t, KeyHash> slots_;
+};
+
+PointEvaluator::PointEvaluator(const ExprNode& tree) {
+  const std::uint32_t result = Reader(*this).Read(tree, 1);
+  result_ = result == Reader::kStopped ? 0 : result;
+}
+
+double PointEvaluator::Run(double x, Workspace& workspace, Fault& fault) const {
+  if (workspace.size() != initial_.size()) {
+    workspace = initial_;  // not one of this evaluator's
+  }
+  double* const slot = workspace.data();
+  slot[0] = x;
+  for (const Step& step : steps_) {
+    switch (step.kind) {
+      case Step::kOperator:
+        slot[step.result] = EvaluateOperator(step.code, slot[step.left],
+                                             slot[step.right], fault);
+        break;
+      case Step::kFunction:
+        slot[step.result] = EvaluateFunction(step.code, slot[step.left], fault);
+        break;
+      case Step::kFailure:
+        fault.message = step.message;
+        break;
+    }
+    if (fault.Failed()) {
+      return 0.0;
+    }
+  }
+  return slot[result_];
+}
+
+double PointEvaluator::ValueAt(double x, Workspace& workspace) const {
+  Fault fault;
+  const double value = Run(x, workspace, fault);
+  if (fault.Failed()) {
+    ThrowFault(fault);
+  }
+  return value;
+}
+
+bool PointEvaluator::TryValueAt(double x, Workspace& workspace,
+                                double& value) const {
+  Fault fault;
+  const double result = Run(x, workspace, fault);
+  if (fault.Failed()) {
+    return false;
+  }
+  value = result;
+  return true;
+}
+
+}  // namespace expr_internal
 
 namespace expr_internal {
 

@@ -18,6 +18,7 @@
 
 #include "expr_node.h"
 #include "line_loop.h"
+#include "point_evaluator.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -28,15 +29,25 @@
 
 namespace {
 
+using expr_internal::PointEvaluator;
 using Tree = std::unique_ptr<ExprNode>;
+
+// A tree read for evaluation at many points, and the room for one point.
+struct Curve {
+  explicit Curve(const ExprNode& tree)
+      : evaluator(tree), workspace(evaluator.MakeWorkspace()) {}
+
+  PointEvaluator evaluator;
+  PointEvaluator::Workspace workspace;
+};
 
 // What the last report call wrote.
 std::string report;
 
-// The expression and its derivative from the last symdiff_plot call; either
-// is null when it could not be built.
-Tree function;
-Tree derivative;
+// The expression and its derivative from the last symdiff_plot call, read
+// for evaluation at many points; either is null when it could not be built.
+std::unique_ptr<Curve> function;
+std::unique_ptr<Curve> derivative;
 
 // The samples from the last symdiff_sample call.
 std::vector<double> xs;
@@ -61,19 +72,16 @@ void Report(const char* line, LineHandler handle, const char* program_name) {
   }
 }
 
-// The value of `tree` at x, or NaN where it cannot be computed or is not
+// The value of the curve at x, or NaN where it cannot be computed or is not
 // finite, so that the plot leaves a gap there.
-double PlotValue(const ExprNode* tree, double x) {
-  if (tree == nullptr) {
+double PlotValue(Curve* curve, double x) {
+  double value = 0.0;
+  if (curve == nullptr ||
+      !curve->evaluator.TryValueAt(x, curve->workspace, value) ||
+      !std::isfinite(value)) {
     return std::numeric_limits<double>::quiet_NaN();
   }
-  try {
-    const double value = tree->Evaluate(x);
-    return std::isfinite(value) ? value
-                                : std::numeric_limits<double>::quiet_NaN();
-  } catch (const XMathException&) {
-    return std::numeric_limits<double>::quiet_NaN();
-  }
+  return value;
 }
 
 }  // namespace
@@ -107,9 +115,11 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line) {
     return 0;
   }
   try {
-    function.reset(new ExprNode(SkipToRightHandSide(line)));
+    const Tree tree(new ExprNode(SkipToRightHandSide(line)));
+    function = std::make_unique<Curve>(*tree);
     SimplifyEnabled = 1;
-    derivative.reset(function->Differentiate());
+    const Tree slope(tree->Differentiate());
+    derivative = std::make_unique<Curve>(*slope);
   } catch (const XMathException&) {
     // What could be built is drawn: the expression alone, or nothing.
   } catch (const std::bad_alloc&) {

@@ -25,8 +25,11 @@
 
 #include "expr_node.h"
 #include "line_loop.h"
+#include "point_evaluator.h"
 
 namespace py = pybind11;
+
+using expr_internal::PointEvaluator;
 
 namespace {
 
@@ -145,23 +148,40 @@ std::vector<py::ssize_t> ShapeOf(const Points& points) {
                                   points.shape() + points.ndim());
 }
 
-// The values at every point; NaN where evaluation fails, or with `strict` the
-// MathError of the first failing point.
+// The message of the exception that evaluating at `x`, a failing point,
+// throws.
+std::string MessageAt(const PointEvaluator& evaluator,
+                      PointEvaluator::Workspace& workspace, double x) {
+  try {
+    evaluator.ValueAt(x, workspace);
+  } catch (const XMathException& error) {
+    return error.message;
+  }
+  return {};
+}
+
+// The values at every point, worked out by one PointEvaluator: the values of
+// ExprNode::Evaluate, each distinct subtree once a point. NaN where
+// evaluation fails, or with `strict` the MathError of the first failing
+// point.
 py::array_t<double> EvaluateAll(const Expr& expr, const Points& points,
                                 bool strict) {
   py::array_t<double> values(ShapeOf(points));
   const double* in = points.data();
   double* out = values.mutable_data();
   const py::ssize_t count = points.size();
-  const ExprNode& tree = expr.tree();
   {
     py::gil_scoped_release unlocked;
+    const PointEvaluator evaluator(expr.tree());
+    PointEvaluator::Workspace workspace = evaluator.MakeWorkspace();
     for (py::ssize_t i = 0; i < count; ++i) {
-      try {
-        out[i] = tree.Evaluate(in[i]);
-      } catch (const XMathException& error) {
+      if (!evaluator.TryValueAt(in[i], workspace, out[i])) {
         if (strict) {
-          Fail(error, kStageEvaluate, i);
+          try {
+            evaluator.ValueAt(in[i], workspace);
+          } catch (const XMathException& error) {
+            Fail(error, kStageEvaluate, i);
+          }
         }
         out[i] = std::numeric_limits<double>::quiet_NaN();
       }
@@ -192,14 +212,14 @@ py::dict Failures(const Expr& expr, const py::object& xs) {
   std::vector<std::pair<py::ssize_t, std::string>> failures;
   const double* in = points.data();
   const py::ssize_t count = points.size();
-  const ExprNode& tree = expr.tree();
   {
     py::gil_scoped_release unlocked;
+    const PointEvaluator evaluator(expr.tree());
+    PointEvaluator::Workspace workspace = evaluator.MakeWorkspace();
+    double value = 0.0;
     for (py::ssize_t i = 0; i < count; ++i) {
-      try {
-        tree.Evaluate(in[i]);
-      } catch (const XMathException& error) {
-        failures.emplace_back(i, error.message);
+      if (!evaluator.TryValueAt(in[i], workspace, value)) {
+        failures.emplace_back(i, MessageAt(evaluator, workspace, in[i]));
       }
     }
   }
