@@ -2,6 +2,8 @@
 // length, far beyond the programs' 255 characters, and trees deeper than the
 // library's limit: every operation must finish or throw XMathException with
 // one of the library's messages, never crash, leak or write out of bounds.
+// The evaluator for many points must agree with Evaluate at every point, bit
+// for bit or message for message.
 //
 // The input is the text up to its first NUL. Its first byte also sets how
 // many calls of sin are wrapped around the parsed tree by hand (up to 2,550,
@@ -15,6 +17,7 @@
 #include <string_view>
 
 #include "expr_node.h"
+#include "point_evaluator.h"
 
 namespace {
 
@@ -41,6 +44,27 @@ void Try(Operation operation) {
   }
 }
 
+// What an evaluation gave: the value's bits, or the message it failed with.
+struct Outcome {
+  std::uint64_t bits = 0;
+  std::string message;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+template <typename Evaluation>
+Outcome OutcomeOf(Evaluation evaluation) {
+  Outcome outcome;
+  try {
+    const double value = evaluation();
+    std::memcpy(&outcome.bits, &value, sizeof(value));
+  } catch (const XMathException& error) {
+    CheckMessage(error);
+    outcome.message = error.message;
+  }
+  return outcome;
+}
+
 // The walks over a tree; with `rewrites`, the derivative and the passes too,
 // which on trees near the depth limit cost seconds under the sanitizers and
 // are left to the unwrapped trees.
@@ -51,8 +75,12 @@ void Exercise(const ExprNode& tree, bool rewrites) {
     Try([&] { tree.Print(buffer, size); });
     Check(std::memchr(buffer, '\0', size) != nullptr);
   }
-  for (const double x : {0.0, 0.5, -2.0}) {
-    Try([&] { tree.Evaluate(x); });
+  const expr_internal::PointEvaluator evaluator(tree);
+  expr_internal::PointEvaluator::Workspace workspace =
+      evaluator.MakeWorkspace();
+  for (const double x : {0.0, 0.5, -2.0, 1e300}) {
+    Check(OutcomeOf([&] { return tree.Evaluate(x); }) ==
+          OutcomeOf([&] { return evaluator.ValueAt(x, workspace); }));
   }
   Try([&] { Check(tree.Equals(&tree) == tree.Equals(&tree)); });
   Try([&] { tree.IsConstant(); });
