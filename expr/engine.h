@@ -17,13 +17,19 @@
 
 namespace expr_internal {
 
-// The value of a subtree at x = 0, or where its evaluation stopped.
-struct Evaluation {
-  double value = 0.0;
-  const char* message = nullptr;    // the fixed message of a domain error
-  const char* math_call = nullptr;  // the math-library call that failed
+// Where an evaluation stopped, if it did: the fixed message of a domain
+// error, or the math-library call that failed, which goes to the math-fault
+// hook.
+struct Fault {
+  const char* message = nullptr;
+  const char* math_call = nullptr;
 
   bool Failed() const { return message != nullptr || math_call != nullptr; }
+};
+
+// The value of a subtree at x = 0, or where its evaluation stopped.
+struct Evaluation : Fault {
+  double value = 0.0;
 };
 
 // The most steps of rule work one operation may take: far more than the
@@ -109,6 +115,16 @@ class Engine {
     const NodeId result = rule();
     MemoOf(id).*slot = result;
     return result;
+  }
+
+  // The same for a pass whose rule recurses into the operands: `Rule` works
+  // the result out one level deeper.
+  template <NodeId (Engine::*Rule)(NodeId)>
+  NodeId RememberedRule(NodeId id, NodeId Memo::*slot) {
+    return Remembered(id, slot, [this, id] {
+      const DepthGuard guard(*this);
+      return (this->*Rule)(id);
+    });
   }
 
   // The rules themselves, each on one node, with the passes of the children
@@ -241,7 +257,7 @@ class ThreadEngine {
 
 // Throws the failure of an evaluation as ExprNode::Evaluate would: a failed
 // math-library call through the math-fault hook.
-[[noreturn]] void ThrowEvaluationFault(const Evaluation& evaluation);
+[[noreturn]] void ThrowFault(const Fault& fault);
 
 // ExprNode::Print of the node's tree (printer.cpp).
 char* PrintGraph(const Graph& graph, NodeId id, char* buffer, unsigned size);

@@ -14,19 +14,6 @@
 #include "node_internal.h"
 #include "point_evaluator.h"
 
-namespace expr_internal {
-
-// Where an evaluation stopped: the fixed message of a domain error, or the
-// description of a failing math-library call, which goes to the hook.
-struct Fault {
-  const char* message = nullptr;
-  const char* math_call = nullptr;
-
-  bool Failed() const { return message != nullptr || math_call != nullptr; }
-};
-
-}  // namespace expr_internal
-
 namespace {
 
 using expr_internal::Fault;
@@ -223,24 +210,11 @@ double ValueAt(const ExprNode& node, double x, Fault& fault,
 
 void SetMathFaultHook(MathFaultHook hook) { math_fault_hook = hook; }
 
-namespace {
-
-// The exception of a failed evaluation, through the hook for a failing
-// math-library call.
-[[noreturn]] void ThrowFault(const Fault& fault) {
-  if (fault.math_call != nullptr) {
-    MathFault(fault.math_call);
-  }
-  ThrowMath(fault.message);
-}
-
-}  // namespace
-
 double ExprNode::Evaluate(double x) const {
   Fault fault;
   const double result = ValueAt(*this, x, fault, 1);
   if (fault.Failed()) {
-    ThrowFault(fault);
+    expr_internal::ThrowFault(fault);
   }
   return result;
 }
@@ -430,7 +404,6 @@ Evaluation Engine::EvaluateAtZero(NodeId id) {
 // evaluation.
 Evaluation Engine::EvaluateRule(NodeId id) {
   const GraphNode node = graph_[id];
-  Fault fault;
   Evaluation result;
   switch (node.kind) {
     case Number:
@@ -454,7 +427,7 @@ Evaluation Engine::EvaluateRule(NodeId id) {
         return b;
       }
       result.value =
-          EvaluateOperator(CodeOf(node.value), a.value, b.value, fault);
+          EvaluateOperator(CodeOf(node.value), a.value, b.value, result);
       break;
     }
     case Function: {
@@ -467,18 +440,16 @@ Evaluation Engine::EvaluateRule(NodeId id) {
       if (a.Failed()) {
         return a;
       }
-      result.value = EvaluateFunction(CodeOf(node.value), a.value, fault);
+      result.value = EvaluateFunction(CodeOf(node.value), a.value, result);
       break;
     }
     default:
       result.message = kMsgUnknownType;
       return result;
   }
-  result.message = fault.message;
-  result.math_call = fault.math_call;
-  if (fault.math_call != nullptr) {
+  if (result.math_call != nullptr) {
     try {
-      MathFault(fault.math_call);
+      MathFault(result.math_call);
     } catch (const XMathException&) {
       // a failure like any other here
     }
@@ -486,11 +457,11 @@ Evaluation Engine::EvaluateRule(NodeId id) {
   return result;
 }
 
-[[noreturn]] void ThrowEvaluationFault(const Evaluation& evaluation) {
-  if (evaluation.math_call != nullptr) {
-    MathFault(evaluation.math_call);
+[[noreturn]] void ThrowFault(const Fault& fault) {
+  if (fault.math_call != nullptr) {
+    MathFault(fault.math_call);
   }
-  ThrowMath(evaluation.message);
+  ThrowMath(fault.message);
 }
 
 }  // namespace expr_internal

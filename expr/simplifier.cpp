@@ -75,20 +75,14 @@ NodeId Engine::Normalize(NodeId id) {
   if (graph_[id].normalized) {
     return id;
   }
-  return Remembered(id, &Memo::normalized, [this, id] {
-    const DepthGuard guard(*this);
-    return NormalizeRule(id);
-  });
+  return RememberedRule<&Engine::NormalizeRule>(id, &Memo::normalized);
 }
 
 NodeId Engine::FoldConstants(NodeId id) {
   if (graph_[id].folded) {
     return id;
   }
-  const NodeId result = Remembered(id, &Memo::folded, [this, id] {
-    const DepthGuard guard(*this);
-    return FoldRule(id);
-  });
+  const NodeId result = RememberedRule<&Engine::FoldRule>(id, &Memo::folded);
   // Folding is idempotent: what it gives is folded already.
   MemoOf(result).folded = result;
   return result;
@@ -98,10 +92,7 @@ NodeId Engine::Denormalize(NodeId id) {
   if (graph_[id].denormalized) {
     return id;
   }
-  return Remembered(id, &Memo::denormalized, [this, id] {
-    const DepthGuard guard(*this);
-    return DenormalizeRule(id);
-  });
+  return RememberedRule<&Engine::DenormalizeRule>(id, &Memo::denormalized);
 }
 
 // a - b becomes a + ((-1) * b); a / b becomes a * (b ^ (-1)). The operands

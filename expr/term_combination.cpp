@@ -36,10 +36,7 @@ class Truncation {
 }  // namespace
 
 NodeId Engine::CombineTerms(NodeId id) {
-  return Remembered(id, &Memo::combined, [this, id] {
-    const DepthGuard guard(*this);
-    return CombineRule(id);
-  });
+  return RememberedRule<&Engine::CombineRule>(id, &Memo::combined);
 }
 
 // Post-order: the operands first, then the node's own rule.

@@ -170,7 +170,7 @@ void ReportValue(const char* line, std::string& report) {
       return;
     }
     if (evaluation.Failed()) {
-      expr_internal::ThrowEvaluationFault(evaluation);  // through the hook
+      expr_internal::ThrowFault(evaluation);  // through the hook
     }
     const double value = SnapToInteger(evaluation.value);
     char text[kFixedTextSize + 2] = "=";
