@@ -177,11 +177,8 @@ py::array_t<double> EvaluateAll(const Expr& expr, const Points& points,
     for (py::ssize_t i = 0; i < count; ++i) {
       if (!evaluator.TryValueAt(in[i], workspace, out[i])) {
         if (strict) {
-          try {
-            evaluator.ValueAt(in[i], workspace);
-          } catch (const XMathException& error) {
-            Fail(error, kStageEvaluate, i);
-          }
+          const std::string message = MessageAt(evaluator, workspace, in[i]);
+          Fail(XMathException(message.c_str()), kStageEvaluate, i);
         }
         out[i] = std::numeric_limits<double>::quiet_NaN();
       }
