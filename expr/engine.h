@@ -48,14 +48,17 @@ class Engine {
 
   // Starts a new operation on what the engine knows already: every result
   // stays valid, since each depends on nothing but its node and the
-  // simplification switch. The work count starts again; the engine is reset
-  // when the switch has changed since its results were worked out, and once
+  // simplification switch. `simplify_enabled` is the switch as the
+  // operation read it when it started; the engine uses that value for the
+  // whole operation, so that what it remembers always matches the switch it
+  // records. The work count starts again; the engine is reset when the
+  // switch differs from the one its results were worked out with, and once
   // the graph holds more than `kept_nodes` nodes, so that its memory stays
   // bounded.
-  void StartOperation(std::size_t kept_nodes) {
-    if (graph_.size() > kept_nodes || simplify_enabled_ != SimplifyEnabled) {
+  void StartOperation(std::size_t kept_nodes, int simplify_enabled) {
+    if (graph_.size() > kept_nodes || simplify_enabled_ != simplify_enabled) {
       Reset();
-      simplify_enabled_ = SimplifyEnabled;
+      simplify_enabled_ = simplify_enabled;
     }
     work_ = 0;
   }
@@ -222,8 +225,8 @@ class Engine {
   NodeId one_ = kNoNode;
   std::size_t depth_ = 0;
   std::size_t work_ = 0;
-  int simplify_enabled_ = SimplifyEnabled;
-  bool busy_ = false;  // leased to an operation (ThreadEngine)
+  int simplify_enabled_ = 1;  // the switch the results were worked out with
+  bool busy_ = false;         // leased to an operation (ThreadEngine)
 
   friend class ThreadEngine;
 };
@@ -236,10 +239,17 @@ inline constexpr std::size_t kKeptNodes = std::size_t{1} << 14;
 // The engine for one operation of this thread: the thread's own, which keeps
 // what earlier operations worked out, or a fresh one when the thread's is
 // in use already (an operation started from within another, by a math-fault
-// hook).
+// hook). The simplification switch is read once, here, by the caller:
+// writing SimplifyEnabled while another thread runs an operation is a data
+// race, as setting the math-fault hook is.
+//
+// An operation that leaves by an exception, whatever it is (std::bad_alloc
+// at any allocation, a hook's own exception, the library's errors), takes the
+// thread's engine with it: the next operation starts from a fresh one, so
+// that nothing half made is ever looked up.
 class ThreadEngine {
  public:
-  ThreadEngine();
+  explicit ThreadEngine(int simplify_enabled = SimplifyEnabled);
   ~ThreadEngine();
   ThreadEngine(const ThreadEngine&) = delete;
   ThreadEngine& operator=(const ThreadEngine&) = delete;
@@ -247,12 +257,14 @@ class ThreadEngine {
   Engine& operator*() const { return *engine_; }
   Engine* operator->() const { return engine_; }
 
-  // Frees the thread's engine and all it remembers.
+  // Frees the thread's engine and all it remembers (not while an operation
+  // of the thread is using it).
   static void Forget();
 
  private:
   std::unique_ptr<Engine> fresh_;
-  Engine* engine_;
+  Engine* engine_ = nullptr;
+  int exceptions_;  // std::uncaught_exceptions() when the operation started
 };
 
 // Throws the failure of an evaluation as ExprNode::Evaluate would: a failed
