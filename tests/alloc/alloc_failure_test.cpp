@@ -27,6 +27,7 @@
 #include "line_loop.h"
 #include "test_util.h"
 
+using expr_internal::ForgetEarlierLines;
 using expr_internal::ReportDerivative;
 using expr_internal::ReportValue;
 
