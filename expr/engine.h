@@ -134,7 +134,7 @@ class Engine {
   NodeId CombineRule(NodeId id);
   NodeId DenormalizeRule(NodeId id);
   NodeId DerivativeRule(NodeId id);
-  NodeId ParseText(char* text, std::size_t depth, bool whole);
+  NodeId ParseText(const char* text, std::size_t length, std::size_t depth);
 
   // Term combination of a sum or product and of a power of a power.
   NodeId CombineChain(NodeId id);
