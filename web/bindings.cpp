@@ -1,7 +1,10 @@
 // The page's entry points into the library, exported from the WebAssembly
 // module as plain C functions. An expression text is handled as either
-// program handles its one argument: the reports come from the programs' own
-// line handlers, so the page shows exactly what `symdiff` and `test` print.
+// program handles its one argument: the reports come from the library's line
+// reports, which the programs use too, so the page shows exactly what
+// `symdiff` and `test` print. Like the Python module, the page installs no
+// math-fault hook: without one, a failing math call throws "Math exception"
+// from the library itself, the text that the programs' hook gives.
 // Besides the reports, the page shows help for a line the parser refuses,
 // typesets the expression and a derivative of order 1 to 3, and plots both,
 // evaluated at evenly spaced points.
@@ -19,7 +22,7 @@
 
 #include "expr_node.h"
 #include "latex.h"
-#include "line_loop.h"
+#include "line_report.h"
 #include "point_evaluator.h"
 #include "syntax_hints.h"
 
@@ -32,6 +35,7 @@
 
 namespace {
 
+using expr_internal::LineReport;
 using expr_internal::PointEvaluator;
 using Tree = std::unique_ptr<ExprNode>;
 
@@ -86,15 +90,10 @@ std::vector<double> derivative_values;
 // Writes the report for `line` as the program with `handle` writes it for its
 // argument: a text over kMaxLineLength characters is rejected whole. Running
 // out of memory gives the program's message on standard error instead.
-void Report(const char* line, LineHandler handle, const char* program_name) {
-  SetMathFaultHook(MathFaultHandler);
+void Report(const char* line, LineReport handle, const char* program_name) {
   report.clear();
   try {
-    if (std::strlen(line) > kMaxLineLength) {
-      report = kLineTooLongReport;
-    } else {
-      handle(line, report);
-    }
+    expr_internal::ReportText(handle, line, report);
   } catch (const std::bad_alloc&) {
     report = program_name;
     report += ": out of memory\n";
@@ -117,13 +116,13 @@ double PlotValue(Curve* curve, double x) {
 
 // symdiff's output for `line`: "<Derivative> TEXT\n" or an error report.
 SYMDIFF_EXPORT const char* symdiff_report_derivative(const char* line) {
-  Report(line, ReportDerivative, "symdiff");
+  Report(line, expr_internal::ReportDerivative, "symdiff");
   return report.c_str();
 }
 
 // test's output for `line`: "=VALUE\n" or an error report.
 SYMDIFF_EXPORT const char* symdiff_report_value(const char* line) {
-  Report(line, ReportValue, "test");
+  Report(line, expr_internal::ReportValue, "test");
   return report.c_str();
 }
 
@@ -138,7 +137,6 @@ SYMDIFF_EXPORT int symdiff_report_length() {
 // before, simplified. Returns 1 for the expression plus 2 for the derivative
 // where they could be built; 0 for a line either program rejects.
 SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
-  SetMathFaultHook(MathFaultHandler);
   derivative.reset();
   lower_derivatives.clear();
   function.reset();
@@ -146,20 +144,19 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
   function_latex.clear();
   derivative_latex.clear();
   help = SyntaxHelp();
-  if (std::strlen(line) > kMaxLineLength || order < 1 || order > kMostOrder) {
+  if (expr_internal::IsTooLong(line) || order < 1 || order > kMostOrder) {
     return 0;
   }
   try {
     Tree tree;
     try {
-      tree.reset(new ExprNode(SkipToRightHandSide(line)));
+      tree.reset(new ExprNode(expr_internal::SkipToRightHandSide(line)));
     } catch (const XMathException& error) {
       help = HelpForLine(line, error.message);
       throw;
     }
     function = std::make_unique<Curve>(*tree);
     function_latex = LatexOf(*tree);
-    SimplifyEnabled = 1;
     for (int n = 1; n <= order; ++n) {
       Tree slope;
       try {
@@ -262,7 +259,6 @@ SYMDIFF_EXPORT int symdiff_spelling_position(int index) {
 // derivative is. Returns the
 // number of points, 0 when the memory for them runs out.
 SYMDIFF_EXPORT int symdiff_sample(double from, double to, int count) {
-  SetMathFaultHook(MathFaultHandler);
   try {
     const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
     xs.resize(size);
