@@ -68,11 +68,13 @@ struct ForeignSpelling {
   std::size_t example_position;
 };
 
-// Every entry of the table, in the order in which HelpFor looks for them:
-// ** for ^, sqrt, tan, log, asin, acos, atan, arctan, cot, a signed exponent
-// (1e-3), a sign after an operator (x^-1), a decimal comma, a product
-// without * (2x), a function name without parentheses, an unknown name, and
-// a letter other than x.
+// Every entry of the table: ** for ^, sqrt, tan, log (and log10, log2),
+// asin, acos, atan, arctan, cot and ctg, a signed exponent (1e-3), a sign
+// after an operator (x^-1), a decimal comma, a product without * (2x), a
+// function name without parentheses (sin x), an unknown function name, a
+// letter other than x, square brackets, and signs outside ASCII (the
+// multiplication and division signs, the minus sign, superscript 2 and 3,
+// the letter pi).
 std::span<const ForeignSpelling> ForeignSpellings();
 
 #endif  // SYMDIFF_EXPR_SYNTAX_HINTS_H_
