@@ -22,7 +22,7 @@ const kMostKeystrokes = 100000;  // timings kept; the older half goes then
 const kAnnounceAfterMs = 900;  // the live region speaks once typing pauses
 // LaTeX longer than this is not typeset: KaTeX would take longer than a
 // frame, and such a formula is read more easily as text.
-const kMostTypesetLength = 3000;
+const kMostTypesetLength = 1500;
 const kPrimes = ['', '′', '″', '‴'];
 
 const $ = (id) => document.getElementById(id);
@@ -326,9 +326,15 @@ function placeMark() {
 input.addEventListener('scroll', placeMark);
 input.addEventListener('keyup', placeMark);
 
-// KaTeX's rendering of `name` = `latex` into `element`; a failure is
-// recorded (and logged) and the formula left out.
+// KaTeX's rendering of `name` = `latex` into `element` (whose data-latex
+// attribute then holds what it typeset); a failure is recorded (and logged)
+// and the formula left out. The same formula again is not typeset anew.
 function typeset(element, name, latex, line, which) {
+  const source = latex === '' ? '' : `${name} = ${latex}`;
+  if (element.dataset.latex === source) {
+    return;
+  }
+  element.dataset.latex = source;
   element.replaceChildren();
   element.classList.remove('too-long');
   if (latex === '') {
@@ -336,15 +342,17 @@ function typeset(element, name, latex, line, which) {
   }
   if (latex.length > kMostTypesetLength) {
     element.classList.add('too-long');
-    element.textContent = 'Too long to typeset: the text above is the formula.';
+    element.textContent = 'Too long to typeset; the text shows it whole.';
     return;
   }
   try {
-    katex.render(`${name} = ${latex}`, element, {throwOnError: true, output: 'html'});
+    // HTML alone: the texts above are what a screen reader reads.
+    katex.render(source, element, {throwOnError: true, output: 'html'});
   } catch (error) {
     state.typesetErrors.push({line, which, latex, message: String(error.message)});
     console.error(`KaTeX cannot typeset ${JSON.stringify(latex)}: ${error.message}`);
     element.replaceChildren();
+    element.dataset.latex = '';
   }
 }
 

@@ -514,7 +514,7 @@ for (const line of ['x^3', 'sin(x)*x', 'x^4+x']) {
     const higher = await page.evaluate(() => ({
       text: document.getElementById('higher').hidden ? null : document.getElementById('higher-text').textContent,
       legend: window.symdiffPage.plot.series[2].label,
-      typeset: document.querySelector('#typeset-derivative annotation')?.textContent ?? '',
+      typeset: document.getElementById('typeset-derivative').dataset.latex ?? '',
       points: window.symdiffPage.plot.data[2].filter((v) => v !== null).length,
     }));
     const primes = "'".repeat(order);
