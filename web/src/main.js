@@ -60,7 +60,6 @@ const state = {
   result: null,
   order: 1,
   typesetErrors: [],  // {line, which, latex, message} where KaTeX failed
-  copied: null,  // the last text a copy button put on the clipboard
 };
 
 // The plot's colours, from the style sheet's custom properties, which the
@@ -507,7 +506,6 @@ async function copy(button, text) {
     area.remove();
     button.focus();
   }
-  state.copied = done ? text : null;
   const label = button.dataset.label ?? button.textContent;
   button.dataset.label = label;
   button.textContent = done ? 'Copied' : 'Cannot copy';
