@@ -6,6 +6,9 @@
 //                              history  victim_ms  victim_probes  flood_ms
 //   flood_cost --print HISTORY prints that history's lines and the victim
 //                              line, for timing the programs themselves
+//   flood_cost --after HISTORY for each line of standard input, its cost
+//                              after that history in both programs' handlers:
+//                              symdiff_ms  test_ms  length  line
 //
 // The histories: none; random (random whole numbers); old-hash (numbers that
 // share a slot under the node hash without a key, as anyone could work them
@@ -104,8 +107,43 @@ std::size_t Probes() {
 
 }  // namespace
 
+// The median of 5 runs of `line` by `handle`, each after a fresh engine has
+// handled `history`.
+double MedianAfter(const std::vector<std::string>& history, bool known_key,
+                   LineHandler handle, const char* line) {
+  std::vector<double> times;
+  std::string report;
+  for (int run = 0; run < 5; ++run) {
+    expr_internal::SetHashSeed(known_key ? kKnownKey : std::random_device()());
+    ForgetEarlierLines();
+    for (const std::string& earlier : history) {
+      report.clear();
+      handle(earlier.c_str(), report);
+    }
+    report.clear();
+    const auto start = std::chrono::steady_clock::now();
+    handle(line, report);
+    times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+  }
+  std::sort(times.begin(), times.end());
+  return times[2];
+}
+
 int main(int argc, char** argv) {
   const char* names[] = {"none", "random", "old-hash", "known-key"};
+  if (argc == 3 && std::strcmp(argv[1], "--after") == 0) {
+    const std::vector<std::string> history = History(argv[2]);
+    const bool known_key = std::strcmp(argv[2], "known-key") == 0;
+    char line[4096];
+    while (std::fgets(line, sizeof(line), stdin) != nullptr) {
+      line[std::strcspn(line, "\n")] = '\0';
+      std::printf("%.3f\t%.3f\t%zu\t%s\n",
+                  MedianAfter(history, known_key, ReportDerivative, line),
+                  MedianAfter(history, known_key, ReportValue, line),
+                  std::strlen(line), line);
+    }
+    return 0;
+  }
   if (argc == 3 && std::strcmp(argv[1], "--print") == 0) {
     for (const std::string& line : History(argv[2])) {
       std::printf("%s\n", line.c_str());
