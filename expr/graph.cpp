@@ -104,7 +104,8 @@ GraphNode Graph::Describe(int kind, double value, NodeId left,
                  IsTreeKind(kind) && !std::isnan(value),
                  true,
                  true,
-                 true};
+                 true,
+                 false};
   const int code = CodeOf(value);
   if (kind == Function) {
     const GraphNode& argument = nodes_[left];

@@ -82,6 +82,9 @@ struct GraphNode {
   bool normalized;
   bool folded;
   bool denormalized;
+  // Set by term combination, never by Make: the entries of this chain of
+  // sums or products are known to merge with none of each other.
+  bool clean_chain;
 };
 
 class Graph {
@@ -134,6 +137,9 @@ class Graph {
     }
     return Make(node.kind, node.value, left, right);
   }
+
+  // Records that the chain at the node is clean (GraphNode::clean_chain).
+  void MarkCleanChain(NodeId id) { nodes_[id].clean_chain = true; }
 
   // Forgets every node but the missing child, keeping the storage unless it
   // has grown large.
