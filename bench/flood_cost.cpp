@@ -27,11 +27,15 @@
 
 #include "engine.h"
 #include "graph.h"
-#include "line_loop.h"
+#include "line_report.h"
 
 namespace {
 
+using expr_internal::ForgetEarlierLines;
 using expr_internal::kNoNode;
+using expr_internal::LineReport;
+using expr_internal::ReportDerivative;
+using expr_internal::ReportValue;
 using expr_internal::ThreadEngine;
 
 constexpr std::size_t kFloodLines = 16'000;
@@ -110,7 +114,7 @@ std::size_t Probes() {
 // The median of 5 runs of `line` by `handle`, each after a fresh engine has
 // handled `history`.
 double MedianAfter(const std::vector<std::string>& history, bool known_key,
-                   LineHandler handle, const char* line) {
+                   LineReport handle, const char* line) {
   std::vector<double> times;
   std::string report;
   for (int run = 0; run < 5; ++run) {
