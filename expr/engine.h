@@ -1,10 +1,17 @@
 // The rules of the library, run on the interned graph: parsing, the four
 // simplification passes, term combination, the derivative and evaluation at
 // x = 0. Each rule is a pure function from a node to a node, since its result
-// depends on nothing but the structure of the subtree it is given; the engine
-// therefore works out each result once per node and looks it up afterwards.
-// An engine lives for one operation (or one line of a program), and its memory
-// goes with it.
+// depends on nothing but the structure of the subtree it is given and the
+// simplification switch; the engine therefore works out each result once per
+// node and looks it up afterwards.
+//
+// Each thread keeps one engine across its operations and lines
+// (ThreadEngine, engine.cpp), so that a later line looks up what earlier
+// ones worked out. It starts afresh when it holds more than kKeptNodes nodes
+// (fewer with many threads), when the switch changes, and after an operation
+// that left by an exception; a fresh engine serves an operation started from
+// within another. The rules are defined in their own files: parser.cpp,
+// simplifier.cpp, term_combination.cpp, differentiator.cpp, evaluator.cpp.
 #ifndef SYMDIFF_EXPR_ENGINE_H_
 #define SYMDIFF_EXPR_ENGINE_H_
 
@@ -55,13 +62,7 @@ class Engine {
   // switch differs from the one its results were worked out with, and once
   // the graph holds more than `kept_nodes` nodes, so that its memory stays
   // bounded.
-  void StartOperation(std::size_t kept_nodes, int simplify_enabled) {
-    if (graph_.size() > kept_nodes || simplify_enabled_ != simplify_enabled) {
-      Reset();
-      simplify_enabled_ = simplify_enabled;
-    }
-    work_ = 0;
-  }
+  void StartOperation(std::size_t kept_nodes, int simplify_enabled);
 
   // The steps of rule work done since the engine was made or reset.
   std::size_t work() const { return work_; }

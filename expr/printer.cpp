@@ -151,11 +151,16 @@ class Printer {
   }
 
  private:
+  // An operand's operator code is compared as the number it is held as, not
+  // as CodeOf reads it: a code of 2.5 is below Multiply, one of 3.5 is not at
+  // most Multiply, and a NaN is neither.
   bool IsOperatorBelow(Ref node, int code) const {
-    return view_.Kind(node) == Operator && view_.Value(node) < code;
+    return view_.Kind(node) == Operator &&
+           view_.Value(node) < static_cast<double>(code);
   }
   bool IsOperatorAtMost(Ref node, int code) const {
-    return view_.Kind(node) == Operator && view_.Value(node) <= code;
+    return view_.Kind(node) == Operator &&
+           view_.Value(node) <= static_cast<double>(code);
   }
 
   void PrintWrapped(Ref node, bool wrap, std::size_t depth) {
