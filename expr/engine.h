@@ -155,9 +155,9 @@ class Engine {
 
   // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
   // product. The wrapper keeps its own code, as only its parts merge. Of each
-  // part it also holds what the merge rules compare: its key, the canonical
-  // node that Equals compares (kNoNode for a part that Equals finds equal to
-  // nothing), and whether it is the Number 1. Entries of one clean block
+  // part it also holds what the merge rules compare: its key, the node
+  // without -0 that Equals compares (kNoNode for a part that Equals finds equal
+  // to nothing), and whether it is the Number 1. Entries of one clean block
   // (the operands of one clean chain, GraphNode::clean_chain) share their
   // `block`; every other entry has a block of its own.
   struct ChainEntry {
@@ -176,7 +176,7 @@ class Engine {
             KeyOf(right), IsOne(left), IsOne(right), block};
   }
   NodeId KeyOf(NodeId part) const {
-    return graph_[part].comparable ? graph_[part].canonical : kNoNode;
+    return graph_[part].comparable ? graph_[part].without_minus_zero : kNoNode;
   }
   bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
 
