@@ -107,6 +107,21 @@ class Expr {
   Tree tree_;
 };
 
+// The Expr of a method's self. One made by Expr.__new__ alone holds no
+// C++ object (pybind11 would hand over uninitialized memory): TypeError.
+const Expr& ExprOf(py::handle self) {
+  if (!py::isinstance<Expr>(self)) {
+    throw py::type_error("the method needs an Expr");
+  }
+  auto* instance = reinterpret_cast<py::detail::instance*>(self.ptr());
+  const py::detail::value_and_holder holder =
+      instance->get_value_and_holder(py::detail::get_type_info(typeid(Expr)));
+  if (!holder.holder_constructed()) {
+    throw py::type_error("Expr is not initialized: make it with Expr(text)");
+  }
+  return *holder.value_ptr<Expr>();
+}
+
 Expr MakeExpr(const std::string& text) {
   py::gil_scoped_release unlocked;
   return Expr(Parse(text));
@@ -375,12 +390,24 @@ PYBIND11_MODULE(_symdiff, m) {
 
   py::class_<Expr>(m, "Expr", kExprDoc)
       .def(py::init(&MakeExpr), py::arg("text"))
-      .def("__str__", &Str)
-      .def("__repr__", &Repr)
-      .def("derivative", &DerivativeOf, kExprDerivativeDoc)
-      .def("evaluate", &Evaluate, py::arg("x"), py::kw_only(),
-           py::arg("strict") = false, kEvaluateDoc)
-      .def("failures", &Failures, py::arg("xs"), kFailuresDoc);
+      .def("__str__", [](py::handle self) { return Str(ExprOf(self)); })
+      .def("__repr__", [](py::handle self) { return Repr(ExprOf(self)); })
+      .def(
+          "derivative",
+          [](py::handle self) { return DerivativeOf(ExprOf(self)); },
+          kExprDerivativeDoc)
+      .def(
+          "evaluate",
+          [](py::handle self, const py::object& x, bool strict) {
+            return Evaluate(ExprOf(self), x, strict);
+          },
+          py::arg("x"), py::kw_only(), py::arg("strict") = false, kEvaluateDoc)
+      .def(
+          "failures",
+          [](py::handle self, const py::object& xs) {
+            return Failures(ExprOf(self), xs);
+          },
+          py::arg("xs"), kFailuresDoc);
 
   m.def("derivative", &DerivativeText, py::arg("text"), kDerivativeDoc);
   m.def("value", &ValueAtZero, py::arg("text"), kValueDoc);
