@@ -24,22 +24,17 @@
 #include <vector>
 
 #include "expr_node.h"
-#include "line_loop.h"
+#include "line_report.h"
 #include "point_evaluator.h"
 
 namespace py = pybind11;
 
+using expr_internal::kDerivativeTextSize;
+using expr_internal::kLineTooLongMessage;
 using expr_internal::PointEvaluator;
+using expr_internal::SkipToRightHandSide;
 
 namespace {
-
-// The size of the buffer into which symdiff prints a derivative; a longer
-// text is cut and ends in "...".
-constexpr unsigned kDerivativeBufferSize = 1024;
-
-// The message of the line-too-long report, which is "Error " and the message.
-constexpr const char* kLineTooLongMessage =
-    kLineTooLongReport + sizeof("Error ") - 1;
 
 // What failed, named as MathError.stage names it. The programs report a
 // failure to parse or to evaluate with "Error ", a failure to differentiate
@@ -66,7 +61,7 @@ using Tree = std::unique_ptr<ExprNode>;
 // kMaxLineLength characters are rejected, and the text up to the last '=' is
 // skipped. Runs without the GIL.
 Tree Parse(const std::string& text) {
-  if (std::strlen(text.c_str()) > kMaxLineLength) {
+  if (expr_internal::IsTooLong(text.c_str())) {
     throw Failure{kLineTooLongMessage, kStageParse, -1};
   }
   try {
@@ -86,7 +81,7 @@ Tree Differentiate(const ExprNode& tree) {
 
 // The whole text of `tree`: the buffer grows until the text fits.
 std::string PrintWhole(const ExprNode& tree) {
-  for (unsigned size = kDerivativeBufferSize;; size *= 2) {
+  for (unsigned size = kDerivativeTextSize;; size *= 2) {
     const std::unique_ptr<char[]> buffer(new char[size]);
     buffer[0] = '\0';
     try {
@@ -111,6 +106,21 @@ class Expr {
  private:
   Tree tree_;
 };
+
+// The Expr of a method's self. One made by Expr.__new__ alone holds no
+// C++ object (pybind11 would hand over uninitialized memory): TypeError.
+const Expr& ExprOf(py::handle self) {
+  if (!py::isinstance<Expr>(self)) {
+    throw py::type_error("the method needs an Expr");
+  }
+  auto* instance = reinterpret_cast<py::detail::instance*>(self.ptr());
+  const py::detail::value_and_holder holder =
+      instance->get_value_and_holder(py::detail::get_type_info(typeid(Expr)));
+  if (!holder.holder_constructed()) {
+    throw py::type_error("Expr is not initialized: make it with Expr(text)");
+  }
+  return *holder.value_ptr<Expr>();
+}
 
 Expr MakeExpr(const std::string& text) {
   py::gil_scoped_release unlocked;
@@ -232,7 +242,7 @@ std::string DerivativeText(const std::string& text) {
   py::gil_scoped_release unlocked;
   const Tree tree = Parse(text);
   const Tree derivative = Differentiate(*tree);
-  char output[kDerivativeBufferSize] = "";
+  char output[kDerivativeTextSize] = "";
   try {
     derivative->Print(output, sizeof(output));
   } catch (const XMathException&) {
@@ -380,12 +390,24 @@ PYBIND11_MODULE(_symdiff, m) {
 
   py::class_<Expr>(m, "Expr", kExprDoc)
       .def(py::init(&MakeExpr), py::arg("text"))
-      .def("__str__", &Str)
-      .def("__repr__", &Repr)
-      .def("derivative", &DerivativeOf, kExprDerivativeDoc)
-      .def("evaluate", &Evaluate, py::arg("x"), py::kw_only(),
-           py::arg("strict") = false, kEvaluateDoc)
-      .def("failures", &Failures, py::arg("xs"), kFailuresDoc);
+      .def("__str__", [](py::handle self) { return Str(ExprOf(self)); })
+      .def("__repr__", [](py::handle self) { return Repr(ExprOf(self)); })
+      .def(
+          "derivative",
+          [](py::handle self) { return DerivativeOf(ExprOf(self)); },
+          kExprDerivativeDoc)
+      .def(
+          "evaluate",
+          [](py::handle self, const py::object& x, bool strict) {
+            return Evaluate(ExprOf(self), x, strict);
+          },
+          py::arg("x"), py::kw_only(), py::arg("strict") = false, kEvaluateDoc)
+      .def(
+          "failures",
+          [](py::handle self, const py::object& xs) {
+            return Failures(ExprOf(self), xs);
+          },
+          py::arg("xs"), kFailuresDoc);
 
   m.def("derivative", &DerivativeText, py::arg("text"), kDerivativeDoc);
   m.def("value", &ValueAtZero, py::arg("text"), kValueDoc);
