@@ -208,7 +208,7 @@ double ValueAt(const ExprNode& node, double x, Fault& fault,
 
 }  // namespace
 
-void SetMathFaultHook(MathFaultHook hook) { math_fault_hook = hook; }
+void symdiff::SetMathFaultHook(MathFaultHook hook) { math_fault_hook = hook; }
 
 double ExprNode::Evaluate(double x) const {
   Fault fault;
@@ -468,7 +468,7 @@ Evaluation Engine::EvaluateRule(NodeId id) {
 
 }  // namespace expr_internal
 
-double SnapToInteger(double v) {
+double symdiff::SnapToInteger(double v) {
   if (!std::isfinite(v)) {
     return v;
   }
