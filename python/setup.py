@@ -1,8 +1,8 @@
 """Builds the package symdiff: the expression library as a Python module.
 
-The library's sources, the programs' shared line helpers and the project
-version all come from the source tree around this directory, so the package
-is built from there (see pyproject.toml), never from a copy elsewhere.
+The library's sources and the project version come from the source tree
+around this directory, so the package is built from there (see
+pyproject.toml), never from a copy elsewhere.
 """
 
 import os
@@ -26,10 +26,9 @@ def project_version() -> str:
 
 
 def sources() -> list:
-    """The module, the library and the shared line helpers, relative to here."""
+    """The module and the library, relative to here."""
     files = [HERE / "src" / "module.cpp"]
     files += sorted((ROOT / "expr").glob("*.cpp"))
-    files += sorted((ROOT / "programs" / "common").glob("*.cpp"))
     return [os.path.relpath(path, HERE) for path in files]
 
 
@@ -50,7 +49,7 @@ setup(
         Pybind11Extension(
             "symdiff._symdiff",
             sources(),
-            include_dirs=["../expr", "../programs/common"],
+            include_dirs=["../expr"],
             define_macros=[("SYMDIFF_VERSION", '"{}"'.format(VERSION))],
             cxx_std=20,
             extra_compile_args=["-O3"],

@@ -6,12 +6,12 @@
 #include <new>
 #include <string_view>
 
-#include "engine.h"
 #include "expr_node.h"
 
 namespace {
 
-constexpr std::size_t kOutputBufferSize = 1024;
+using expr_internal::kLineTooLongReport;
+using expr_internal::kMaxLineLength;
 
 // What --version prints after its first line, "<name> <version>".
 constexpr char kVersionNotice[] =
@@ -59,23 +59,6 @@ LineRead ReadLine(std::FILE* in, char* buffer) {
   return length > kMaxLineLength ? LineRead::kTooLong : LineRead::kLine;
 }
 
-using expr_internal::Engine;
-using expr_internal::NodeId;
-
-// Parses the text after the last '=' into the engine; on failure appends
-// "Error %s" and returns false.
-bool Parse(Engine& engine, const char* line, NodeId& tree,
-           std::string& report) {
-  try {
-    tree = engine.Parse(SkipToRightHandSide(line));
-    return true;
-  } catch (const XMathException& error) {
-    report += "Error ";
-    report += error.message;
-    return false;
-  }
-}
-
 // Writes the one diagnostic of a failed run, "<name>: <what>: <reason>", to
 // standard error. Returns the exit status of the run, 1.
 int Fail(const char* program_name, const char* what, int error) {
@@ -112,84 +95,13 @@ int CloseOutput(const char* program_name, int status) {
 
 }  // namespace
 
-void ForgetEarlierLines() { expr_internal::ThreadEngine::Forget(); }
-
-const char* SkipToRightHandSide(const char* text) {
-  const char* start = std::strrchr(text, '=');
-  start = start != nullptr ? start + 1 : text;
-  while (*start == ' ') {
-    ++start;
-  }
-  return start;
-}
-
 void MathFaultHandler(const char* /*description*/) {
   throw XMathException(kMsgMath);
 }
 
-// Both handlers work on the library's internal form from the text to the
-// report, which prints the same as the public trees would.
-void ReportDerivative(const char* line, std::string& report) {
-  const expr_internal::ThreadEngine lease;
-  Engine& engine = *lease;
-  NodeId tree = expr_internal::kNoNode;
-  if (!Parse(engine, line, tree, report)) {
-    return;
-  }
-  try {
-    SimplifyEnabled = 1;
-    const NodeId derivative = engine.Differentiate(tree);
-    char output[kOutputBufferSize] = "";
-    try {
-      expr_internal::PrintGraph(engine.graph(), derivative, output,
-                                sizeof(output));
-    } catch (const XMathException&) {
-      // A text that does not fit is shown cut, ending in "...".
-    }
-    report += "<Derivative> ";
-    report += output;
-    report += '\n';
-  } catch (const XMathException& error) {
-    report += "Derivative cannot be found. ";
-    report += error.message;
-  }
-}
-
-void ReportValue(const char* line, std::string& report) {
-  const expr_internal::ThreadEngine lease;
-  Engine& engine = *lease;
-  NodeId tree = expr_internal::kNoNode;
-  if (!Parse(engine, line, tree, report)) {
-    return;
-  }
-  try {
-    const expr_internal::Evaluation evaluation = engine.EvaluateAtZero(tree);
-    if (evaluation.message != nullptr) {
-      report += "Error ";
-      report += evaluation.message;
-      return;
-    }
-    if (evaluation.Failed()) {
-      expr_internal::ThrowFault(evaluation);  // through the hook
-    }
-    const double value = SnapToInteger(evaluation.value);
-    char text[kFixedTextSize + 2] = "=";
-    const std::size_t length = FormatFixed(value, text + 1);
-    report.append(text, length + 1);
-    report += '\n';
-  } catch (const XMathException& error) {
-    report += "Error ";
-    report += error.message;
-  }
-}
-
 int HandleArgument(const LineLoop& loop, const char* argument) {
   std::string report;
-  if (std::strlen(argument) > kMaxLineLength) {
-    report = kLineTooLongReport;
-  } else {
-    loop.handle(argument, report);
-  }
+  expr_internal::ReportText(loop.handle, argument, report);
   return Emit(loop, report) ? 0 : 1;
 }
 
@@ -219,7 +131,7 @@ int HandleInput(const LineLoop& loop, std::FILE* in) {
   }
 }
 
-int RunLineLoop(int argc, char** argv, LineHandler handle,
+int RunLineLoop(int argc, char** argv, LineReport handle,
                 const char* program_name) {
   SetMathFaultHook(MathFaultHandler);
   const LineLoop loop = {handle, stdout, program_name};
@@ -231,7 +143,7 @@ int RunLineLoop(int argc, char** argv, LineHandler handle,
   }
 }
 
-int RunProgram(int argc, char** argv, LineHandler handle,
+int RunProgram(int argc, char** argv, LineReport handle,
                const ProgramInfo& info) {
   const LineLoop loop = {handle, stdout, info.name};
   const char* option = argc > 1 ? argv[1] : "";

@@ -18,6 +18,6 @@ constexpr char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunProgram(argc, argv, ReportDerivative,
+  return RunProgram(argc, argv, expr_internal::ReportDerivative,
                     {"symdiff", SYMDIFF_VERSION, kUsage});
 }

@@ -17,5 +17,6 @@ constexpr char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunProgram(argc, argv, ReportValue, {"test", SYMDIFF_VERSION, kUsage});
+  return RunProgram(argc, argv, expr_internal::ReportValue,
+                    {"test", SYMDIFF_VERSION, kUsage});
 }

@@ -24,22 +24,17 @@
 #include <vector>
 
 #include "expr_node.h"
-#include "line_loop.h"
+#include "line_report.h"
 #include "point_evaluator.h"
 
 namespace py = pybind11;
 
+using expr_internal::kDerivativeTextSize;
+using expr_internal::kLineTooLongMessage;
 using expr_internal::PointEvaluator;
+using expr_internal::SkipToRightHandSide;
 
 namespace {
-
-// The size of the buffer into which symdiff prints a derivative; a longer
-// text is cut and ends in "...".
-constexpr unsigned kDerivativeBufferSize = 1024;
-
-// The message of the line-too-long report, which is "Error " and the message.
-constexpr const char* kLineTooLongMessage =
-    kLineTooLongReport + sizeof("Error ") - 1;
 
 // What failed, named as MathError.stage names it. The programs report a
 // failure to parse or to evaluate with "Error ", a failure to differentiate
@@ -66,7 +61,7 @@ using Tree = std::unique_ptr<ExprNode>;
 // kMaxLineLength characters are rejected, and the text up to the last '=' is
 // skipped. Runs without the GIL.
 Tree Parse(const std::string& text) {
-  if (std::strlen(text.c_str()) > kMaxLineLength) {
+  if (expr_internal::IsTooLong(text.c_str())) {
     throw Failure{kLineTooLongMessage, kStageParse, -1};
   }
   try {
@@ -86,7 +81,7 @@ Tree Differentiate(const ExprNode& tree) {
 
 // The whole text of `tree`: the buffer grows until the text fits.
 std::string PrintWhole(const ExprNode& tree) {
-  for (unsigned size = kDerivativeBufferSize;; size *= 2) {
+  for (unsigned size = kDerivativeTextSize;; size *= 2) {
     const std::unique_ptr<char[]> buffer(new char[size]);
     buffer[0] = '\0';
     try {
@@ -232,7 +227,7 @@ std::string DerivativeText(const std::string& text) {
   py::gil_scoped_release unlocked;
   const Tree tree = Parse(text);
   const Tree derivative = Differentiate(*tree);
-  char output[kDerivativeBufferSize] = "";
+  char output[kDerivativeTextSize] = "";
   try {
     derivative->Print(output, sizeof(output));
   } catch (const XMathException&) {

@@ -20,6 +20,9 @@
 #include "line_loop.h"
 #include "test_util.h"
 
+using expr_internal::ReportDerivative;
+using expr_internal::ReportValue;
+
 namespace {
 
 struct AllocationCounter {
@@ -328,9 +331,9 @@ TEST(AllocFailureTest, SimplifyLeavesACompleteTreeOfTheSameValue) {
 // The programs' handlers must let std::bad_alloc through, whichever step it
 // hits, and never write a report for a line whose handling ran out of memory.
 TEST(AllocFailureTest, LineHandlersLetOutOfMemoryThrough) {
-  const LineHandler handlers[] = {ReportDerivative, ReportValue};
+  const LineReport handlers[] = {ReportDerivative, ReportValue};
   SetMathFaultHook(MathFaultHandler);
-  for (const LineHandler handle : handlers) {
+  for (const LineReport handle : handlers) {
     for (const char* text : kExpressions) {
       SCOPED_TRACE(text);
       const std::string line = std::string("y = ") + text;

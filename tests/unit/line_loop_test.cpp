@@ -14,6 +14,10 @@
 
 #include "test_util.h"
 
+using expr_internal::ReportDerivative;
+using expr_internal::ReportValue;
+using expr_internal::SkipToRightHandSide;
+
 namespace {
 
 TEST(SkipToRightHandSide, Cases) {
@@ -111,6 +115,48 @@ TEST(ReportDerivative, LongDerivativeIsCut) {
   EXPECT_LE(report.size(), head.size() + 1023 + 1);
 }
 
+// The results the front ends take without a report around them: the stage
+// where a line stopped decides the report's first words, and a failed
+// math-library call is a returned failure whether a hook is set or not.
+TEST(LineResults, StageAndMessage) {
+  using expr_internal::LineStage;
+  const struct {
+    const char* line;
+    LineStage derivative_stage;
+    LineStage value_stage;
+    const char* message;  // of the failing stage
+  } cases[] = {
+      {"y = x^2", LineStage::kDone, LineStage::kDone, ""},
+      {"(x", LineStage::kParse, LineStage::kParse,
+       "Exception: illegal parenthesis"},
+      {"abs(x)+1/0", LineStage::kDifferentiate, LineStage::kEvaluate, ""},
+      {"exp(1000)", LineStage::kDone, LineStage::kEvaluate, "Math exception"},
+      {"abs(x)", LineStage::kDifferentiate, LineStage::kDone,
+       "Exception: ABS presentes"},
+  };
+  for (const MathFaultHook hook : {MathFaultHook{nullptr}, &MathFaultHandler}) {
+    SetMathFaultHook(hook);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.line);
+      std::string text = "kept?";
+      const expr_internal::LineFailure derivative =
+          expr_internal::DerivativeOf(c.line, text);
+      EXPECT_EQ(derivative.stage, c.derivative_stage);
+      EXPECT_EQ(text.empty(), derivative.Failed());
+      double value = -1.0;
+      const expr_internal::LineFailure evaluation =
+          expr_internal::ValueOf(c.line, value);
+      EXPECT_EQ(evaluation.stage, c.value_stage);
+      if (*c.message != '\0') {
+        const auto& failed =
+            derivative.Failed() ? derivative.message : evaluation.message;
+        EXPECT_EQ(failed, c.message);
+      }
+    }
+  }
+  SetMathFaultHook(nullptr);
+}
+
 // Streams whose reads and writes fail on cue, for the faults that files and
 // pipes give only under conditions a test cannot set up: each read hands out
 // the next piece of the input and fails with `error` after the last one (0:
@@ -176,7 +222,7 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunInput(LineHandler handle, ScriptedStream& input,
+Outcome RunInput(LineReport handle, ScriptedStream& input,
                  ScriptedStream& output) {
   std::FILE* in = Open(input, "r");
   std::FILE* out = Open(output, "w");
