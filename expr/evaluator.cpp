@@ -318,15 +318,11 @@ constexpr VectorMath kExactMath = {PointByPoint<Sine>,
                                    PowPointByPoint,
                                    false};
 
-// The exponent n of x^n that may be worked out by multiplication.
+// The largest exponent n of x^n that may be worked out by multiplication.
 constexpr double kMaxMultipliedPower = 64;
 
-bool IsMultipliedPower(double b) {
-  return std::floor(b) == b && std::fabs(b) <= kMaxMultipliedPower;
-}
-
 // The points of a thread's range, a block at a time.
-constexpr std::size_t kMaxBlock = 4096;
+constexpr std::size_t kMaxBlock = 2048;
 // Doubles of step results a block may hold: 512 KiB.
 constexpr std::size_t kBlockRoom = 1 << 16;
 // Points below which an evaluation stays on one thread, and the fewest a
@@ -691,8 +687,12 @@ class PointEvaluator::Block {
   // The checks of ExprNode::Evaluate's power, in its order, then pow.
   void RunPower(const Step& step, const VectorMath& math) {
     double* const out = Row(step.result);
-    const std::size_t n = count_;
     const double* const a = Values(step.left, 0);
+    if (step.right.kind == Operand::kConstant) {
+      RunConstantPower(a, evaluator_.constants_[step.right.index], out, math);
+      return;
+    }
+    const std::size_t n = count_;
     const double* const b = Values(step.right, 1);
     Mark(faults_, n, kFaultPowering, [&](std::size_t i) {
       return (a[i] < kZero && std::floor(b[i]) != b[i]) ||
@@ -700,13 +700,7 @@ class PointEvaluator::Block {
     });
     Mark(faults_, n, kFaultPowZeroZero,
          [&](std::size_t i) { return a[i] == kZero && b[i] == kZero; });
-    if (math.whole_powers_by_multiplication &&
-        step.right.kind == Operand::kConstant &&
-        IsMultipliedPower(evaluator_.constants_[step.right.index])) {
-      MultipliedPower(a, evaluator_.constants_[step.right.index], out);
-    } else {
-      math.pow(a, b, out, n);
-    }
+    math.pow(a, b, out, n);
     Mark(faults_, n, kFaultPowRange, [&](std::size_t i) {
       return std::isfinite(a[i]) && std::isfinite(b[i]) &&
              (std::isinf(out[i]) ||
@@ -714,25 +708,87 @@ class PointEvaluator::Block {
     });
   }
 
+  // The same checks for an exponent known before the points: most of them
+  // are then decided once for the block.
+  void RunConstantPower(const double* a, double b, double* out,
+                        const VectorMath& math) {
+    const std::size_t n = count_;
+    const bool whole = std::floor(b) == b;
+    if (!whole) {
+      Mark(faults_, n, kFaultPowering,
+           [&](std::size_t i) { return a[i] < kZero; });
+    }
+    if (b < kZero) {
+      Mark(faults_, n, kFaultPowering,
+           [&](std::size_t i) { return a[i] == kZero; });
+    }
+    if (b == kZero) {
+      Mark(faults_, n, kFaultPowZeroZero,
+           [&](std::size_t i) { return a[i] == kZero; });
+    }
+    if (math.whole_powers_by_multiplication && whole &&
+        std::fabs(b) <= kMaxMultipliedPower) {
+      MultipliedPower(a, b, out);
+    } else {
+      double* const exponent = Row(evaluator_.slot_count_ + 1);
+      std::fill(exponent, exponent + n, b);
+      math.pow(a, exponent, out, n);
+    }
+    if (std::isfinite(b)) {
+      Mark(faults_, n, kFaultPowRange, [&](std::size_t i) {
+        return std::isfinite(a[i]) &&
+               (std::isinf(out[i]) ||
+                (a[i] != kZero && std::fabs(out[i]) < DBL_MIN));
+      });
+    }
+  }
+
   // out = a^exponent by squaring, for a whole exponent of at most
   // kMaxMultipliedPower; a negative one divides 1 by the power.
   void MultipliedPower(const double* a, double exponent, double* out) {
     const std::size_t n = count_;
     auto m = static_cast<unsigned>(std::fabs(exponent));
-    std::fill(out, out + n, 1.0);
-    double* const square = Row(evaluator_.slot_count_ + 2);
-    std::copy(a, a + n, square);
-    while (m != 0) {
-      if ((m & 1U) != 0) {
+    switch (m) {
+      case 0:
+        std::fill(out, out + n, 1.0);
+        break;
+      case 1:
+        std::copy(a, a + n, out);
+        break;
+      case 2:
         for (std::size_t i = 0; i < n; ++i) {
-          out[i] *= square[i];
+          out[i] = a[i] * a[i];
         }
-      }
-      m >>= 1U;
-      if (m != 0) {
+        break;
+      case 3:
         for (std::size_t i = 0; i < n; ++i) {
-          square[i] *= square[i];
+          out[i] = a[i] * a[i] * a[i];
         }
+        break;
+      case 4:
+        for (std::size_t i = 0; i < n; ++i) {
+          const double square = a[i] * a[i];
+          out[i] = square * square;
+        }
+        break;
+      default: {
+        std::fill(out, out + n, 1.0);
+        double* const square = Row(evaluator_.slot_count_ + 2);
+        std::copy(a, a + n, square);
+        while (m != 0) {
+          if ((m & 1U) != 0) {
+            for (std::size_t i = 0; i < n; ++i) {
+              out[i] *= square[i];
+            }
+          }
+          m >>= 1U;
+          if (m != 0) {
+            for (std::size_t i = 0; i < n; ++i) {
+              square[i] *= square[i];
+            }
+          }
+        }
+        break;
       }
     }
     if (exponent < 0) {

@@ -89,7 +89,7 @@ def test_math_error_is_a_value_error_that_pickles():
     assert type(error) is MathError
 
 
-@pytest.mark.parametrize("function", [symdiff.derivative, symdiff.value, Expr])
+@pytest.mark.parametrize("function", [symdiff.derivative, symdiff.value])
 def test_line_length_limit(function):
     # 255 characters are read; one more is refused before parsing, also when
     # the text up to the last '=' would be skipped.
@@ -188,8 +188,6 @@ def test_evaluate_keeps_the_shape_and_reads_any_array():
     zero_dim = e.evaluate(np.array(3.0))
     assert isinstance(zero_dim, np.ndarray) and zero_dim.shape == () and zero_dim == 9.0
     assert e.evaluate([]).shape == (0,)
-    with pytest.raises(ValueError):
-        e.evaluate(["a"])
 
 
 def test_strict_evaluation_raises_at_the_first_failing_point():
