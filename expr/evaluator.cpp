@@ -991,8 +991,10 @@ Evaluation Engine::EvaluateAtZero(NodeId id) {
     return evaluations_[known];
   }
   const Evaluation result = EvaluateRule(id);
-  MemoOf(id).evaluation = static_cast<std::uint32_t>(evaluations_.size());
+  // Kept first and recorded after, so that a failure to keep it records
+  // nothing.
   evaluations_.push_back(result);
+  MemoOf(id).evaluation = static_cast<std::uint32_t>(evaluations_.size() - 1);
   return result;
 }
 

@@ -80,7 +80,9 @@ static_assert(std::size(kFunctionNames) == 11);
 inline constexpr double kZero = 0.0;
 
 // Gates ExprNode::Simplify: while it is 0, simplification does nothing.
-// Exported, so that a program and the shared library share one switch.
+// Exported, so that a program and the shared library share one switch. Each
+// operation reads it once, when it starts. Writing it while another thread
+// runs an operation is a data race.
 SYMDIFF_EXPR_API inline int SimplifyEnabled = 1;
 
 // The values the names e and pi stand for: ten significant digits, not the

@@ -3,6 +3,7 @@
 // CombineTerms (term_combination.cpp) gathers like terms and factors, and
 // Denormalize writes negative coefficients back as subtraction. Each pass is
 // post-order: the children first, then the node's own rule.
+#include <exception>
 #include <memory>
 
 #include "engine.h"
@@ -23,6 +24,8 @@ Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
 }
 
 void Engine::Reset() {
+  // The graph first: clearing it either succeeds or leaves it as it was,
+  // and nothing after it can fail.
   graph_.Clear();
   memo_.clear();
   evaluations_.clear();
@@ -40,7 +43,8 @@ thread_local std::unique_ptr<Engine> thread_engine;
 
 }  // namespace
 
-ThreadEngine::ThreadEngine() : engine_(nullptr) {
+ThreadEngine::ThreadEngine(int simplify_enabled)
+    : exceptions_(std::uncaught_exceptions()) {
   if (thread_engine == nullptr) {
     thread_engine = std::make_unique<Engine>();
   }
@@ -49,12 +53,24 @@ ThreadEngine::ThreadEngine() : engine_(nullptr) {
     engine_ = fresh_.get();
   } else {
     engine_ = thread_engine.get();
-    engine_->StartOperation(kKeptNodes);
+  }
+  try {
+    engine_->StartOperation(kKeptNodes, simplify_enabled);
+  } catch (...) {
+    if (fresh_ == nullptr) {
+      thread_engine.reset();
+    }
+    throw;
   }
   engine_->busy_ = true;
 }
 
-ThreadEngine::~ThreadEngine() { engine_->busy_ = false; }
+ThreadEngine::~ThreadEngine() {
+  engine_->busy_ = false;
+  if (std::uncaught_exceptions() > exceptions_ && fresh_ == nullptr) {
+    thread_engine.reset();
+  }
+}
 
 void ThreadEngine::Forget() {
   if (thread_engine != nullptr && !thread_engine->busy_) {
@@ -63,7 +79,7 @@ void ThreadEngine::Forget() {
 }
 
 NodeId Engine::Simplify(NodeId id) {
-  if (SimplifyEnabled == 0) {
+  if (simplify_enabled_ == 0) {
     return id;
   }
   return Remembered(id, &Memo::simplified, [this, id] {
@@ -219,11 +235,12 @@ namespace {
 using expr_internal::Engine;
 using expr_internal::NodeId;
 
-// Runs one pass of a fresh engine over the tree and rewrites the tree in
-// place, its root staying where it is. The tree is left as it was when the
-// pass fails.
-ExprNode* RewriteInPlace(ExprNode& root, NodeId (Engine::*pass)(NodeId)) {
-  const expr_internal::ThreadEngine engine;
+// Runs one pass of the thread's engine over the tree and rewrites the tree
+// in place, its root staying where it is. The tree is left as it was when
+// the pass fails.
+ExprNode* RewriteInPlace(ExprNode& root, NodeId (Engine::*pass)(NodeId),
+                         int simplify_enabled = SimplifyEnabled) {
+  const expr_internal::ThreadEngine engine(simplify_enabled);
   const NodeId before = engine->graph().Import(root, false);
   const NodeId after = ((*engine).*pass)(before);
   if (after != before) {
@@ -235,10 +252,11 @@ ExprNode* RewriteInPlace(ExprNode& root, NodeId (Engine::*pass)(NodeId)) {
 }  // namespace
 
 ExprNode* ExprNode::Simplify() {
-  if (SimplifyEnabled == 0) {
+  const int enabled = SimplifyEnabled;
+  if (enabled == 0) {
     return this;
   }
-  return RewriteInPlace(*this, &Engine::Simplify);
+  return RewriteInPlace(*this, &Engine::Simplify, enabled);
 }
 
 ExprNode* ExprNode::Normalize() {

@@ -294,6 +294,21 @@ class Expr {
   std::unique_ptr<Lazy> evaluator_;
 };
 
+// The Expr of a method's self. One made by Expr.__new__ alone holds no
+// C++ object (pybind11 would hand over uninitialized memory): TypeError.
+const Expr& ExprOf(py::handle self) {
+  if (!py::isinstance<Expr>(self)) {
+    throw py::type_error("the method needs an Expr");
+  }
+  auto* instance = reinterpret_cast<py::detail::instance*>(self.ptr());
+  const py::detail::value_and_holder holder =
+      instance->get_value_and_holder(py::detail::get_type_info(typeid(Expr)));
+  if (!holder.holder_constructed()) {
+    throw py::type_error("Expr is not initialized: make it with Expr(text)");
+  }
+  return *holder.value_ptr<Expr>();
+}
+
 // Parses `text` as the programs parse a line, the text up to the last '='
 // skipped, but up to the library's own limit of kMaxTextLength characters.
 Expr MakeExpr(const std::string& text) {
@@ -689,41 +704,61 @@ PYBIND11_MODULE(_symdiff, m) {
     }
   });
 
+  // Every method reaches its Expr through ExprOf, which refuses one that
+  // Expr.__new__ made without __init__ or __setstate__.
+  const auto evaluate = [](py::handle self, const py::object& x, bool strict,
+                           bool exact, const py::object& threads,
+                           const py::object& out) {
+    return Evaluate(ExprOf(self), x, strict, exact, threads, out);
+  };
   py::class_<Expr>(m, "Expr", kExprDoc)
       .def(py::init(&MakeExpr), py::arg("text"))
-      .def("__str__", &Str)
-      .def("__repr__", &Repr)
+      .def("__str__", [](py::handle self) { return Str(ExprOf(self)); })
+      .def("__repr__", [](py::handle self) { return Repr(ExprOf(self)); })
       .def("__eq__",
-           [](const Expr& a, const py::object& b) -> py::object {
-             if (!py::isinstance<Expr>(b)) {
+           [](py::handle self, const py::object& other) -> py::object {
+             if (!py::isinstance<Expr>(other)) {
                return py::reinterpret_borrow<py::object>(Py_NotImplemented);
              }
-             return py::bool_(a.bytes() == b.cast<const Expr&>().bytes());
+             return py::bool_(ExprOf(self).bytes() == ExprOf(other).bytes());
            })
       .def("__hash__",
-           [](const Expr& e) { return py::hash(py::bytes(e.bytes())); })
-      .def("__copy__", &CopyOf)
+           [](py::handle self) {
+             return py::hash(py::bytes(ExprOf(self).bytes()));
+           })
+      .def("__copy__", [](py::handle self) { return CopyOf(ExprOf(self)); })
       .def("__deepcopy__",
-           [](const Expr& e, const py::object&) { return CopyOf(e); })
+           [](py::handle self, const py::object&) {
+             return CopyOf(ExprOf(self));
+           })
       .def(py::pickle(
-          [](const Expr& e) { return py::make_tuple(py::bytes(e.bytes())); },
+          [](py::handle self) {
+            return py::make_tuple(py::bytes(ExprOf(self).bytes()));
+          },
           [](const py::tuple& state) {
             if (state.size() != 1 || !py::isinstance<py::bytes>(state[0])) {
               throw py::value_error("the state is no pickled symdiff.Expr");
             }
             return Expr(TreeReader(state[0].cast<std::string>()).ReadAll());
           }))
-      .def("derivative", &NthDerivative, py::arg("n") = 1, kExprDerivativeDoc)
-      .def("evaluate", &Evaluate, py::arg("x"), py::kw_only(),
+      .def(
+          "derivative",
+          [](py::handle self, int n) { return NthDerivative(ExprOf(self), n); },
+          py::arg("n") = 1, kExprDerivativeDoc)
+      .def("evaluate", evaluate, py::arg("x"), py::kw_only(),
            py::arg("strict") = false, py::arg("exact") = true,
            py::arg("threads") = py::none(), py::arg("out") = py::none(),
            kEvaluateDoc)
-      .def("__call__", &Evaluate, py::arg("x"), py::kw_only(),
+      .def("__call__", evaluate, py::arg("x"), py::kw_only(),
            py::arg("strict") = false, py::arg("exact") = true,
            py::arg("threads") = py::none(), py::arg("out") = py::none(),
            "e(x, ...) is e.evaluate(x, ...).")
-      .def("failures", &Failures, py::arg("xs"), py::kw_only(),
-           py::arg("exact") = true, kFailuresDoc);
+      .def(
+          "failures",
+          [](py::handle self, const py::object& xs, bool exact) {
+            return Failures(ExprOf(self), xs, exact);
+          },
+          py::arg("xs"), py::kw_only(), py::arg("exact") = true, kFailuresDoc);
 
   m.def("derivative", &DerivativeText, py::arg("text"), kDerivativeDoc);
   m.def("value", &ValueAtZero, py::arg("text"), kValueDoc);

@@ -5,7 +5,7 @@ The tests that compare the module with the programs need the programs and
 the source tree; CTest and CI name them in the environment:
 
     SYMDIFF_PROGRAM_DIR  directory with the built programs symdiff and test
-    SYMDIFF_SOURCE_DIR   the source tree (tests/e2e, README.md, CMakeLists.txt)
+    SYMDIFF_SOURCE_DIR   the source tree (tests/e2e, python/README.md, CMakeLists.txt)
     SYMDIFF_CORPUS_GEN   the corpus generator bench/corpus_gen, when built
 
 A test whose inputs are not named is skipped, and says so.

@@ -39,7 +39,7 @@ class Expr:
         out: None = ...,
     ) -> float: ...
     @overload
-    def evaluate(
+    def evaluate(  # type: ignore[misc]
         self,
         x: npt.NDArray[np.float32],
         *,
@@ -69,7 +69,7 @@ class Expr:
         out: None = ...,
     ) -> float: ...
     @overload
-    def __call__(
+    def __call__(  # type: ignore[misc]
         self,
         x: npt.NDArray[np.float32],
         *,
