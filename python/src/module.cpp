@@ -30,9 +30,11 @@
 
 #include "expr_node.h"
 #include "fast_math.h"
+#include "latex.h"
 #include "line_report.h"
 #include "node_internal.h"
 #include "point_evaluator.h"
+#include "syntax_hints.h"
 
 namespace py = pybind11;
 
@@ -551,9 +553,11 @@ py::handle math_error_type;
 
 // Help for a text that did not parse, or None.
 py::object HintFor(const std::string& text, const std::string& message) {
-  (void)text;
-  (void)message;
-  return py::none();
+  const SyntaxHelp help = HelpForLine(text, message);
+  if (help.hint.empty()) {
+    return py::none();
+  }
+  return py::str(help.hint);
 }
 
 void RaiseMathError(const Failure& failure) {
@@ -670,6 +674,16 @@ processor has AVX2; the same domain checks, so the same failing points
 except at the very edge of an overflow.
 )doc";
 
+constexpr char kLatexDoc[] = R"doc(
+latex() -> str
+
+The expression as LaTeX math, without enclosing "$", for KaTeX or MathJax;
+notebooks show an Expr typeset through _repr_latex_.
+
+>>> Expr("x^2/(1+x)").latex()
+'\\frac{x^{2}}{1+x}'
+)doc";
+
 constexpr char kFailuresDoc[] = R"doc(
 failures(xs: ArrayLike, *, exact: bool = True) -> dict[int, str]
 
@@ -725,6 +739,20 @@ PYBIND11_MODULE(_symdiff, m) {
       .def("__hash__",
            [](py::handle self) {
              return py::hash(py::bytes(ExprOf(self).bytes()));
+           })
+      .def(
+          "latex",
+          [](py::handle self) {
+            const Expr& expr = ExprOf(self);
+            py::gil_scoped_release unlocked;
+            return LatexOf(expr.tree());
+          },
+          kLatexDoc)
+      .def("_repr_latex_",
+           [](py::handle self) {
+             const Expr& expr = ExprOf(self);
+             py::gil_scoped_release unlocked;
+             return "$" + LatexOf(expr.tree()) + "$";
            })
       .def("__copy__", [](py::handle self) { return CopyOf(ExprOf(self)); })
       .def("__deepcopy__",
