@@ -547,6 +547,38 @@ double ValueAtZero(const std::string& text) {
   }
 }
 
+// What the program `program` writes for one line of its standard input, the
+// line with its "\n" or "\r\n" or, at the end of the input, without; None
+// for a line that ends the input ("q..."). Runs without the GIL.
+py::object LineReport(const std::string& line, const std::string& program) {
+  expr_internal::LineReport handle = nullptr;
+  if (program == "symdiff") {
+    handle = expr_internal::ReportDerivative;
+  } else if (program == "test") {
+    handle = expr_internal::ReportValue;
+  } else {
+    throw py::value_error("program must be \"symdiff\" or \"test\"");
+  }
+  std::size_t length = line.size();
+  if (length > 0 && line[length - 1] == '\n') {
+    --length;
+    if (length > 0 && line[length - 1] == '\r') {
+      --length;
+    }
+  }
+  std::string report;
+  if (length > expr_internal::kMaxLineLength) {
+    report = expr_internal::kLineTooLongReport;  // even after a 'q'
+  } else if (length > 0 && line[0] == 'q') {
+    return py::none();
+  } else {
+    const std::string text = line.substr(0, length);
+    py::gil_scoped_release unlocked;
+    handle(text.c_str(), report);
+  }
+  return py::bytes(report);
+}
+
 // symdiff._errors.MathError, looked up when the module is loaded and held
 // for the life of the process.
 py::handle math_error_type;
@@ -609,6 +641,22 @@ test prints "Error MESSAGE" for both).
 
 >>> value("cos(x)+2^3^2")
 65.0
+)doc";
+
+constexpr char kLineReportDoc[] = R"doc(
+line_report(line: str | bytes, program: str = "symdiff") -> bytes | None
+
+The bytes that the program ("symdiff" or "test") writes for `line`, one
+line of its standard input, with its "\n" or "\r\n" (a str is encoded as
+UTF-8; read files as latin-1 to keep their bytes): a line of more than 255
+characters is refused as too long, a line that begins with "q" ends the
+input, which gives None. Joining the reports of a file's lines up to the
+first None gives the program's whole output for the file.
+
+>>> line_report("x^3\n"), line_report("ln(0)\n", "test")
+(b'<Derivative> 3*x^2\n', b'Error ln(x): x must be in (0;+~)')
+>>> line_report("quit\n") is None
+True
 )doc";
 
 constexpr char kExprDoc[] = R"doc(
@@ -790,5 +838,7 @@ PYBIND11_MODULE(_symdiff, m) {
 
   m.def("derivative", &DerivativeText, py::arg("text"), kDerivativeDoc);
   m.def("value", &ValueAtZero, py::arg("text"), kValueDoc);
+  m.def("line_report", &LineReport, py::arg("line"),
+        py::arg("program") = "symdiff", kLineReportDoc);
   m.attr("_fast_math") = FastMathName();
 }
