@@ -46,7 +46,7 @@ SLEEF = sleef()
 ParallelCompile("SYMDIFF_BUILD_JOBS").install()
 
 setup(
-    name="symdiff",
+    name="symdiff-expr",
     version=VERSION,
     description="Derivatives and values of expressions in x (the symdiff library)",
     python_requires=">=3.9",
