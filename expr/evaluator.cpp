@@ -264,22 +264,25 @@ struct Broadcast {
 
 // Sets faults[i] to `code` at every point not failed before where
 // cond(i) holds; the points are first scanned without a branch, since most
-// blocks hold no failure at all.
+// blocks hold no failure at all. Returns whether cond held anywhere.
 template <class Condition>
-void Mark(FaultCode* faults, std::size_t count, FaultCode code,
+bool Mark(FaultCode* faults, std::size_t count, FaultCode code,
           Condition cond) {
-  unsigned any = 0;
+  // A double, not a flag: the compiler turns this loop into vector code
+  // only when the mask and the points are as wide.
+  double any = 0.0;
   for (std::size_t i = 0; i < count; ++i) {
-    any |= cond(i) ? 1U : 0U;
+    any = cond(i) ? 1.0 : any;
   }
-  if (any == 0) {
-    return;
+  if (any == 0.0) {
+    return false;
   }
   for (std::size_t i = 0; i < count; ++i) {
     if (faults[i] == kNoFault && cond(i)) {
       faults[i] = code;
     }
   }
+  return true;
 }
 
 template <double (*kFunction)(double)>
@@ -317,6 +320,13 @@ constexpr VectorMath kExactMath = {PointByPoint<Sine>,
                                    PointByPoint<Exponential>,
                                    PowPointByPoint,
                                    false};
+
+// The checks of a block as comparisons alone, which the compiler turns
+// into vector code; IsBlockRangeError is IsRangeError's test of a result.
+bool IsFinite(double a) { return std::fabs(a) <= DBL_MAX; }
+bool IsInfinite(double a) { return std::fabs(a) > DBL_MAX; }
+bool IsTiny(double a) { return std::fabs(a) < DBL_MIN; }
+bool IsBlockRangeError(double r) { return IsInfinite(r) | IsTiny(r); }
 
 // The largest exponent n of x^n that may be worked out by multiplication.
 constexpr double kMaxMultipliedPower = 64;
@@ -590,6 +600,9 @@ class PointEvaluator::Block {
         room_(room),
         stride_(stride) {}
 
+  // Whether a point of the block has failed.
+  bool faulted() const { return faulted_; }
+
   void Run(const Step& step, const VectorMath& math) {
     switch (step.kind) {
       case Step::kOperator:
@@ -599,8 +612,8 @@ class PointEvaluator::Block {
         RunFunction(step, math);
         break;
       case Step::kFailure:
-        Mark(faults_, count_, static_cast<FaultCode>(step.code),
-             [](std::size_t) { return true; });
+        MarkFaults(count_, static_cast<FaultCode>(step.code),
+                   [](std::size_t) { return true; });
         break;
     }
   }
@@ -623,6 +636,11 @@ class PointEvaluator::Block {
 
  private:
   double* Row(std::uint32_t slot) const { return room_ + slot * stride_; }
+
+  template <class Condition>
+  void MarkFaults(std::size_t count, FaultCode code, Condition cond) {
+    faulted_ = Mark(faults_, count, code, cond) || faulted_;
+  }
 
   // Calls f with the two operands as Array or Broadcast, so that a number
   // of the tree is a register in the loop rather than a row of memory.
@@ -671,8 +689,8 @@ class PointEvaluator::Block {
         break;
       case Divide:
         WithOperands(step, [&](auto a, auto b) {
-          Mark(faults_, n, kFaultDivision,
-               [&](std::size_t i) { return b[i] == kZero; });
+          MarkFaults(n, kFaultDivision,
+                     [=](std::size_t i) { return b[i] == kZero; });
           for (std::size_t i = 0; i < n; ++i) {
             out[i] = a[i] / b[i];
           }
@@ -694,17 +712,16 @@ class PointEvaluator::Block {
     }
     const std::size_t n = count_;
     const double* const b = Values(step.right, 1);
-    Mark(faults_, n, kFaultPowering, [&](std::size_t i) {
+    MarkFaults(n, kFaultPowering, [=](std::size_t i) {
       return (a[i] < kZero && std::floor(b[i]) != b[i]) ||
              (a[i] == kZero && b[i] < kZero);
     });
-    Mark(faults_, n, kFaultPowZeroZero,
-         [&](std::size_t i) { return a[i] == kZero && b[i] == kZero; });
+    MarkFaults(n, kFaultPowZeroZero,
+               [=](std::size_t i) { return a[i] == kZero && b[i] == kZero; });
     math.pow(a, b, out, n);
-    Mark(faults_, n, kFaultPowRange, [&](std::size_t i) {
-      return std::isfinite(a[i]) && std::isfinite(b[i]) &&
-             (std::isinf(out[i]) ||
-              (a[i] != kZero && std::fabs(out[i]) < DBL_MIN));
+    MarkFaults(n, kFaultPowRange, [=](std::size_t i) {
+      return IsFinite(a[i]) & IsFinite(b[i]) &
+             (IsInfinite(out[i]) | ((a[i] != kZero) & IsTiny(out[i])));
     });
   }
 
@@ -715,16 +732,16 @@ class PointEvaluator::Block {
     const std::size_t n = count_;
     const bool whole = std::floor(b) == b;
     if (!whole) {
-      Mark(faults_, n, kFaultPowering,
-           [&](std::size_t i) { return a[i] < kZero; });
+      MarkFaults(n, kFaultPowering,
+                 [=](std::size_t i) { return a[i] < kZero; });
     }
     if (b < kZero) {
-      Mark(faults_, n, kFaultPowering,
-           [&](std::size_t i) { return a[i] == kZero; });
+      MarkFaults(n, kFaultPowering,
+                 [=](std::size_t i) { return a[i] == kZero; });
     }
     if (b == kZero) {
-      Mark(faults_, n, kFaultPowZeroZero,
-           [&](std::size_t i) { return a[i] == kZero; });
+      MarkFaults(n, kFaultPowZeroZero,
+                 [=](std::size_t i) { return a[i] == kZero; });
     }
     if (math.whole_powers_by_multiplication && whole &&
         std::fabs(b) <= kMaxMultipliedPower) {
@@ -735,10 +752,9 @@ class PointEvaluator::Block {
       math.pow(a, exponent, out, n);
     }
     if (std::isfinite(b)) {
-      Mark(faults_, n, kFaultPowRange, [&](std::size_t i) {
-        return std::isfinite(a[i]) &&
-               (std::isinf(out[i]) ||
-                (a[i] != kZero && std::fabs(out[i]) < DBL_MIN));
+      MarkFaults(n, kFaultPowRange, [=](std::size_t i) {
+        return IsFinite(a[i]) &
+               (IsInfinite(out[i]) | ((a[i] != kZero) & IsTiny(out[i])));
       });
     }
   }
@@ -802,54 +818,53 @@ class PointEvaluator::Block {
     double* const out = Row(step.result);
     const std::size_t n = count_;
     const double* const a = Values(step.left, 0);
-    const auto trigonometric = [&](std::size_t i) {
+    const auto trigonometric = [=](std::size_t i) {
       return std::fabs(a[i]) >= 0x1p63;
     };
-    const auto outside_unit = [&](std::size_t i) {
+    const auto outside_unit = [=](std::size_t i) {
       return std::fabs(a[i]) > 1;
     };
-    const auto not_positive = [&](std::size_t i) { return a[i] <= kZero; };
+    const auto not_positive = [=](std::size_t i) { return a[i] <= kZero; };
     switch (step.code) {
       case Sin:
-        Mark(faults_, n, kFaultSin, trigonometric);
+        MarkFaults(n, kFaultSin, trigonometric);
         math.sin(a, out, n);
         break;
       case Cos:
-        Mark(faults_, n, kFaultCos, trigonometric);
+        MarkFaults(n, kFaultCos, trigonometric);
         math.cos(a, out, n);
         break;
       case Tg:
         // Exactly +-pi/2 as written with the held value of pi.
-        Mark(faults_, n, kFaultTgDomain, [&](std::size_t i) {
+        MarkFaults(n, kFaultTgDomain, [=](std::size_t i) {
           return std::fabs((a[i] + a[i]) / kPi) == 1.0;
         });
-        Mark(faults_, n, kFaultTan, trigonometric);
+        MarkFaults(n, kFaultTan, trigonometric);
         math.tan(a, out, n);
         break;
       case Arcsin:
-        Mark(faults_, n, kFaultArcsinDomain, outside_unit);
+        MarkFaults(n, kFaultArcsinDomain, outside_unit);
         math.asin(a, out, n);
         break;
       case Arccos:
-        Mark(faults_, n, kFaultArccosDomain, outside_unit);
+        MarkFaults(n, kFaultArccosDomain, outside_unit);
         math.acos(a, out, n);
         break;
       case Arctg:
         math.atan(a, out, n);
         break;
       case Ln:
-        Mark(faults_, n, kFaultLnDomain, not_positive);
+        MarkFaults(n, kFaultLnDomain, not_positive);
         math.log(a, out, n);
         break;
       case Lg:
-        Mark(faults_, n, kFaultLgDomain, not_positive);
+        MarkFaults(n, kFaultLgDomain, not_positive);
         math.log10(a, out, n);
         break;
       case Exp:
         math.exp(a, out, n);
-        Mark(faults_, n, kFaultExpRange, [&](std::size_t i) {
-          return std::isfinite(a[i]) &&
-                 (std::isinf(out[i]) || std::fabs(out[i]) < DBL_MIN);
+        MarkFaults(n, kFaultExpRange, [=](std::size_t i) {
+          return IsFinite(a[i]) & IsBlockRangeError(out[i]);
         });
         break;
       default:  // Abs: the reader makes no step of another code
@@ -866,6 +881,7 @@ class PointEvaluator::Block {
   FaultCode* faults_;
   double* room_;
   std::size_t stride_;
+  bool faulted_ = false;
 };
 
 void PointEvaluator::RunBlock(const double* xs, std::size_t count,
@@ -878,6 +894,10 @@ void PointEvaluator::RunBlock(const double* xs, std::size_t count,
     block.Run(step, math);
   }
   const double* const result = block.Values(result_, 0);
+  if (!block.faulted()) {
+    std::copy(result, result + count, values);
+    return;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     values[i] = faults[i] == kNoFault
                     ? result[i]
