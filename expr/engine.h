@@ -1,10 +1,17 @@
 // The rules of the library, run on the interned graph: parsing, the four
 // simplification passes, term combination, the derivative and evaluation at
 // x = 0. Each rule is a pure function from a node to a node, since its result
-// depends on nothing but the structure of the subtree it is given; the engine
-// therefore works out each result once per node and looks it up afterwards.
-// An engine lives for one operation (or one line of a program), and its memory
-// goes with it.
+// depends on nothing but the structure of the subtree it is given and the
+// simplification switch; the engine therefore works out each result once per
+// node and looks it up afterwards.
+//
+// Each thread keeps one engine across its operations and lines
+// (ThreadEngine, engine.cpp), so that a later line looks up what earlier
+// ones worked out. It starts afresh when it holds more than kKeptNodes nodes
+// (fewer with many threads), when the switch changes, and after an operation
+// that left by an exception; a fresh engine serves an operation started from
+// within another. The rules are defined in their own files: parser.cpp,
+// simplifier.cpp, term_combination.cpp, differentiator.cpp, evaluator.cpp.
 #ifndef SYMDIFF_EXPR_ENGINE_H_
 #define SYMDIFF_EXPR_ENGINE_H_
 
@@ -55,13 +62,7 @@ class Engine {
   // switch differs from the one its results were worked out with, and once
   // the graph holds more than `kept_nodes` nodes, so that its memory stays
   // bounded.
-  void StartOperation(std::size_t kept_nodes, int simplify_enabled) {
-    if (graph_.size() > kept_nodes || simplify_enabled_ != simplify_enabled) {
-      Reset();
-      simplify_enabled_ = simplify_enabled;
-    }
-    work_ = 0;
-  }
+  void StartOperation(std::size_t kept_nodes, int simplify_enabled);
 
   // The steps of rule work done since the engine was made or reset.
   std::size_t work() const { return work_; }
@@ -154,9 +155,9 @@ class Engine {
 
   // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
   // product. The wrapper keeps its own code, as only its parts merge. Of each
-  // part it also holds what the merge rules compare: its key, the canonical
-  // node that Equals compares (kNoNode for a part that Equals finds equal to
-  // nothing), and whether it is the Number 1. Entries of one clean block
+  // part it also holds what the merge rules compare: its key, the node
+  // without -0 that Equals compares (kNoNode for a part that Equals finds equal
+  // to nothing), and whether it is the Number 1. Entries of one clean block
   // (the operands of one clean chain, GraphNode::clean_chain) share their
   // `block`; every other entry has a block of its own.
   struct ChainEntry {
@@ -175,7 +176,7 @@ class Engine {
             KeyOf(right), IsOne(left), IsOne(right), block};
   }
   NodeId KeyOf(NodeId part) const {
-    return graph_[part].comparable ? graph_[part].canonical : kNoNode;
+    return graph_[part].comparable ? graph_[part].without_minus_zero : kNoNode;
   }
   bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
 
@@ -254,7 +255,10 @@ class Engine {
 
 // The nodes that the operations of a thread share: the results the engine
 // has worked out for earlier operations are looked up by later ones, until
-// it holds this many nodes (a few MiB) and starts afresh.
+// it holds this many nodes (a few MiB) and starts afresh. While more than
+// four threads have engines, each keeps only its share of four times this
+// many, and is freed when an operation leaves it holding more, so that idle
+// threads hold little.
 inline constexpr std::size_t kKeptNodes = std::size_t{1} << 14;
 
 // The engine for one operation of this thread: the thread's own, which keeps

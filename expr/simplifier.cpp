@@ -3,7 +3,6 @@
 // CombineTerms (term_combination.cpp) gathers like terms and factors, and
 // Denormalize writes negative coefficients back as subtraction. Each pass is
 // post-order: the children first, then the node's own rule.
-#include <exception>
 #include <memory>
 
 #include "engine.h"
@@ -12,71 +11,6 @@
 #include "node_internal.h"
 
 namespace expr_internal {
-
-Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
-  // Each level of a rule's recursion is a few frames; this many levels fit
-  // the default stack with room to spare, sanitizer frames included.
-  if (engine_.depth_ >= 4 * kMaxDepth) {
-    ThrowMath(kMsgTooDeep);
-  }
-  engine_.Spend(1);
-  ++engine_.depth_;
-}
-
-void Engine::Reset() {
-  // The graph first: clearing it either succeeds or leaves it as it was,
-  // and nothing after it can fail.
-  graph_.Clear();
-  memo_.clear();
-  evaluations_.clear();
-  operands_.clear();
-  entries_.clear();
-  ln10_ = kNoNode;
-  one_ = kNoNode;
-  depth_ = 0;
-  work_ = 0;
-}
-
-namespace {
-
-thread_local std::unique_ptr<Engine> thread_engine;
-
-}  // namespace
-
-ThreadEngine::ThreadEngine(int simplify_enabled)
-    : exceptions_(std::uncaught_exceptions()) {
-  if (thread_engine == nullptr) {
-    thread_engine = std::make_unique<Engine>();
-  }
-  if (thread_engine->busy_) {
-    fresh_ = std::make_unique<Engine>();
-    engine_ = fresh_.get();
-  } else {
-    engine_ = thread_engine.get();
-  }
-  try {
-    engine_->StartOperation(kKeptNodes, simplify_enabled);
-  } catch (...) {
-    if (fresh_ == nullptr) {
-      thread_engine.reset();
-    }
-    throw;
-  }
-  engine_->busy_ = true;
-}
-
-ThreadEngine::~ThreadEngine() {
-  engine_->busy_ = false;
-  if (std::uncaught_exceptions() > exceptions_ && fresh_ == nullptr) {
-    thread_engine.reset();
-  }
-}
-
-void ThreadEngine::Forget() {
-  if (thread_engine != nullptr && !thread_engine->busy_) {
-    thread_engine.reset();
-  }
-}
 
 NodeId Engine::Simplify(NodeId id) {
   if (simplify_enabled_ == 0) {

@@ -39,13 +39,11 @@ using expr_internal::LineReport;
 using expr_internal::PointEvaluator;
 using Tree = std::unique_ptr<ExprNode>;
 
-// A tree read for evaluation at many points, and the room for one point.
+// A tree read for evaluation at many points.
 struct Curve {
-  explicit Curve(const ExprNode& tree)
-      : evaluator(tree), workspace(evaluator.MakeWorkspace()) {}
+  explicit Curve(const ExprNode& tree) : evaluator(tree) {}
 
   PointEvaluator evaluator;
-  PointEvaluator::Workspace workspace;
 };
 
 // What the last report call wrote.
@@ -86,6 +84,8 @@ int text_length = 0;
 std::vector<double> xs;
 std::vector<double> function_values;
 std::vector<double> derivative_values;
+// The values of a lower derivative, where the derivative has none.
+std::vector<double> lower_values;
 
 // Writes the report for `line` as the program with `handle` writes it for its
 // argument: a text over kMaxLineLength characters is rejected whole. Running
@@ -100,16 +100,17 @@ void Report(const char* line, LineReport handle, const char* program_name) {
   }
 }
 
-// The value of the curve at x, or NaN where it cannot be computed or is not
+// The values of the curve at xs, NaN where it cannot be computed or is not
 // finite, so that the plot leaves a gap there.
-double PlotValue(Curve* curve, double x) {
-  double value = 0.0;
-  if (curve == nullptr ||
-      !curve->evaluator.TryValueAt(x, curve->workspace, value) ||
-      !std::isfinite(value)) {
-    return std::numeric_limits<double>::quiet_NaN();
+void PlotValues(const Curve* curve, std::vector<double>& values) {
+  if (curve != nullptr) {
+    curve->evaluator.Evaluate(xs.data(), xs.size(), values.data(), nullptr);
   }
-  return value;
+  for (double& value : values) {
+    if (curve == nullptr || !std::isfinite(value)) {
+      value = std::numeric_limits<double>::quiet_NaN();
+    }
+  }
 }
 
 }  // namespace
@@ -256,8 +257,8 @@ SYMDIFF_EXPORT int symdiff_spelling_position(int index) {
 // Evaluates the expression and the derivative at `count` evenly spaced
 // points from `from` to `to`, both included; a point where a tree is missing
 // or fails is NaN, and so is the derivative where the expression or a lower
-// derivative is. Returns the
-// number of points, 0 when the memory for them runs out.
+// derivative is. Returns the number of points, 0 when the memory for them
+// runs out.
 SYMDIFF_EXPORT int symdiff_sample(double from, double to, int count) {
   try {
     const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
@@ -272,15 +273,28 @@ SYMDIFF_EXPORT int symdiff_sample(double from, double to, int count) {
     const double x = i == count - 1 ? to : from + (to - from) * t;
     const auto index = static_cast<std::size_t>(i);
     xs[index] = x;
-    const double value = PlotValue(function.get(), x);
-    function_values[index] = value;
-    bool defined = !std::isnan(value);
-    for (const auto& curve : lower_derivatives) {
-      defined = defined && !std::isnan(PlotValue(curve.get(), x));
+  }
+  try {
+    PlotValues(function.get(), function_values);
+    PlotValues(derivative.get(), derivative_values);
+    // The derivative only where the expression and every lower derivative
+    // have a value.
+    lower_values.resize(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      if (std::isnan(function_values[i])) {
+        derivative_values[i] = function_values[i];
+      }
     }
-    derivative_values[index] = defined
-                                   ? PlotValue(derivative.get(), x)
-                                   : std::numeric_limits<double>::quiet_NaN();
+    for (const auto& curve : lower_derivatives) {
+      PlotValues(curve.get(), lower_values);
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (std::isnan(lower_values[i])) {
+          derivative_values[i] = lower_values[i];
+        }
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    return 0;
   }
   return count > 0 ? count : 0;
 }

@@ -538,17 +538,21 @@ TEST(AllocFailureTest, KeptEngineGivesFreshResultsAfterEveryFailure) {
   SetMathFaultHook(nullptr);
 }
 
+// A sum of the numbers lo to hi, balanced, so that it is shallow.
+Tree BalancedSum(int lo, int hi) {
+  if (lo == hi) {
+    return test_util::Num(lo);
+  }
+  const int mid = lo + (hi - lo) / 2;
+  return test_util::Op(Add, BalancedSum(lo, mid), BalancedSum(mid + 1, hi));
+}
+
 // A graph grown past the storage it keeps is cleared with smaller storage at
 // the next operation: a failure there must not leave it half cleared.
 TEST(AllocFailureTest, KeptEngineSurvivesAFailedClear) {
   SetMathFaultHook(MathFaultHandler);
-  std::string nest = "x";
-  for (int i = 0; i < 400; ++i) {
-    nest = "lg(" + nest + ")";
-  }
-  const auto grow = [&] {
-    const Tree derivative(Parse(nest.c_str())->Differentiate());
-  };
+  const Tree big = BalancedSum(1, 40000);  // 80,000 nodes, left as they are
+  const auto grow = [&] { big->Normalize(); };
   SweepKeptEngine(
       grow, [] { const Tree tree(new ExprNode("x+1")); }, CheckResults);
   SetMathFaultHook(nullptr);
