@@ -29,10 +29,7 @@ void Engine::Reset() {
   graph_.Clear();
   memo_.clear();
   evaluations_.clear();
-  operands_.clear();
-  entries_.clear();
   ln10_ = kNoNode;
-  one_ = kNoNode;
   depth_ = 0;
   work_ = 0;
 }
