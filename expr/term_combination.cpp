@@ -422,20 +422,28 @@ bool Engine::TermCombination::MergeRules(ChainEntry& a, const ChainEntry& b,
 // block. An entry meets the later entries of its own block before any other,
 // as they follow it in the list, and so before it has taken in anything: that
 // pair merges in no list, and skipping it leaves the same sequence of merges.
+// (What is left of a block stays together, as entries only leave the list.)
 Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
     std::size_t first, int op, const Prefix& prefix) {
   MergeOutcome outcome;
   for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
-    engine_.Spend(entries_.size() - i);
-    const std::uint32_t block = entries_[i].block;
-    std::size_t kept = i + 1;
-    for (std::size_t j = i + 1; j < entries_.size(); ++j) {
-      const ChainEntry b = entries_[j];
-      if (b.block != block && MergeRules(entries_[i], b, op)) {
+    const std::size_t count = entries_.size();
+    engine_.Spend(count - i);
+    ChainEntry& a = entries_[i];
+    std::size_t j = i + 1;
+    while (j < count && entries_[j].block == a.block) {
+      ++j;
+    }
+    std::size_t kept = j;
+    for (; j < count; ++j) {
+      if (MergeRules(a, entries_[j], op)) {
         outcome.changed = true;
         outcome.prefix_touched = outcome.prefix_touched || i < prefix.end;
       } else {
-        entries_[kept++] = b;  // compaction keeps the order
+        if (kept != j) {
+          entries_[kept] = entries_[j];  // compaction keeps the order
+        }
+        ++kept;
       }
     }
     entries_.resize(kept);
