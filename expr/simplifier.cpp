@@ -29,6 +29,7 @@ void Engine::Reset() {
   graph_.Clear();
   memo_.clear();
   evaluations_.clear();
+  combination_.reset();  // it keeps node ids too
   ln10_ = kNoNode;
   depth_ = 0;
   work_ = 0;

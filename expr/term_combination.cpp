@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,6 +40,10 @@ static_assert(WrapperOf(Add) == Multiply && WrapperOf(Multiply) == Power);
 // From this many entries on, the merge step looks its pairs up in an index
 // instead of trying all of them.
 constexpr std::size_t kIndexedChainLength = 16;
+
+// A clean chain of this many entries or more keeps its entries for the next
+// level.
+constexpr std::size_t kKeptChainLength = 4;
 
 // In a debug build, every pair of a newly clean chain of at most this many
 // entries is checked.
@@ -77,11 +82,13 @@ class Engine::TermCombination {
   };
 
   // A clean chain met while collecting a chain's operands: its operands are
-  // those from `begin` to `end` of the operand list.
+  // those from `begin` to `end` of the operand list, or, for the chain whose
+  // entries are kept (`kept`), none: its entries are taken as they are.
   struct CleanRange {
     std::size_t begin;
     std::size_t end;
     NodeId chain;
+    bool kept;
   };
 
   // The clean chain that a list of entries starts with: its entries are
@@ -156,16 +163,17 @@ class Engine::TermCombination {
   void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
   void CheckCleanChain(NodeId chain, int op);
   void CheckPrefix(std::size_t first, int op, const Prefix& prefix);
+  void CheckKeptEntries(int op);
 
   // The node with its right operand replaced.
   NodeId WithRight(NodeId id, NodeId right) {
     return graph_.WithChildren(id, graph_[id].left, right);
   }
 
-  // The Number 1 of the wrappers, made once and found again after the graph
-  // is cleared, since no other node is the Number 1.
+  // The Number 1 of the wrappers, made once. (The engine drops its term
+  // combination whenever it forgets its nodes.)
   NodeId One() {
-    if (one_ >= graph_.size() || !graph_.IsNumber(one_, 1)) {
+    if (one_ == kNoNode) {
       one_ = graph_.NumberNode(1);
     }
     return one_;
@@ -180,6 +188,15 @@ class Engine::TermCombination {
   std::vector<CleanRange> clean_ranges_;
   std::vector<std::pair<NodeId, std::uint32_t>> merge_index_;
   std::vector<bool> merged_;
+  // The entries of the clean chain built last, of a chain of `kept_op_`: the
+  // entries that collecting and wrapping its operands gives. The next level
+  // of a long chain starts with that chain, and takes them as they are.
+  NodeId kept_chain_ = kNoNode;
+  int kept_op_ = 0;
+  std::vector<ChainEntry> kept_entries_;
+  // The operands of the kept chains met by the last collection, which it
+  // did not append.
+  std::size_t kept_operands_ = 0;
   NodeId one_ = kNoNode;
 };
 
@@ -249,8 +266,9 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
   {
     const Lists lists(*this);
     // 1. Collect the chain's operands.
+    kept_operands_ = 0;
     CollectChain(id, op);
-    engine_.Spend(operands_.size() - lists.first_operand());
+    engine_.Spend(operands_.size() - lists.first_operand() + kept_operands_);
     // 2. Absorb the numbers into one constant, in list order. 3. The
     // constant node.
     constant = graph_.NumberNode(AbsorbNumbers(lists, op));
@@ -304,8 +322,13 @@ void Engine::TermCombination::CollectChain(NodeId id, int op) {
   const GraphNode& node = graph_[id];
   if (node.clean_chain) {
     const std::size_t begin = operands_.size();
+    if (id == kept_chain_ && op == kept_op_) {
+      kept_operands_ += kept_entries_.size();
+      clean_ranges_.push_back({begin, begin, id, true});
+      return;
+    }
     CollectOperands(id, op, operands_);
-    clean_ranges_.push_back({begin, operands_.size(), id});
+    clean_ranges_.push_back({begin, operands_.size(), id, false});
     return;
   }
   CollectChain(node.left, op);
@@ -350,10 +373,19 @@ Engine::TermCombination::Prefix Engine::TermCombination::WrapEntries(
   for (const CleanRange& clean : clean_ranges_) {
     wrap_up_to(k, clean.begin, true);
     ++block;
-    if (entries_.size() == lists.first_entry()) {
-      prefix = {clean.chain, lists.first_entry() + (clean.end - clean.begin)};
+    const std::size_t start = entries_.size();
+    if (clean.kept) {
+      CheckKeptEntries(op);
+      for (ChainEntry entry : kept_entries_) {
+        entry.block = block;
+        entries_.push_back(entry);
+      }
+    } else {
+      wrap_up_to(k, clean.end, false);
     }
-    wrap_up_to(k, clean.end, false);
+    if (start == lists.first_entry()) {
+      prefix = {clean.chain, entries_.size()};
+    }
   }
   wrap_up_to(k, operands_.size(), true);
   clean_ranges_.clear();
@@ -575,6 +607,13 @@ NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
   if (!merged.changed && same_entries && entries_.size() - first >= 2) {
     graph_.MarkCleanChain(chain);
     CheckCleanChain(chain, op);
+    if (entries_.size() - first >= kKeptChainLength) {
+      kept_chain_ = chain;
+      kept_op_ = op;
+      kept_entries_.assign(
+          entries_.begin() + static_cast<std::ptrdiff_t>(first),
+          entries_.end());
+    }
   }
   return chain;
 }
@@ -594,6 +633,31 @@ void Engine::TermCombination::CheckPrefix(
   if (rebuilt != prefix.chain || !same_entries) {
     FailCheck("term combination: a clean prefix is not the chain rebuilt",
               graph_, prefix.chain);
+  }
+#endif
+}
+
+// In a debug build, checks that the kept entries are those of the kept
+// chain's operands.
+void Engine::TermCombination::CheckKeptEntries([[maybe_unused]] int op) {
+#ifndef NDEBUG
+  std::vector<NodeId> operands;
+  CollectOperands(kept_chain_, op, operands);
+  bool same = operands.size() == kept_entries_.size();
+  const NodeId one = One();
+  for (std::size_t k = 0; same && k < operands.size(); ++k) {
+    const ChainEntry entry = EntryOf(operands[k], op, one, 0);
+    const ChainEntry& kept = kept_entries_[k];
+    same = std::memcmp(&entry.code, &kept.code, sizeof(double)) == 0 &&
+           entry.left == kept.left && entry.right == kept.right &&
+           entry.left_key == kept.left_key &&
+           entry.right_key == kept.right_key &&
+           entry.left_is_one == kept.left_is_one &&
+           entry.right_is_one == kept.right_is_one;
+  }
+  if (!same) {
+    FailCheck("term combination: kept entries are not the chain's", graph_,
+              kept_chain_);
   }
 #endif
 }
