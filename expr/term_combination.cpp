@@ -98,11 +98,12 @@ class Engine::TermCombination {
     std::size_t end = 0;
   };
 
-  // What the merge step did: whether anything merged, and whether an entry
-  // of the prefix took anything in.
+  // What the merge step did: whether anything merged, and the first entry
+  // that took another in (kNoEntry: none).
+  static constexpr std::size_t kNoEntry = ~std::size_t{0};
   struct MergeOutcome {
     bool changed = false;
-    bool prefix_touched = false;
+    std::size_t first_taker = kNoEntry;
   };
 
   // The part of the working lists that one chain rule uses.
@@ -132,8 +133,8 @@ class Engine::TermCombination {
   void CollectChain(NodeId id, int op);
   double AbsorbNumbers(const Lists& lists, int op) const;
   Prefix WrapEntries(const Lists& lists, int op);
-  MergeOutcome MergeEntries(std::size_t first, int op, const Prefix& prefix);
-  MergeOutcome MergeEveryPair(std::size_t first, int op, const Prefix& prefix);
+  MergeOutcome MergeEntries(std::size_t first, int op);
+  MergeOutcome MergeEveryPair(std::size_t first, int op);
   NodeId RebuildLeftDeep(std::size_t first, int op, const Prefix& prefix,
                          const MergeOutcome& merged);
   NodeId EntryNode(const ChainEntry& entry, int op, bool& same_entries);
@@ -162,7 +163,7 @@ class Engine::TermCombination {
   bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
   void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
   void CheckCleanChain(NodeId chain, int op);
-  void CheckPrefix(std::size_t first, int op, const Prefix& prefix);
+  void CheckPrefix(std::size_t first, std::size_t end, int op, NodeId chain);
   void CheckKeptEntries(int op);
 
   // The node with its right operand replaced.
@@ -276,7 +277,7 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
     const Prefix prefix = WrapEntries(lists, op);
     // 5. Merge every later entry j into an earlier entry i where they are
     // like terms (four rules, in order) or like factors.
-    const MergeOutcome merged = MergeEntries(lists.first_entry(), op, prefix);
+    const MergeOutcome merged = MergeEntries(lists.first_entry(), op);
     changed = merged.changed;
     // 6. Nothing left: the node is the constant.
     if (entries_.size() == lists.first_entry()) {
@@ -376,9 +377,10 @@ Engine::TermCombination::Prefix Engine::TermCombination::WrapEntries(
     const std::size_t start = entries_.size();
     if (clean.kept) {
       CheckKeptEntries(op);
-      for (ChainEntry entry : kept_entries_) {
-        entry.block = block;
-        entries_.push_back(entry);
+      entries_.insert(entries_.end(), kept_entries_.begin(),
+                      kept_entries_.end());
+      for (std::size_t e = start; e < entries_.size(); ++e) {
+        entries_[e].block = block;
       }
     } else {
       wrap_up_to(k, clean.end, false);
@@ -456,7 +458,7 @@ bool Engine::TermCombination::MergeRules(ChainEntry& a, const ChainEntry& b,
 // pair merges in no list, and skipping it leaves the same sequence of merges.
 // (What is left of a block stays together, as entries only leave the list.)
 Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
-    std::size_t first, int op, const Prefix& prefix) {
+    std::size_t first, int op) {
   MergeOutcome outcome;
   for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
     const std::size_t count = entries_.size();
@@ -470,7 +472,7 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
     for (; j < count; ++j) {
       if (MergeRules(a, entries_[j], op)) {
         outcome.changed = true;
-        outcome.prefix_touched = outcome.prefix_touched || i < prefix.end;
+        outcome.first_taker = std::min(outcome.first_taker, i);
       } else {
         if (kept != j) {
           entries_[kept] = entries_[j];  // compaction keeps the order
@@ -485,9 +487,8 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
 
 // Step 5 on the entries from `first` on: every pair is compared once, the
 // earlier entry i against each later entry j in turn, and a merged entry j
-// leaves the list, which keeps its order. The entries of the prefix are the
-// first, so none of them leaves; the outcome says whether one took in
-// another.
+// leaves the list, which keeps its order. The outcome gives the first entry
+// that took another in.
 //
 // Only the entries j that hold a part with the key of one of i's parts can
 // merge with it, so the pairs of a long chain are not all tried: an index of
@@ -496,10 +497,10 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
 // (No pair of one clean block shares a key that the index holds, so the
 // index never offers one.)
 Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
-    std::size_t first, int op, const Prefix& prefix) {
+    std::size_t first, int op) {
   const std::size_t count = entries_.size() - first;
   if (count < kIndexedChainLength) {
-    return MergeEveryPair(first, op, prefix);
+    return MergeEveryPair(first, op);
   }
   engine_.Spend(count * 2);
   // The parts that can be like another: in a product the bases only, in a
@@ -552,7 +553,7 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
       if (MergeRules(a, entries_[j], op)) {
         merged[j] = true;
         outcome.changed = true;
-        outcome.prefix_touched = outcome.prefix_touched || i < prefix.end;
+        outcome.first_taker = std::min(outcome.first_taker, i);
       }
     }
   }
@@ -585,19 +586,27 @@ NodeId Engine::TermCombination::EntryNode(const ChainEntry& entry, int op,
   return graph_.OperatorNode(entry.code, entry.left, entry.right);
 }
 
-// Step 7: the entries from `first` on as one left-deep chain. When the
-// entries of the prefix took in nothing (none of them can leave), they
-// rebuild the prefix's chain itself, which is taken as it is. A chain in
+// Step 7: the entries from `first` on as one left-deep chain. The entries of
+// the prefix are never taken into another; those before the first that took
+// anything in are as they were collected, and rebuild the part of the
+// prefix's chain that holds them: the node as many steps down its left side
+// as the prefix has further entries, which is taken as it is. A chain in
 // which nothing merged, and which gives the same entries again, is clean.
 NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
                                                 const Prefix& prefix,
                                                 const MergeOutcome& merged) {
   NodeId chain = kNoNode;
   std::size_t k = first;
-  if (prefix.chain != kNoNode && !merged.prefix_touched) {
-    CheckPrefix(first, op, prefix);
-    chain = prefix.chain;
-    k = prefix.end;
+  if (prefix.chain != kNoNode) {
+    const std::size_t untouched = std::min(prefix.end, merged.first_taker);
+    if (untouched > first) {
+      chain = prefix.chain;
+      for (std::size_t step = untouched; step < prefix.end; ++step) {
+        chain = graph_[chain].left;
+      }
+      CheckPrefix(first, untouched, op, chain);
+      k = untouched;
+    }
   }
   bool same_entries = true;
   for (; k < entries_.size(); ++k) {
@@ -618,21 +627,23 @@ NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
   return chain;
 }
 
-// In a debug build, checks that the prefix's entries rebuild its chain.
-void Engine::TermCombination::CheckPrefix(
-    [[maybe_unused]] std::size_t first, [[maybe_unused]] int op,
-    [[maybe_unused]] const Prefix& prefix) {
+// In a debug build, checks that the entries from `first` to `end` rebuild
+// the chain taken for them.
+void Engine::TermCombination::CheckPrefix([[maybe_unused]] std::size_t first,
+                                          [[maybe_unused]] std::size_t end,
+                                          [[maybe_unused]] int op,
+                                          [[maybe_unused]] NodeId chain) {
 #ifndef NDEBUG
   NodeId rebuilt = kNoNode;
   bool same_entries = true;
-  for (std::size_t k = first; k < prefix.end; ++k) {
+  for (std::size_t k = first; k < end; ++k) {
     const NodeId term = EntryNode(entries_[k], op, same_entries);
     rebuilt =
         rebuilt == kNoNode ? term : graph_.OperatorNode(op, rebuilt, term);
   }
-  if (rebuilt != prefix.chain || !same_entries) {
+  if (rebuilt != chain || !same_entries) {
     FailCheck("term combination: a clean prefix is not the chain rebuilt",
-              graph_, prefix.chain);
+              graph_, chain);
   }
 #endif
 }
