@@ -43,6 +43,17 @@ struct Evaluation : Fault {
 // hardest line of 255 characters needs, and a few seconds at most.
 inline constexpr std::size_t kMaxWork = 100'000'000;
 
+// Debug and sanitizer builds check the fixpoint flags of the passes
+// (GraphNode::normalized, folded, denormalized): wherever a flag lets a pass
+// leave a node alone, the pass's rule is run on it, one level deep, and must
+// give the node back; otherwise the check names the pass, prints the node and
+// aborts.
+#if !defined(NDEBUG) || defined(SYMDIFF_CHECK_FIXPOINTS)
+inline constexpr bool kCheckFixpoints = true;
+#else
+inline constexpr bool kCheckFixpoints = false;
+#endif
+
 class Engine {
  public:
   Engine() = default;
@@ -203,6 +214,13 @@ class Engine {
 
   Evaluation EvaluateRule(NodeId id);
 
+  // The check of a fixpoint flag (kCheckFixpoints): `rule` on the node must
+  // give it back. While it runs, evaluation remembers nothing new and tells
+  // the hook nothing, and the work it does is not counted.
+  void CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
+                     NodeId id);
+  bool Checking() const { return kCheckFixpoints && checking_; }
+
   // Counts `steps` of rule work: each rule applied to a node is one, and so
   // is each operand of a chain collected and each pair of entries compared.
   // An operation that would take more than kMaxWork steps fails with
@@ -249,6 +267,7 @@ class Engine {
   std::size_t work_ = 0;
   int simplify_enabled_ = 1;  // the switch the results were worked out with
   bool busy_ = false;         // leased to an operation (ThreadEngine)
+  bool checking_ = false;     // in CheckFixpoint
 
   friend class ThreadEngine;
 };

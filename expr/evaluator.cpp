@@ -393,6 +393,9 @@ Evaluation Engine::EvaluateAtZero(NodeId id) {
     return evaluations_[known];
   }
   const Evaluation result = EvaluateRule(id);
+  if (Checking()) {
+    return result;
+  }
   // Kept first and recorded after, so that a failure to keep it records
   // nothing.
   evaluations_.push_back(result);
@@ -449,7 +452,7 @@ Evaluation Engine::EvaluateRule(NodeId id) {
       result.message = kMsgUnknownType;
       return result;
   }
-  if (result.math_call != nullptr) {
+  if (result.math_call != nullptr && !Checking()) {
     try {
       MathFault(result.math_call);
     } catch (const XMathException&) {
