@@ -242,7 +242,7 @@ class Printer {
 
 }  // namespace
 
-char* TrimZeros(char* text) {
+char* symdiff::TrimZeros(char* text) {
   std::size_t i = std::strlen(text);
   while (i > 1 && text[i - 1] == '0') {
     text[--i] = '\0';
@@ -253,7 +253,7 @@ char* TrimZeros(char* text) {
   return text;
 }
 
-std::size_t FormatFixed(double value, char* out) {
+std::size_t symdiff::FormatFixed(double value, char* out) {
   const char* special = nullptr;
   if (std::isinf(value)) {
     special = value < 0 ? "-infinity" : "infinity";

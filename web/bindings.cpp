@@ -35,13 +35,11 @@ using expr_internal::LineReport;
 using expr_internal::PointEvaluator;
 using Tree = std::unique_ptr<ExprNode>;
 
-// A tree read for evaluation at many points, and the room for one point.
+// A tree read for evaluation at many points.
 struct Curve {
-  explicit Curve(const ExprNode& tree)
-      : evaluator(tree), workspace(evaluator.MakeWorkspace()) {}
+  explicit Curve(const ExprNode& tree) : evaluator(tree) {}
 
   PointEvaluator evaluator;
-  PointEvaluator::Workspace workspace;
 };
 
 // What the last report call wrote.
@@ -70,16 +68,17 @@ void Report(const char* line, LineReport handle, const char* program_name) {
   }
 }
 
-// The value of the curve at x, or NaN where it cannot be computed or is not
+// The values of the curve at xs, NaN where it cannot be computed or is not
 // finite, so that the plot leaves a gap there.
-double PlotValue(Curve* curve, double x) {
-  double value = 0.0;
-  if (curve == nullptr ||
-      !curve->evaluator.TryValueAt(x, curve->workspace, value) ||
-      !std::isfinite(value)) {
-    return std::numeric_limits<double>::quiet_NaN();
+void PlotValues(const Curve* curve, std::vector<double>& values) {
+  if (curve != nullptr) {
+    curve->evaluator.Evaluate(xs.data(), xs.size(), values.data(), nullptr);
   }
-  return value;
+  for (double& value : values) {
+    if (curve == nullptr || !std::isfinite(value)) {
+      value = std::numeric_limits<double>::quiet_NaN();
+    }
+  }
 }
 
 }  // namespace
@@ -141,8 +140,12 @@ SYMDIFF_EXPORT int symdiff_sample(double from, double to, int count) {
     const double x = i == count - 1 ? to : from + (to - from) * t;
     const auto index = static_cast<std::size_t>(i);
     xs[index] = x;
-    function_values[index] = PlotValue(function.get(), x);
-    derivative_values[index] = PlotValue(derivative.get(), x);
+  }
+  try {
+    PlotValues(function.get(), function_values);
+    PlotValues(derivative.get(), derivative_values);
+  } catch (const std::bad_alloc&) {
+    return 0;
   }
   return count > 0 ? count : 0;
 }
