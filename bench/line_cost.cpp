@@ -19,6 +19,10 @@
 #include "expr_node.h"
 #include "line_loop.h"
 
+using expr_internal::ForgetEarlierLines;
+using expr_internal::ReportDerivative;
+using expr_internal::ReportValue;
+
 namespace {
 
 std::size_t live_bytes = 0;
@@ -48,7 +52,7 @@ struct Cost {
   double heap_kib;
 };
 
-Cost Measure(LineHandler handle, const char* line, int repeat) {
+Cost Measure(LineReport handle, const char* line, int repeat) {
   Cost cost{1e300, 0};
   std::string report;
   for (int i = 0; i < repeat; ++i) {

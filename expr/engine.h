@@ -1,10 +1,17 @@
 // The rules of the library, run on the interned graph: parsing, the four
 // simplification passes, term combination, the derivative and evaluation at
 // x = 0. Each rule is a pure function from a node to a node, since its result
-// depends on nothing but the structure of the subtree it is given; the engine
-// therefore works out each result once per node and looks it up afterwards.
-// An engine lives for one operation (or one line of a program), and its memory
-// goes with it.
+// depends on nothing but the structure of the subtree it is given and the
+// simplification switch; the engine therefore works out each result once per
+// node and looks it up afterwards.
+//
+// Each thread keeps one engine across its operations and lines
+// (ThreadEngine, engine.cpp), so that a later line looks up what earlier
+// ones worked out. It starts afresh when it holds more than kKeptNodes nodes
+// (fewer with many threads), when the switch changes, and after an operation
+// that left by an exception; a fresh engine serves an operation started from
+// within another. The rules are defined in their own files: parser.cpp,
+// simplifier.cpp, term_combination.cpp, differentiator.cpp, evaluator.cpp.
 #ifndef SYMDIFF_EXPR_ENGINE_H_
 #define SYMDIFF_EXPR_ENGINE_H_
 
@@ -48,17 +55,14 @@ class Engine {
 
   // Starts a new operation on what the engine knows already: every result
   // stays valid, since each depends on nothing but its node and the
-  // simplification switch. The work count starts again; the engine is reset
-  // when the switch has changed since its results were worked out, and once
+  // simplification switch. `simplify_enabled` is the switch as the
+  // operation read it when it started; the engine uses that value for the
+  // whole operation, so that what it remembers always matches the switch it
+  // records. The work count starts again; the engine is reset when the
+  // switch differs from the one its results were worked out with, and once
   // the graph holds more than `kept_nodes` nodes, so that its memory stays
   // bounded.
-  void StartOperation(std::size_t kept_nodes) {
-    if (graph_.size() > kept_nodes || simplify_enabled_ != SimplifyEnabled) {
-      Reset();
-      simplify_enabled_ = SimplifyEnabled;
-    }
-    work_ = 0;
-  }
+  void StartOperation(std::size_t kept_nodes, int simplify_enabled);
 
   // The steps of rule work done since the engine was made or reset.
   std::size_t work() const { return work_; }
@@ -134,12 +138,13 @@ class Engine {
   NodeId CombineRule(NodeId id);
   NodeId DenormalizeRule(NodeId id);
   NodeId DerivativeRule(NodeId id);
-  NodeId ParseText(char* text, std::size_t depth, bool whole);
+  NodeId ParseText(const char* text, std::size_t length, std::size_t depth);
 
   // Term combination of a sum or product and of a power of a power.
   NodeId CombineChain(NodeId id);
   NodeId CombinePowerOfPower(NodeId id);
   void CollectOperands(NodeId id, int code, std::vector<NodeId>& operands);
+  void CollectChain(NodeId id, int code);
   bool MergeEntries(std::size_t first, int op);
   bool MergeEveryPair(std::size_t first, int op);
 
@@ -150,9 +155,11 @@ class Engine {
 
   // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
   // product. The wrapper keeps its own code, as only its parts merge. Of each
-  // part it also holds what the merge rules compare: its key, the canonical
-  // node that Equals compares (kNoNode for a part that Equals finds equal to
-  // nothing), and whether it is the Number 1.
+  // part it also holds what the merge rules compare: its key, the node
+  // without -0 that Equals compares (kNoNode for a part that Equals finds equal
+  // to nothing), and whether it is the Number 1. Entries of one clean block
+  // (the operands of one clean chain, GraphNode::clean_chain) share their
+  // `block`; every other entry has a block of its own.
   struct ChainEntry {
     double code;
     NodeId left;
@@ -161,18 +168,30 @@ class Engine {
     NodeId right_key;
     bool left_is_one;
     bool right_is_one;
+    std::uint32_t block;
   };
-  ChainEntry MakeEntry(double code, NodeId left, NodeId right) const {
-    return {code,         left,        right,       KeyOf(left),
-            KeyOf(right), IsOne(left), IsOne(right)};
+  ChainEntry MakeEntry(double code, NodeId left, NodeId right,
+                       std::uint32_t block) const {
+    return {code,         left,        right,        KeyOf(left),
+            KeyOf(right), IsOne(left), IsOne(right), block};
   }
   NodeId KeyOf(NodeId part) const {
-    return graph_[part].comparable ? graph_[part].canonical : kNoNode;
+    return graph_[part].comparable ? graph_[part].without_minus_zero : kNoNode;
   }
   bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
 
+  int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
   bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
   void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
+  void CheckCleanChain(NodeId chain, int op);
+
+  // A clean chain met while collecting a chain's operands: its operands are
+  // those from `begin` to `end` of the operand list.
+  struct CleanRange {
+    std::size_t begin;
+    std::size_t end;
+    NodeId chain;
+  };
 
   // The Number 1 of the wrappers, made once per engine.
   NodeId One() {
@@ -218,28 +237,44 @@ class Engine {
   // Scratch of the merge step, which calls no other rule.
   std::vector<std::pair<NodeId, std::uint32_t>> merge_index_;
   std::vector<bool> merged_;
+  // Scratch of the collection step: the clean chains met, in list order.
+  std::vector<CleanRange> clean_ranges_;
+  // Of the merge step: the entries before `prefix_end_` are those of the
+  // clean chain the list starts with; whether any of them took in another.
+  std::size_t prefix_end_ = 0;
+  bool prefix_touched_ = false;
   NodeId ln10_ = kNoNode;
   NodeId one_ = kNoNode;
   std::size_t depth_ = 0;
   std::size_t work_ = 0;
-  int simplify_enabled_ = SimplifyEnabled;
-  bool busy_ = false;  // leased to an operation (ThreadEngine)
+  int simplify_enabled_ = 1;  // the switch the results were worked out with
+  bool busy_ = false;         // leased to an operation (ThreadEngine)
 
   friend class ThreadEngine;
 };
 
 // The nodes that the operations of a thread share: the results the engine
 // has worked out for earlier operations are looked up by later ones, until
-// it holds this many nodes (a few MiB) and starts afresh.
+// it holds this many nodes (a few MiB) and starts afresh. While more than
+// four threads have engines, each keeps only its share of four times this
+// many, and is freed when an operation leaves it holding more, so that idle
+// threads hold little.
 inline constexpr std::size_t kKeptNodes = std::size_t{1} << 14;
 
 // The engine for one operation of this thread: the thread's own, which keeps
 // what earlier operations worked out, or a fresh one when the thread's is
 // in use already (an operation started from within another, by a math-fault
-// hook).
+// hook). The simplification switch is read once, here, by the caller:
+// writing SimplifyEnabled while another thread runs an operation is a data
+// race, as setting the math-fault hook is.
+//
+// An operation that leaves by an exception, whatever it is (std::bad_alloc
+// at any allocation, a hook's own exception, the library's errors), takes the
+// thread's engine with it: the next operation starts from a fresh one, so
+// that nothing half made is ever looked up.
 class ThreadEngine {
  public:
-  ThreadEngine();
+  explicit ThreadEngine(int simplify_enabled = SimplifyEnabled);
   ~ThreadEngine();
   ThreadEngine(const ThreadEngine&) = delete;
   ThreadEngine& operator=(const ThreadEngine&) = delete;
@@ -247,12 +282,14 @@ class ThreadEngine {
   Engine& operator*() const { return *engine_; }
   Engine* operator->() const { return engine_; }
 
-  // Frees the thread's engine and all it remembers.
+  // Frees the thread's engine and all it remembers (not while an operation
+  // of the thread is using it).
   static void Forget();
 
  private:
   std::unique_ptr<Engine> fresh_;
-  Engine* engine_;
+  Engine* engine_ = nullptr;
+  int exceptions_;  // std::uncaught_exceptions() when the operation started
 };
 
 // Throws the failure of an evaluation as ExprNode::Evaluate would: a failed

@@ -3,8 +3,11 @@
 #include "graph.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <utility>
 
 #include "node_internal.h"
@@ -12,27 +15,6 @@
 namespace expr_internal {
 
 namespace {
-
-std::uint64_t BitsOf(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof(bits));
-  return bits;
-}
-
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-  return h;
-}
-
-std::uint64_t HashOf(int kind, double value, NodeId left, NodeId right) {
-  std::uint64_t h = static_cast<std::uint64_t>(static_cast<unsigned>(kind));
-  h = Mix(h, BitsOf(value));
-  h = Mix(h, (static_cast<std::uint64_t>(left) << 32) | right);
-  h ^= h >> 29;
-  h *= 0xbf58476d1ce4e5b9ULL;
-  h ^= h >> 32;
-  return h;
-}
 
 bool IsTreeKind(int kind) {
   return kind == Number || kind == Variable || kind == Operator ||
@@ -47,31 +29,66 @@ bool IsNegativeZero(double value) { return value == 0 && std::signbit(value); }
 
 }  // namespace
 
+namespace {
+
+// A key no one can know in advance: the system's random device where it
+// works, with the clock and an address mixed in where it does not.
+std::uint64_t RandomSeed() noexcept {
+  std::uint64_t seed = static_cast<std::uint64_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  seed ^= reinterpret_cast<std::uintptr_t>(&seed) * 0x9e3779b97f4a7c15ULL;
+  try {
+    std::random_device device;
+    seed ^= (static_cast<std::uint64_t>(device()) << 32) ^ device();
+  } catch (...) {
+    // the clock and the address alone
+  }
+  return seed;
+}
+
+std::atomic<std::uint64_t>& SeedCell() {
+  static std::atomic<std::uint64_t> seed{RandomSeed()};
+  return seed;
+}
+
+}  // namespace
+
+std::uint64_t HashSeed() { return SeedCell().load(std::memory_order_relaxed); }
+
+void SetHashSeed(std::uint64_t seed) {
+  SeedCell().store(seed, std::memory_order_relaxed);
+}
+
 // The table a graph starts with, and the most nodes whose storage a cleared
 // graph keeps for the next use.
 constexpr std::size_t kInitialTableSize = 256;
-constexpr std::size_t kKeptNodes = std::size_t{1} << 16;
+constexpr std::size_t kMaxKeptCapacity = std::size_t{1} << 16;
 
-Graph::Graph() : table_(kInitialTableSize, Slot{kNoNode, 0}) {
+Graph::Graph()
+    : table_(kInitialTableSize, Slot{kNoNode, 0, 0}), seed_(HashSeed()) {
   // Node 0 is the missing child: a None node that owns nothing.
   nodes_.push_back(Describe(None, kZero, kNoNode, kNoNode));
-  nodes_[kMissing].canonical = kMissing;
+  nodes_[kMissing].without_minus_zero = kMissing;
 }
 
 void Graph::Clear() {
-  nodes_.resize(1);
-  if (nodes_.capacity() > kKeptNodes) {
-    std::vector<GraphNode> kept(nodes_.begin(), nodes_.end());
+  if (nodes_.capacity() > kMaxKeptCapacity) {
+    // The smaller storage is made before anything is dropped, so that a
+    // failure to make it leaves the graph as it was.
+    std::vector<GraphNode> kept(nodes_.begin(), nodes_.begin() + 1);
+    std::vector<Slot> table(kInitialTableSize, Slot{kNoNode, 0, 0});
     nodes_.swap(kept);
-    std::vector<Slot>(kInitialTableSize, Slot{kNoNode, 0}).swap(table_);
+    table_.swap(table);
     generation_ = 1;
-    return;
+  } else {
+    nodes_.resize(1);
+    // A new generation frees every slot at once.
+    if (++generation_ == 0) {
+      std::fill(table_.begin(), table_.end(), Slot{kNoNode, 0, 0});
+      generation_ = 1;
+    }
   }
-  // A new generation frees every slot at once.
-  if (++generation_ == 0) {
-    std::fill(table_.begin(), table_.end(), Slot{kNoNode, 0});
-    generation_ = 1;
-  }
+  seed_ = HashSeed();
 }
 
 GraphNode Graph::Describe(int kind, double value, NodeId left,
@@ -87,7 +104,8 @@ GraphNode Graph::Describe(int kind, double value, NodeId left,
                  IsTreeKind(kind) && !std::isnan(value),
                  true,
                  true,
-                 true};
+                 true,
+                 false};
   const int code = CodeOf(value);
   if (kind == Function) {
     const GraphNode& argument = nodes_[left];
@@ -132,66 +150,88 @@ GraphNode Graph::Describe(int kind, double value, NodeId left,
   return node;
 }
 
-NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
-  const std::uint64_t hash = HashOf(kind, value, left, right);
+std::size_t Graph::FreeSlot(std::uint32_t hash, std::size_t& probe) const {
   const std::size_t mask = table_.size() - 1;
-  const std::uint64_t bits = BitsOf(value);
   std::size_t slot = hash & mask;
-  for (; !IsFree(slot); slot = (slot + 1) & mask) {
-    const GraphNode& node = nodes_[table_[slot].id];
-    if (node.left == left && node.right == right && node.kind == kind &&
-        BitsOf(node.value) == bits) {
-      return table_[slot].id;
-    }
+  for (probe = 0; table_[slot].generation == generation_; ++probe) {
+    slot = (slot + 1) & mask;
   }
+  return slot;
+}
 
+NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
+                     std::uint32_t hash) {
   GraphNode node = Describe(kind, value, left, right);
   if (node.depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
-  // The canonical twin reads -0 as 0; it is made first, since making it may
-  // move the table.
-  const auto canonical_of = [this](NodeId child) {
-    return child == kNoNode ? kNoNode : nodes_[child].canonical;
+  // The twin that Equals compares reads -0 as 0; it is made first, since
+  // making it may move the table.
+  const auto without_minus_zero_of = [this](NodeId child) {
+    return child == kNoNode ? kNoNode : nodes_[child].without_minus_zero;
   };
-  if (IsNegativeZero(value) || canonical_of(left) != left ||
-      canonical_of(right) != right) {
-    node.canonical = Make(kind, IsNegativeZero(value) ? 0.0 : value,
-                          canonical_of(left), canonical_of(right));
-    slot = hash & (table_.size() - 1);
-    while (!IsFree(slot)) {
-      slot = (slot + 1) & (table_.size() - 1);
-    }
+  if (IsNegativeZero(value) || without_minus_zero_of(left) != left ||
+      without_minus_zero_of(right) != right) {
+    node.without_minus_zero =
+        Make(kind, IsNegativeZero(value) ? 0.0 : value,
+             without_minus_zero_of(left), without_minus_zero_of(right));
   }
-  return Insert(node, slot);
-}
-
-NodeId Graph::Insert(const GraphNode& node, std::size_t slot) {
+  // Each step below either changes nothing or cannot fail, so that a
+  // failure to allocate leaves the graph as it was.
+  if ((nodes_.size() + 1) * 2 > table_.size()) {
+    Grow();
+  }
   const auto id = static_cast<NodeId>(nodes_.size());
   nodes_.push_back(node);
-  if (node.canonical == kNoNode) {
-    nodes_.back().canonical = id;
+  if (node.without_minus_zero == kNoNode) {
+    nodes_.back().without_minus_zero = id;
   }
-  table_[slot] = {id, generation_};
-  if (nodes_.size() * 2 > table_.size()) {
-    Grow();
+  std::size_t probe = 0;
+  const std::size_t slot = FreeSlot(hash, probe);
+  table_[slot] = {id, generation_, hash};
+  if (probe > kMaxProbe) {
+    Rekey();
   }
   return id;
 }
 
 void Graph::Grow() {
-  std::vector<Slot> table(table_.size() * 2, Slot{kNoNode, 0});
+  std::vector<Slot> table(table_.size() * 2, Slot{kNoNode, 0, 0});
   const std::size_t mask = table.size() - 1;
-  for (NodeId id = 1; id < nodes_.size(); ++id) {
-    const GraphNode& node = nodes_[id];
-    std::size_t slot =
-        HashOf(node.kind, node.value, node.left, node.right) & mask;
+  for (const Slot& entry : table_) {
+    if (entry.generation != generation_) {
+      continue;
+    }
+    std::size_t slot = entry.hash & mask;
     while (table[slot].generation == generation_) {
       slot = (slot + 1) & mask;
     }
-    table[slot] = {id, generation_};
+    table[slot] = entry;
   }
-  table_ = std::move(table);
+  table_.swap(table);
+}
+
+// A new key, and every node placed again by it: a run of nodes placed past
+// their slots this far is no accident of a keyed hash, and the new key
+// breaks it up.
+void Graph::Rekey() {
+  const std::uint64_t seed =
+      NodeHash(seed_, None, 0.0, kNoNode, static_cast<NodeId>(rekeys_ + 1));
+  std::vector<Slot> table(table_.size(), Slot{kNoNode, 0, 0});
+  const std::size_t mask = table.size() - 1;
+  for (NodeId id = 1; id < nodes_.size(); ++id) {
+    const GraphNode& node = nodes_[id];
+    const auto hash = static_cast<std::uint32_t>(
+        NodeHash(seed, node.kind, node.value, node.left, node.right));
+    std::size_t slot = hash & mask;
+    while (table[slot].generation == generation_) {
+      slot = (slot + 1) & mask;
+    }
+    table[slot] = {id, generation_, hash};
+  }
+  table_.swap(table);
+  seed_ = seed;
+  ++rekeys_;
 }
 
 NodeId Graph::Import(const ExprNode& root, bool allow_missing) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,38 @@ inline constexpr NodeId kMissing = 0;
 // Where GraphNode::tree_size stops counting.
 inline constexpr std::uint32_t kSizeCap = 0xffffffffU;
 
+// The key of the node hash, drawn at random once per process, so that
+// inputs whose nodes share a slot of the table cannot be worked out from the
+// source. A graph reads it when it is made or cleared. The hash only places
+// nodes: no result depends on it.
+std::uint64_t HashSeed();
+// Sets the key for the graphs made or cleared afterwards (tests and
+// benchmarks that need a known placement).
+void SetHashSeed(std::uint64_t seed);
+
+// The hash of a node's parts under `seed`; the low bits choose its slot.
+inline std::uint64_t NodeHash(std::uint64_t seed, int kind, double value,
+                              NodeId left, NodeId right) {
+  const auto mix = [](std::uint64_t h, std::uint64_t v) {
+    return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+  };
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof(bits));
+  std::uint64_t h =
+      mix(seed, static_cast<std::uint64_t>(static_cast<unsigned>(kind)));
+  h = mix(h, bits);
+  h = mix(h, (static_cast<std::uint64_t>(left) << 32) | right);
+  h ^= h >> 29;
+  h *= 0xbf58476d1ce4e5b9ULL;
+  h ^= h >> 32;
+  return h;
+}
+
+// The longest run of slots a node may be placed past its own; a longer one
+// (inputs made to collide) makes the graph draw a new key and place every
+// node again, so that no lookup costs more than this.
+inline constexpr std::size_t kMaxProbe = 48;
+
 // One interned node. Besides the four parts of an ExprNode it holds what the
 // rules ask of a subtree again and again, computed once when it is made.
 struct GraphNode {
@@ -37,8 +70,9 @@ struct GraphNode {
   int kind;
   std::uint32_t depth;      // 1 for a leaf
   std::uint32_t tree_size;  // nodes of the public tree, at most kSizeCap
-  // The same tree with every -0 read as 0; Equals compares these.
-  NodeId canonical;
+  // The same tree with every -0 read as 0 (the node itself when it holds no
+  // -0); Equals compares these.
+  NodeId without_minus_zero;
   bool constant;    // no Variable node below: ExprNode::IsConstant
   bool comparable;  // Equals can find it equal to something: it holds no NaN
                     // and no node of a kind other than the four of a tree
@@ -49,6 +83,9 @@ struct GraphNode {
   bool normalized;
   bool folded;
   bool denormalized;
+  // Set by term combination, never by Make: the entries of this chain of
+  // sums or products are known to merge with none of each other.
+  bool clean_chain;
 };
 
 class Graph {
@@ -59,8 +96,29 @@ class Graph {
 
   // The node of these parts, made on first use; the same parts (the value
   // compared by its bits) always give the same id. Throws "Exception:
-  // expression too deep" for a node deeper than kMaxDepth.
-  NodeId Make(int kind, double value, NodeId left, NodeId right);
+  // expression too deep" for a node deeper than kMaxDepth. The lookup is
+  // here, so that it is inlined; making a node is not.
+  NodeId Make(int kind, double value, NodeId left, NodeId right) {
+    const auto hash =
+        static_cast<std::uint32_t>(NodeHash(seed_, kind, value, left, right));
+    const std::size_t mask = table_.size() - 1;
+    std::size_t slot = hash & mask;
+    for (std::size_t probe = 0;; ++probe, slot = (slot + 1) & mask) {
+      const Slot& entry = table_[slot];
+      if (entry.generation != generation_) {
+        probes_ += probe;
+        return Insert(kind, value, left, right, hash);
+      }
+      if (entry.hash == hash) {
+        const GraphNode& node = nodes_[entry.id];
+        if (node.left == left && node.right == right && node.kind == kind &&
+            std::memcmp(&node.value, &value, sizeof(value)) == 0) {
+          probes_ += probe;
+          return entry.id;
+        }
+      }
+    }
+  }
   NodeId NumberNode(double value) {
     return Make(Number, value, kNoNode, kNoNode);
   }
@@ -81,6 +139,9 @@ class Graph {
     return Make(node.kind, node.value, left, right);
   }
 
+  // Records that the chain at the node is clean (GraphNode::clean_chain).
+  void MarkCleanChain(NodeId id) { nodes_[id].clean_chain = true; }
+
   // Forgets every node but the missing child, keeping the storage unless it
   // has grown large.
   void Clear();
@@ -88,10 +149,16 @@ class Graph {
   const GraphNode& operator[](NodeId id) const { return nodes_[id]; }
   std::size_t size() const { return nodes_.size(); }
 
+  // The slots looked at past the first by every lookup since the graph was
+  // made: a count of the table's work that does not depend on the clock.
+  std::size_t probes() const { return probes_; }
+  // The times the graph drew a new key since it was made.
+  std::size_t rekeys() const { return rekeys_; }
+
   // ExprNode::Equals: the same structure, -0 and 0 alike, no NaN anywhere.
   bool Equals(NodeId a, NodeId b) const {
     return nodes_[a].comparable && nodes_[b].comparable &&
-           nodes_[a].canonical == nodes_[b].canonical;
+           nodes_[a].without_minus_zero == nodes_[b].without_minus_zero;
   }
   bool IsNumber(NodeId id, double number) const {
     return nodes_[id].kind == Number && nodes_[id].value == number;
@@ -116,22 +183,29 @@ class Graph {
   void ExportInto(NodeId id, ExprNode& root) const;
 
  private:
-  // A slot of the table: a node id, valid in the generation that wrote it.
+  // A slot of the table: a node id, valid in the generation that wrote it,
+  // and the low half of the node's hash, so that a lookup passes other
+  // nodes without reading them and growing never hashes again.
   struct Slot {
     NodeId id;
     std::uint32_t generation;
+    std::uint32_t hash;
   };
 
   GraphNode Describe(int kind, double value, NodeId left, NodeId right) const;
-  NodeId Insert(const GraphNode& node, std::size_t slot);
+  NodeId Insert(int kind, double value, NodeId left, NodeId right,
+                std::uint32_t hash);
+  // The first free slot for the hash, and how far past its own it lies.
+  std::size_t FreeSlot(std::uint32_t hash, std::size_t& probe) const;
   void Grow();
-  bool IsFree(std::size_t slot) const {
-    return table_[slot].generation != generation_;
-  }
+  void Rekey();
 
   std::vector<GraphNode> nodes_;
   std::vector<Slot> table_;  // open addressing over node ids
   std::uint32_t generation_ = 1;
+  std::uint64_t seed_;
+  std::size_t probes_ = 0;
+  std::size_t rekeys_ = 0;
 };
 
 }  // namespace expr_internal

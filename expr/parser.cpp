@@ -49,25 +49,36 @@ bool StartsWithName(const char* text, const char* name, std::size_t length) {
   return true;
 }
 
-bool IsName(const char* text, const char* name) {
-  const std::size_t length = std::strlen(name);
-  return StartsWithName(text, name, length) && text[length] == '\0';
+// Whether the text of `length` characters is the lower-case `name` of
+// `name_length` characters, ignoring the case of A to Z.
+bool IsName(const char* text, std::size_t length, const char* name,
+            std::size_t name_length) {
+  return length == name_length && StartsWithName(text, name, length);
+}
+
+template <std::size_t N>
+bool IsName(const char* text, std::size_t length, const char (&name)[N]) {
+  return IsName(text, length, name, N - 1);
 }
 
 // Length of the decimal number at the start of `text`: digits with an
 // optional point and fraction (at least one digit in all), then an optional
 // exponent 'e' or 'E' with an optional sign and at least one digit. 0 when
-// the text does not start with one.
-std::size_t DecimalLength(const char* text) {
+// the text of `length` characters does not start with one.
+std::size_t DecimalLength(const char* whole, std::size_t length) {
+  // Past its end the text reads as the terminating '\0'.
+  const auto text = [whole, length](std::size_t i) {
+    return i < length ? whole[i] : '\0';
+  };
   std::size_t i = 0;
   std::size_t digits = 0;
-  while (IsDigit(text[i])) {
+  while (IsDigit(text(i))) {
     ++i;
     ++digits;
   }
-  if (text[i] == '.') {
+  if (text(i) == '.') {
     ++i;
-    while (IsDigit(text[i])) {
+    while (IsDigit(text(i))) {
       ++i;
       ++digits;
     }
@@ -75,13 +86,13 @@ std::size_t DecimalLength(const char* text) {
   if (digits == 0) {
     return 0;
   }
-  if (text[i] == 'e' || text[i] == 'E') {
+  if (text(i) == 'e' || text(i) == 'E') {
     std::size_t j = i + 1;
-    if (text[j] == '+' || text[j] == '-') {
+    if (text(j) == '+' || text(j) == '-') {
       ++j;
     }
-    if (IsDigit(text[j])) {
-      while (IsDigit(text[j])) {
+    if (IsDigit(text(j))) {
+      while (IsDigit(text(j))) {
         ++j;
       }
       i = j;
@@ -93,25 +104,26 @@ std::size_t DecimalLength(const char* text) {
 // Converts a decimal number that is too large or too small for from_chars
 // with the C library's rounding, in the "C" locale whatever the process's.
 double ConvertOutOfRange(const std::string& digits) {
-  static locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return strtod_l(digits.c_str(), nullptr, c_locale);
+  return strtod_l(digits.c_str(), nullptr, expr_internal::CLocale());
 }
 
 // The number rule: the whole text must be one number, after optional white
 // space: a decimal number, or INF, INFINITY or NAN in any letter case. Throws
 // "Exception: illegal syntax" otherwise.
-double ConvertNumber(const char* text) {
-  while (IsSpace(*text)) {
+double ConvertNumber(const char* text, std::size_t text_length) {
+  while (text_length > 0 && IsSpace(*text)) {
     ++text;
+    --text_length;
   }
-  if (IsName(text, "inf") || IsName(text, "infinity")) {
+  if (IsName(text, text_length, "inf") ||
+      IsName(text, text_length, "infinity")) {
     return std::numeric_limits<double>::infinity();
   }
-  if (IsName(text, "nan")) {
+  if (IsName(text, text_length, "nan")) {
     return std::numeric_limits<double>::quiet_NaN();
   }
-  const std::size_t length = DecimalLength(text);
-  if (length == 0 || text[length] != '\0') {
+  const std::size_t length = DecimalLength(text, text_length);
+  if (length == 0 || length != text_length) {
     ThrowMath(kMsgIllegalSyntax);
   }
   double number = 0.0;
@@ -126,23 +138,32 @@ double ConvertNumber(const char* text) {
   return number;
 }
 
-// The operator code of an operator symbol, or 0.
-int OperatorCodeOf(char c) {
-  switch (c) {
-    case '+':
-      return Add;
-    case '-':
-      return Subtract;
-    case '*':
-      return Multiply;
-    case '/':
-      return Divide;
-    case '^':
-      return Power;
-    default:
-      return 0;
+// What the split search makes of a character: an operator code, one of the
+// two parentheses, or nothing.
+enum SplitClass : unsigned char {
+  kOther = 0,  // the operator codes are 1 to 5
+  kOpen = Power + 1,
+  kClose = Power + 2,
+};
+
+struct SplitTable {
+  unsigned char of[256] = {};
+};
+
+constexpr SplitTable MakeSplitTable() {
+  SplitTable table;
+  for (int code = Add; code <= Power; ++code) {
+    table.of[static_cast<unsigned char>(kOperatorSymbols[code])] =
+        static_cast<unsigned char>(code);
   }
+  table.of[static_cast<unsigned char>('(')] = kOpen;
+  table.of[static_cast<unsigned char>(')')] = kClose;
+  return table;
 }
+
+constexpr SplitTable kSplitTable = MakeSplitTable();
+static_assert(kSplitTable.of[static_cast<unsigned char>('+')] == Add &&
+              kSplitTable.of[static_cast<unsigned char>('^')] == Power);
 
 // Where the text splits: the first operator code, in the order 1 to 5, whose
 // symbol stands outside all parentheses, at its rightmost such place; 0 when
@@ -152,13 +173,15 @@ int FindSplit(const char* text, std::size_t length, std::size_t& at) {
   std::ptrdiff_t rightmost[Power + 1] = {-1, -1, -1, -1, -1, -1};
   int depth = 0;
   for (std::size_t i = length; i-- > 0;) {
-    const char c = text[i];
-    if (c == '(') {
+    const int code = kSplitTable.of[static_cast<unsigned char>(text[i])];
+    if (code == kOther) {
+      continue;
+    }
+    if (code == kOpen) {
       ++depth;
-    } else if (c == ')') {
+    } else if (code == kClose) {
       --depth;
-    } else if (const int code = OperatorCodeOf(c);
-               depth == 0 && code != 0 && rightmost[code] < 0) {
+    } else if (depth == 0 && rightmost[code] < 0) {
       rightmost[code] = static_cast<std::ptrdiff_t>(i);
       if (code == Add) {
         break;  // the rightmost '+' wins over everything left of it
@@ -174,16 +197,34 @@ int FindSplit(const char* text, std::size_t length, std::size_t& at) {
   return 0;
 }
 
+// The length of each function's name, by code.
+struct NameLengths {
+  std::size_t of[std::size(kFunctionNames)] = {};
+};
+
+constexpr NameLengths MakeNameLengths() {
+  NameLengths lengths;
+  for (std::size_t code = 0; code < std::size(kFunctionNames); ++code) {
+    lengths.of[code] = std::char_traits<char>::length(kFunctionNames[code]);
+  }
+  return lengths;
+}
+
+constexpr NameLengths kNameLengths = MakeNameLengths();
+
 // The function code whose call the text is ("name(...)" in any letter case),
-// or 0.
+// or 0. A name is followed by '(', which no name holds, so at most one name
+// matches; only the names of the text's first letter are tried.
 int FunctionCallCode(const char* text, std::size_t length) {
   if (length == 0 || text[length - 1] != ')') {
     return 0;
   }
+  const char first = ToLowerAscii(text[0]);
   for (int code = Sin; code <= Abs; ++code) {
     const char* name = kFunctionNames[code];
-    const std::size_t k = std::strlen(name);
-    if (StartsWithName(text, name, k) && text[k] == '(') {
+    const std::size_t k = kNameLengths.of[code];
+    if (name[0] == first && k < length && StartsWithName(text, name, k) &&
+        text[k] == '(') {
       return code;
     }
   }
@@ -206,9 +247,10 @@ void Balance(const char* text) {
   }
 }
 
-// Strips pairs of parentheses that enclose the whole text of `length`
-// characters: '((x))' is 'x', '()' is empty, '(x)*(x)' stays.
-void StripEnclosingParentheses(char* text, std::size_t length) {
+// Of a text of `length` characters, how many leading characters are
+// parentheses that enclose the whole of it, with as many at its end:
+// '((x))' strips 2, '()' strips 1 and is empty, '(x)*(x)' strips none.
+std::size_t EnclosingParentheses(const char* text, std::size_t length) {
   std::size_t begin = 0;
   std::size_t end = length;
   while (end - begin >= 2 && text[begin] == '(' && text[end - 1] == ')') {
@@ -226,66 +268,61 @@ void StripEnclosingParentheses(char* text, std::size_t length) {
     ++begin;
     --end;
   }
-  std::memmove(text, text + begin, end - begin);
-  text[end - begin] = '\0';
+  return begin;
 }
 
-// Checks the parentheses and removes blanks and enclosing parentheses, in
-// place; the text only gets shorter. Throws "Exception: illegal
-// parenthesis". A piece cut out of a prepared text at its split or as a
-// call's argument has its parentheses balanced and no blanks, so that for it,
-// not `whole`, only the enclosing parentheses need stripping.
-void Prepare(char* text, bool whole) {
+// Checks the parentheses of the whole text and removes its blanks, in place;
+// the text only gets shorter. Returns its new length. Throws "Exception:
+// illegal parenthesis". A piece cut out of a text so prepared, at its split
+// or as a call's argument, has its parentheses balanced and no blanks, so
+// that only its enclosing parentheses need stripping.
+std::size_t PrepareWhole(char* text) {
+  Balance(text);
   std::size_t length = 0;
-  if (!whole) {
-    length = std::strlen(text);
-  } else {
-    Balance(text);
-    for (const char* p = text; *p != '\0'; ++p) {
-      if (!IsBlank(*p)) {
-        text[length++] = *p;
-      }
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (!IsBlank(*p)) {
+      text[length++] = *p;
     }
-    text[length] = '\0';
   }
-  StripEnclosingParentheses(text, length);
+  text[length] = '\0';
+  return length;
 }
 
 // What a prepared text is, by the first rule that applies to it.
 struct Form {
   enum Rule { kEmpty, kVariable, kE, kPi, kSplit, kCall, kNumber };
   Rule rule = kEmpty;
-  int code = 0;            // kSplit: the operator; kCall: the function
-  std::size_t at = 0;      // kSplit: where the symbol stands
-  const char* argument{};  // kCall: the argument, parentheses included
-  double number = 0.0;     // kNumber
+  int code = 0;                     // kSplit: the operator; kCall: the function
+  std::size_t at = 0;               // kSplit: where the symbol stands
+  std::size_t argument_offset = 0;  // kCall: where the argument starts,
+                                    // parentheses included
+  double number = 0.0;              // kNumber
 };
 
-// Decides what the prepared text is. Throws "Exception: illegal syntax"
-// for an operator without its operands, empty call parentheses, or a text
-// that is nothing else and no number either.
-Form Classify(const char* text) {
+// Decides what the prepared text of `length` characters is. Throws
+// "Exception: illegal syntax" for an operator without its operands, empty
+// call parentheses, or a text that is nothing else and no number either.
+Form Classify(const char* text, std::size_t length) {
   Form form;
-  const std::size_t length = std::strlen(text);
   if (length == 0) {
     return form;
   }
-  if (IsName(text, "x")) {
+  if (IsName(text, length, "x")) {
     form.rule = Form::kVariable;
     return form;
   }
-  if (IsName(text, "e")) {
+  if (IsName(text, length, "e")) {
     form.rule = Form::kE;
     return form;
   }
-  if (IsName(text, "pi")) {
+  if (IsName(text, length, "pi")) {
     form.rule = Form::kPi;
     return form;
   }
 
   // The operator found first is the one applied last: '+' binds loosest.
   if (const int code = FindSplit(text, length, form.at); code != 0) {
-    if (text[form.at + 1] == '\0' || (form.at == 0 && code >= Multiply)) {
+    if (form.at + 1 == length || (form.at == 0 && code >= Multiply)) {
       ThrowMath(kMsgIllegalSyntax);
     }
     form.rule = Form::kSplit;
@@ -294,8 +331,8 @@ Form Classify(const char* text) {
   }
 
   if (const int code = FunctionCallCode(text, length); code != 0) {
-    form.argument = text + std::strlen(kFunctionNames[code]);
-    if (std::strlen(form.argument) < 3) {
+    form.argument_offset = kNameLengths.of[code];
+    if (length - form.argument_offset < 3) {
       ThrowMath(kMsgIllegalSyntax);  // empty parentheses
     }
     form.rule = Form::kCall;
@@ -304,7 +341,7 @@ Form Classify(const char* text) {
   }
 
   form.rule = Form::kNumber;
-  form.number = ConvertNumber(text);
+  form.number = ConvertNumber(text, length);
   return form;
 }
 
@@ -334,31 +371,36 @@ NodeId Engine::Parse(const char* text) {
     ThrowMath(kMsgTooLong);
   }
   std::string copy(text);
-  return ParseText(copy.data(), 1, true);
+  const std::size_t length = PrepareWhole(copy.data());
+  return ParseText(copy.data(), length, 1);
 }
 
-// One run of the parse constructor on a piece of the working copy: the
-// operands and the argument are built from their own pieces, which are cut
-// out of this one in place, and the node is simplified once they are done.
-NodeId Engine::ParseText(char* text, std::size_t depth, bool whole) {
+// One run of the parse constructor on a piece of the prepared text, of
+// `length` characters: the operands and the argument are built from their
+// own pieces of it, and the node is simplified once they are done.
+NodeId Engine::ParseText(const char* text, std::size_t length,
+                         std::size_t depth) {
   if (depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
-  Prepare(text, whole);
-  const Form form = Classify(text);
+  const std::size_t stripped = EnclosingParentheses(text, length);
+  text += stripped;
+  length -= 2 * stripped;
+  const Form form = Classify(text, length);
   NodeId node = kNoNode;
   switch (form.rule) {
     case Form::kSplit: {
-      text[form.at] = '\0';
-      const NodeId left = ParseText(text, depth + 1, false);
-      const NodeId right = ParseText(text + form.at + 1, depth + 1, false);
+      const NodeId left = ParseText(text, form.at, depth + 1);
+      const NodeId right =
+          ParseText(text + form.at + 1, length - form.at - 1, depth + 1);
       node = graph_.OperatorNode(form.code, left, right);
       break;
     }
     case Form::kCall: {
-      char* argument = text + (form.argument - text);
-      node =
-          graph_.FunctionNode(form.code, ParseText(argument, depth + 1, false));
+      const NodeId argument =
+          ParseText(text + form.argument_offset, length - form.argument_offset,
+                    depth + 1);
+      node = graph_.FunctionNode(form.code, argument);
       break;
     }
     case Form::kVariable:
@@ -382,12 +424,15 @@ ExprNode::ExprNode(const char* text)
 }
 
 ExprNode* ExprNode::PrepareText(char* text) {
-  Prepare(text, true);
+  const std::size_t length = PrepareWhole(text);
+  const std::size_t stripped = EnclosingParentheses(text, length);
+  std::memmove(text, text + stripped, length - 2 * stripped);
+  text[length - 2 * stripped] = '\0';
   return this;
 }
 
 ExprNode* ExprNode::ParseText(char* text) {
-  const Form form = Classify(text);
+  const Form form = Classify(text, std::strlen(text));
   switch (form.rule) {
     case Form::kSplit: {
       text[form.at] = '\0';
@@ -400,7 +445,7 @@ ExprNode* ExprNode::ParseText(char* text) {
       break;
     }
     case Form::kCall:
-      left = new ExprNode(form.argument);
+      left = new ExprNode(text + form.argument_offset);
       kind = Function;
       value = form.code;
       break;

@@ -12,58 +12,8 @@
 
 namespace expr_internal {
 
-Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
-  // Each level of a rule's recursion is a few frames; this many levels fit
-  // the default stack with room to spare, sanitizer frames included.
-  if (engine_.depth_ >= 4 * kMaxDepth) {
-    ThrowMath(kMsgTooDeep);
-  }
-  engine_.Spend(1);
-  ++engine_.depth_;
-}
-
-void Engine::Reset() {
-  graph_.Clear();
-  memo_.clear();
-  evaluations_.clear();
-  operands_.clear();
-  entries_.clear();
-  ln10_ = kNoNode;
-  one_ = kNoNode;
-  depth_ = 0;
-  work_ = 0;
-}
-
-namespace {
-
-thread_local std::unique_ptr<Engine> thread_engine;
-
-}  // namespace
-
-ThreadEngine::ThreadEngine() : engine_(nullptr) {
-  if (thread_engine == nullptr) {
-    thread_engine = std::make_unique<Engine>();
-  }
-  if (thread_engine->busy_) {
-    fresh_ = std::make_unique<Engine>();
-    engine_ = fresh_.get();
-  } else {
-    engine_ = thread_engine.get();
-    engine_->StartOperation(kKeptNodes);
-  }
-  engine_->busy_ = true;
-}
-
-ThreadEngine::~ThreadEngine() { engine_->busy_ = false; }
-
-void ThreadEngine::Forget() {
-  if (thread_engine != nullptr && !thread_engine->busy_) {
-    thread_engine.reset();
-  }
-}
-
 NodeId Engine::Simplify(NodeId id) {
-  if (SimplifyEnabled == 0) {
+  if (simplify_enabled_ == 0) {
     return id;
   }
   return Remembered(id, &Memo::simplified, [this, id] {
@@ -219,11 +169,12 @@ namespace {
 using expr_internal::Engine;
 using expr_internal::NodeId;
 
-// Runs one pass of a fresh engine over the tree and rewrites the tree in
-// place, its root staying where it is. The tree is left as it was when the
-// pass fails.
-ExprNode* RewriteInPlace(ExprNode& root, NodeId (Engine::*pass)(NodeId)) {
-  const expr_internal::ThreadEngine engine;
+// Runs one pass of the thread's engine over the tree and rewrites the tree
+// in place, its root staying where it is. The tree is left as it was when
+// the pass fails.
+ExprNode* RewriteInPlace(ExprNode& root, NodeId (Engine::*pass)(NodeId),
+                         int simplify_enabled = SimplifyEnabled) {
+  const expr_internal::ThreadEngine engine(simplify_enabled);
   const NodeId before = engine->graph().Import(root, false);
   const NodeId after = ((*engine).*pass)(before);
   if (after != before) {
@@ -235,10 +186,11 @@ ExprNode* RewriteInPlace(ExprNode& root, NodeId (Engine::*pass)(NodeId)) {
 }  // namespace
 
 ExprNode* ExprNode::Simplify() {
-  if (SimplifyEnabled == 0) {
+  const int enabled = SimplifyEnabled;
+  if (enabled == 0) {
     return this;
   }
-  return RewriteInPlace(*this, &Engine::Simplify);
+  return RewriteInPlace(*this, &Engine::Simplify, enabled);
 }
 
 ExprNode* ExprNode::Normalize() {

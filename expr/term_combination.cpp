@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -32,6 +34,16 @@ class Truncation {
   std::vector<T>& list_;
   std::size_t size_;
 };
+
+// Stops a debug build where an invariant of term combination does not hold,
+// printing the node it was found at.
+[[noreturn]] [[maybe_unused]] void FailCheck(const char* what,
+                                             const Graph& graph, NodeId id) {
+  char buffer[1024];
+  std::fprintf(stderr, "%s: %s\n", what,
+               PrintGraph(graph, id, buffer, sizeof(buffer)));
+  std::abort();
+}
 
 }  // namespace
 
@@ -94,6 +106,58 @@ void Engine::CollectOperands(NodeId id, int code,
   }
 }
 
+// Appends the chain's operands as CollectOperands does, and notes the range
+// of each outermost clean chain met on the way.
+void Engine::CollectChain(NodeId id, int code) {
+  if (!graph_.IsOperator(id, code)) {
+    operands_.push_back(id);
+    return;
+  }
+  const GraphNode& node = graph_[id];
+  if (node.clean_chain) {
+    const std::size_t begin = operands_.size();
+    CollectOperands(id, code, operands_);
+    clean_ranges_.push_back({begin, operands_.size(), id});
+    return;
+  }
+  CollectChain(node.left, code);
+  CollectChain(node.right, code);
+}
+
+// In a debug build, checks what a clean chain promises: its operands are no
+// numbers, and no later entry merges into an earlier one as they stand.
+void Engine::CheckCleanChain([[maybe_unused]] NodeId chain,
+                             [[maybe_unused]] int op) {
+#ifndef NDEBUG
+  constexpr std::size_t kMostChecked = 256;  // every pair, up to this many
+  std::vector<NodeId> operands;
+  CollectOperands(chain, op, operands);
+  if (operands.size() > kMostChecked) {
+    return;
+  }
+  const int wrapper = op + 2;
+  std::vector<ChainEntry> entries;
+  for (const NodeId operand : operands) {
+    const GraphNode& part = graph_[operand];
+    if (part.kind == Number) {
+      FailCheck("term combination: a clean chain holds a number", graph_,
+                chain);
+    }
+    entries.push_back(graph_.IsOperator(operand, wrapper)
+                          ? MakeEntry(part.value, part.left, part.right, 0)
+                          : MakeEntry(wrapper, operand, One(), 0));
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (MergeRuleOf(entries[i], entries[j], op) != 0) {
+        FailCheck("term combination: a clean chain holds entries that merge",
+                  graph_, chain);
+      }
+    }
+  }
+#endif
+}
+
 // Merges the part `kept` of an entry with `taken`, a part of a later entry:
 // kept becomes kept + taken.
 void Engine::MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken) {
@@ -102,44 +166,69 @@ void Engine::MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken) {
   is_one = false;
 }
 
-// The merge rules for entry j against entry i as it now stands; true when
-// one applied. A part of j is like a part of i when Equals finds them equal,
-// which their keys tell; in a sum, a part of j that is the Number 1 is like
-// nothing.
-bool Engine::MergeRules(ChainEntry& a, const ChainEntry& b, int op) {
+// Which merge rule takes entry j into entry i as it now stands: 1 to 4, in
+// the order they are tried, or 0 for none. A part of j is like a part of i
+// when Equals finds them equal, which their keys tell; in a sum, a part of j
+// that is the Number 1 is like nothing. A product has one rule: like bases.
+int Engine::MergeRuleOf(const ChainEntry& a, const ChainEntry& b,
+                        int op) const {
   const auto like = [](NodeId key_j, bool j_is_one, NodeId key_i,
                        bool exclude_one) {
     return key_j != kNoNode && key_j == key_i && !(exclude_one && j_is_one);
   };
   if (op == Multiply) {
-    if (!like(b.left_key, b.left_is_one, a.left_key, false)) {
-      return false;
-    }
-    MergePart(a.right, a.right_key, a.right_is_one, b.right);
-  } else if (like(b.left_key, b.left_is_one, a.left_key, true)) {
-    MergePart(a.right, a.right_key, a.right_is_one, b.right);
-  } else if (like(b.right_key, b.right_is_one, a.left_key, true)) {
-    MergePart(a.right, a.right_key, a.right_is_one, b.left);
-  } else if (like(b.left_key, b.left_is_one, a.right_key, true)) {
-    MergePart(a.left, a.left_key, a.left_is_one, b.right);
-  } else if (like(b.right_key, b.right_is_one, a.right_key, true)) {
-    MergePart(a.left, a.left_key, a.left_is_one, b.left);
-  } else {
-    return false;
+    return like(b.left_key, b.left_is_one, a.left_key, false) ? 1 : 0;
   }
-  return true;
+  if (like(b.left_key, b.left_is_one, a.left_key, true)) {
+    return 1;
+  }
+  if (like(b.right_key, b.right_is_one, a.left_key, true)) {
+    return 2;
+  }
+  if (like(b.left_key, b.left_is_one, a.right_key, true)) {
+    return 3;
+  }
+  if (like(b.right_key, b.right_is_one, a.right_key, true)) {
+    return 4;
+  }
+  return 0;
 }
 
-// Step 5 on a short chain: every pair in turn.
+// Applies the merge rule that takes b into a, if one does; true when one did.
+bool Engine::MergeRules(ChainEntry& a, const ChainEntry& b, int op) {
+  switch (MergeRuleOf(a, b, op)) {
+    case 0:
+      return false;
+    case 1:
+      MergePart(a.right, a.right_key, a.right_is_one, b.right);
+      return true;
+    case 2:
+      MergePart(a.right, a.right_key, a.right_is_one, b.left);
+      return true;
+    case 3:
+      MergePart(a.left, a.left_key, a.left_is_one, b.right);
+      return true;
+    default:
+      MergePart(a.left, a.left_key, a.left_is_one, b.left);
+      return true;
+  }
+}
+
+// Step 5 on a short chain: every pair in turn, but for the pairs of one clean
+// block. An entry meets the later entries of its own block before any other,
+// as they follow it in the list, and so before it has taken in anything: that
+// pair merges in no list, and skipping it leaves the same sequence of merges.
 bool Engine::MergeEveryPair(std::size_t first, int op) {
   bool changed = false;
   for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
     Spend(entries_.size() - i);
+    const std::uint32_t block = entries_[i].block;
     std::size_t kept = i + 1;
     for (std::size_t j = i + 1; j < entries_.size(); ++j) {
       const ChainEntry b = entries_[j];
-      if (MergeRules(entries_[i], b, op)) {
+      if (b.block != block && MergeRules(entries_[i], b, op)) {
         changed = true;
+        prefix_touched_ = prefix_touched_ || i < prefix_end_;
       } else {
         entries_[kept++] = b;  // compaction keeps the order
       }
@@ -161,6 +250,8 @@ constexpr std::size_t kIndexedChainLength = 16;
 // merge with it, so the pairs of a long chain are not all tried: an index of
 // the keys of the later entries' parts gives, for i's parts as they stand,
 // the next such j. That is the same sequence of merges as trying every j.
+// (No pair of one clean block shares a key that the index holds, so the
+// index never offers one.)
 bool Engine::MergeEntries(std::size_t first, int op) {
   const std::size_t count = entries_.size() - first;
   if (count < kIndexedChainLength) {
@@ -217,6 +308,7 @@ bool Engine::MergeEntries(std::size_t first, int op) {
       if (MergeRules(a, entries_[j], op)) {
         merged[j] = true;
         changed = true;
+        prefix_touched_ = prefix_touched_ || i < prefix_end_;
       }
     }
   }
@@ -244,48 +336,99 @@ NodeId Engine::CombineChain(NodeId id) {
     const std::size_t first = entry_list.base();
 
     // 1. Collect the chain's operands.
-    CollectOperands(id, op, operands_);
+    clean_ranges_.clear();
+    CollectChain(id, op);
     Spend(operands_.size() - first_operand);
 
     // 2. Absorb the numbers into one constant, in list order. 4. Wrap the
     // rest: in a sum every entry is a product, in a product a power; t
-    // becomes t * 1 or t ^ 1.
+    // becomes t * 1 or t ^ 1. The operands of a clean chain are no numbers,
+    // so they give one block of entries; when it is the first, the list
+    // starts with the clean chain `prefix`.
     const int wrapper = op + 2;
+    std::uint32_t block = 0;
+    std::size_t range = 0;
+    NodeId prefix = kNoNode;
+    std::size_t prefix_end = first;
     for (std::size_t k = first_operand; k < operands_.size(); ++k) {
       const NodeId operand = operands_[k];
       const GraphNode& part = graph_[operand];
+      if (range < clean_ranges_.size() && k == clean_ranges_[range].end) {
+        ++range;
+      }
+      const bool in_range =
+          range < clean_ranges_.size() && k >= clean_ranges_[range].begin;
+      if (!in_range || k == clean_ranges_[range].begin) {
+        ++block;
+      }
+      if (in_range && k == clean_ranges_[range].begin &&
+          entries_.size() == first) {
+        prefix = clean_ranges_[range].chain;
+        prefix_end =
+            first + (clean_ranges_[range].end - clean_ranges_[range].begin);
+      }
       if (part.kind == Number) {
         // A NaN constant stays the one met first, as in the written order.
         accumulated = std::isnan(accumulated) ? accumulated + accumulated
                       : op == Add             ? accumulated + part.value
                                               : accumulated * part.value;
       } else if (graph_.IsOperator(operand, wrapper)) {
-        entries_.push_back(MakeEntry(part.value, part.left, part.right));
+        entries_.push_back(MakeEntry(part.value, part.left, part.right, block));
       } else {
         entries_.push_back(
-            MakeEntry(static_cast<double>(wrapper), operand, One()));
+            MakeEntry(static_cast<double>(wrapper), operand, One(), block));
       }
     }
 
     // 5. Merge every later entry j into an earlier entry i where they are
     // like terms (four rules, in order) or like factors.
+    prefix_end_ = prefix_end;
+    prefix_touched_ = false;
     changed = MergeEntries(first, op);
 
-    // 7. Rebuild left-deep: ((e0 op e1) op e2) ...
-    const auto entry_node = [this, wrapper](const ChainEntry& entry) {
+    // 7. Rebuild left-deep: ((e0 op e1) op e2) ... Collecting the operands
+    // of the chain built gives the same entries again, unless a term that
+    // loses its wrapper is itself a chain of op or a wrapper.
+    bool same_entries = true;
+    const auto entry_node = [&](const ChainEntry& entry) {
       // Folding, which follows in step 8, takes the wrapper t * 1 or t ^ 1
       // of a folded term that is not constant off again; it is left out
       // here instead of being built for that.
       const GraphNode& term = graph_[entry.left];
       if (entry.code == wrapper && entry.right_is_one && term.folded &&
           !term.constant) {
+        same_entries = same_entries && !graph_.IsOperator(entry.left, op) &&
+                       !graph_.IsOperator(entry.left, wrapper);
         return entry.left;
       }
       return graph_.OperatorNode(entry.code, entry.left, entry.right);
     };
-    for (std::size_t k = first; k < entries_.size(); ++k) {
+    std::size_t k = first;
+    if (prefix != kNoNode && !prefix_touched_) {
+      // The entries of the clean chain the list starts with took in nothing
+      // and left nothing, so they rebuild that chain itself.
+#ifndef NDEBUG
+      NodeId rebuilt = kNoNode;
+      for (std::size_t e = first; e < prefix_end; ++e) {
+        const NodeId term = entry_node(entries_[e]);
+        rebuilt =
+            rebuilt == kNoNode ? term : graph_.OperatorNode(op, rebuilt, term);
+      }
+      if (rebuilt != prefix) {
+        FailCheck("term combination: a reused prefix is not the chain rebuilt",
+                  graph_, prefix);
+      }
+#endif
+      chain = prefix;
+      k = prefix_end;
+    }
+    for (; k < entries_.size(); ++k) {
       const NodeId term = entry_node(entries_[k]);
-      chain = k == first ? term : graph_.OperatorNode(op, chain, term);
+      chain = chain == kNoNode ? term : graph_.OperatorNode(op, chain, term);
+    }
+    if (!changed && same_entries && entries_.size() - first >= 2) {
+      graph_.MarkCleanChain(chain);
+      CheckCleanChain(chain, op);
     }
   }
 

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,9 +83,22 @@ void Exercise(const ExprNode& tree, bool rewrites) {
   const expr_internal::PointEvaluator evaluator(tree);
   expr_internal::PointEvaluator::Workspace workspace =
       evaluator.MakeWorkspace();
-  for (const double x : {0.0, 0.5, -2.0, 1e300}) {
-    Check(OutcomeOf([&] { return tree.Evaluate(x); }) ==
-          OutcomeOf([&] { return evaluator.ValueAt(x, workspace); }));
+  // One point at a time, and all of them as one block.
+  constexpr double kXs[] = {0.0, 0.5, -2.0, 1e300};
+  double values[std::size(kXs)];
+  expr_internal::PointEvaluator::FaultCode faults[std::size(kXs)];
+  evaluator.Evaluate(kXs, std::size(kXs), values, faults);
+  for (std::size_t k = 0; k < std::size(kXs); ++k) {
+    const Outcome expected = OutcomeOf([&] { return tree.Evaluate(kXs[k]); });
+    Check(expected ==
+          OutcomeOf([&] { return evaluator.ValueAt(kXs[k], workspace); }));
+    Check(expected == OutcomeOf([&] {
+            if (faults[k] != 0) {
+              throw XMathException(
+                  expr_internal::PointEvaluator::MessageOf(faults[k]));
+            }
+            return values[k];
+          }));
   }
   Try([&] { LatexOf(tree); });
   Try([&] { Check(tree.Equals(&tree) == tree.Equals(&tree)); });

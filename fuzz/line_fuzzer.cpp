@@ -32,6 +32,11 @@
 #include "line_loop.h"
 #include "reference.h"
 
+using expr_internal::kMaxLineLength;
+using expr_internal::ReportDerivative;
+using expr_internal::ReportValue;
+using expr_internal::SkipToRightHandSide;
+
 namespace {
 
 using reference::SameTree;

@@ -1,7 +1,10 @@
 // The page's entry points into the library, exported from the WebAssembly
 // module as plain C functions. An expression text is handled as either
-// program handles its one argument: the reports come from the programs' own
-// line handlers, so the page shows exactly what `symdiff` and `test` print.
+// program handles its one argument: the reports come from the library's line
+// reports, which the programs use too, so the page shows exactly what
+// `symdiff` and `test` print. Like the Python module, the page installs no
+// math-fault hook: without one, a failing math call throws "Math exception"
+// from the library itself, the text that the programs' hook gives.
 // Besides the reports, the page plots the expression and its derivative,
 // evaluated at evenly spaced points.
 //
@@ -9,7 +12,6 @@
 // into memory that the module owns until the next call of the same function.
 // Nothing here is safe to call from two threads at once.
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -17,7 +19,7 @@
 #include <vector>
 
 #include "expr_node.h"
-#include "line_loop.h"
+#include "line_report.h"
 #include "point_evaluator.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -29,16 +31,15 @@
 
 namespace {
 
+using expr_internal::LineReport;
 using expr_internal::PointEvaluator;
 using Tree = std::unique_ptr<ExprNode>;
 
-// A tree read for evaluation at many points, and the room for one point.
+// A tree read for evaluation at many points.
 struct Curve {
-  explicit Curve(const ExprNode& tree)
-      : evaluator(tree), workspace(evaluator.MakeWorkspace()) {}
+  explicit Curve(const ExprNode& tree) : evaluator(tree) {}
 
   PointEvaluator evaluator;
-  PointEvaluator::Workspace workspace;
 };
 
 // What the last report call wrote.
@@ -57,44 +58,40 @@ std::vector<double> derivative_values;
 // Writes the report for `line` as the program with `handle` writes it for its
 // argument: a text over kMaxLineLength characters is rejected whole. Running
 // out of memory gives the program's message on standard error instead.
-void Report(const char* line, LineHandler handle, const char* program_name) {
-  SetMathFaultHook(MathFaultHandler);
+void Report(const char* line, LineReport handle, const char* program_name) {
   report.clear();
   try {
-    if (std::strlen(line) > kMaxLineLength) {
-      report = kLineTooLongReport;
-    } else {
-      handle(line, report);
-    }
+    expr_internal::ReportText(handle, line, report);
   } catch (const std::bad_alloc&) {
     report = program_name;
     report += ": out of memory\n";
   }
 }
 
-// The value of the curve at x, or NaN where it cannot be computed or is not
+// The values of the curve at xs, NaN where it cannot be computed or is not
 // finite, so that the plot leaves a gap there.
-double PlotValue(Curve* curve, double x) {
-  double value = 0.0;
-  if (curve == nullptr ||
-      !curve->evaluator.TryValueAt(x, curve->workspace, value) ||
-      !std::isfinite(value)) {
-    return std::numeric_limits<double>::quiet_NaN();
+void PlotValues(const Curve* curve, std::vector<double>& values) {
+  if (curve != nullptr) {
+    curve->evaluator.Evaluate(xs.data(), xs.size(), values.data(), nullptr);
   }
-  return value;
+  for (double& value : values) {
+    if (curve == nullptr || !std::isfinite(value)) {
+      value = std::numeric_limits<double>::quiet_NaN();
+    }
+  }
 }
 
 }  // namespace
 
 // symdiff's output for `line`: "<Derivative> TEXT\n" or an error report.
 SYMDIFF_EXPORT const char* symdiff_report_derivative(const char* line) {
-  Report(line, ReportDerivative, "symdiff");
+  Report(line, expr_internal::ReportDerivative, "symdiff");
   return report.c_str();
 }
 
 // test's output for `line`: "=VALUE\n" or an error report.
 SYMDIFF_EXPORT const char* symdiff_report_value(const char* line) {
-  Report(line, ReportValue, "test");
+  Report(line, expr_internal::ReportValue, "test");
   return report.c_str();
 }
 
@@ -108,16 +105,14 @@ SYMDIFF_EXPORT int symdiff_report_length() {
 // for the expression plus 2 for the derivative where they could be built;
 // 0 for a line either program rejects.
 SYMDIFF_EXPORT int symdiff_plot(const char* line) {
-  SetMathFaultHook(MathFaultHandler);
   derivative.reset();
   function.reset();
-  if (std::strlen(line) > kMaxLineLength) {
+  if (expr_internal::IsTooLong(line)) {
     return 0;
   }
   try {
-    const Tree tree(new ExprNode(SkipToRightHandSide(line)));
+    const Tree tree(new ExprNode(expr_internal::SkipToRightHandSide(line)));
     function = std::make_unique<Curve>(*tree);
-    SimplifyEnabled = 1;
     const Tree slope(tree->Differentiate());
     derivative = std::make_unique<Curve>(*slope);
   } catch (const XMathException&) {
@@ -132,7 +127,6 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line) {
 // both included; a point where a tree is missing or fails is NaN. Returns the
 // number of points, 0 when the memory for them runs out.
 SYMDIFF_EXPORT int symdiff_sample(double from, double to, int count) {
-  SetMathFaultHook(MathFaultHandler);
   try {
     const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
     xs.resize(size);
@@ -146,8 +140,12 @@ SYMDIFF_EXPORT int symdiff_sample(double from, double to, int count) {
     const double x = i == count - 1 ? to : from + (to - from) * t;
     const auto index = static_cast<std::size_t>(i);
     xs[index] = x;
-    function_values[index] = PlotValue(function.get(), x);
-    derivative_values[index] = PlotValue(derivative.get(), x);
+  }
+  try {
+    PlotValues(function.get(), function_values);
+    PlotValues(derivative.get(), derivative_values);
+  } catch (const std::bad_alloc&) {
+    return 0;
   }
   return count > 0 ? count : 0;
 }

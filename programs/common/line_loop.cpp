@@ -6,12 +6,13 @@
 #include <new>
 #include <string_view>
 
-#include "engine.h"
 #include "expr_node.h"
+#include "parallel_loop.h"
 
 namespace {
 
-constexpr std::size_t kOutputBufferSize = 1024;
+using expr_internal::kLineTooLongReport;
+using expr_internal::kMaxLineLength;
 
 // What --version prints after its first line, "<name> <version>".
 constexpr char kVersionNotice[] =
@@ -59,23 +60,6 @@ LineRead ReadLine(std::FILE* in, char* buffer) {
   return length > kMaxLineLength ? LineRead::kTooLong : LineRead::kLine;
 }
 
-using expr_internal::Engine;
-using expr_internal::NodeId;
-
-// Parses the text after the last '=' into the engine; on failure appends
-// "Error %s" and returns false.
-bool Parse(Engine& engine, const char* line, NodeId& tree,
-           std::string& report) {
-  try {
-    tree = engine.Parse(SkipToRightHandSide(line));
-    return true;
-  } catch (const XMathException& error) {
-    report += "Error ";
-    report += error.message;
-    return false;
-  }
-}
-
 // Writes the one diagnostic of a failed run, "<name>: <what>: <reason>", to
 // standard error. Returns the exit status of the run, 1.
 int Fail(const char* program_name, const char* what, int error) {
@@ -110,86 +94,35 @@ int CloseOutput(const char* program_name, int status) {
   return status;
 }
 
-}  // namespace
-
-void ForgetEarlierLines() { expr_internal::ThreadEngine::Forget(); }
-
-const char* SkipToRightHandSide(const char* text) {
-  const char* start = std::strrchr(text, '=');
-  start = start != nullptr ? start + 1 : text;
-  while (*start == ' ') {
-    ++start;
-  }
-  return start;
+bool IsJobsOption(const char* argument) {
+  return std::strcmp(argument, "-j") == 0 ||
+         std::strcmp(argument, "--jobs") == 0;
 }
+
+// Reads the N of -j N: decimal digits only, for a number up to kMaxJobs.
+bool ReadJobs(const char* text, unsigned& jobs) {
+  jobs = 0;
+  for (const char* digit = text; *digit != '\0'; ++digit) {
+    if (*digit < '0' || *digit > '9') {
+      return false;
+    }
+    jobs = jobs * 10 + static_cast<unsigned>(*digit - '0');
+    if (jobs > kMaxJobs) {
+      return false;
+    }
+  }
+  return *text != '\0';
+}
+
+}  // namespace
 
 void MathFaultHandler(const char* /*description*/) {
   throw XMathException(kMsgMath);
 }
 
-// Both handlers work on the library's internal form from the text to the
-// report, which prints the same as the public trees would.
-void ReportDerivative(const char* line, std::string& report) {
-  const expr_internal::ThreadEngine lease;
-  Engine& engine = *lease;
-  NodeId tree = expr_internal::kNoNode;
-  if (!Parse(engine, line, tree, report)) {
-    return;
-  }
-  try {
-    SimplifyEnabled = 1;
-    const NodeId derivative = engine.Differentiate(tree);
-    char output[kOutputBufferSize] = "";
-    try {
-      expr_internal::PrintGraph(engine.graph(), derivative, output,
-                                sizeof(output));
-    } catch (const XMathException&) {
-      // A text that does not fit is shown cut, ending in "...".
-    }
-    report += "<Derivative> ";
-    report += output;
-    report += '\n';
-  } catch (const XMathException& error) {
-    report += "Derivative cannot be found. ";
-    report += error.message;
-  }
-}
-
-void ReportValue(const char* line, std::string& report) {
-  const expr_internal::ThreadEngine lease;
-  Engine& engine = *lease;
-  NodeId tree = expr_internal::kNoNode;
-  if (!Parse(engine, line, tree, report)) {
-    return;
-  }
-  try {
-    const expr_internal::Evaluation evaluation = engine.EvaluateAtZero(tree);
-    if (evaluation.message != nullptr) {
-      report += "Error ";
-      report += evaluation.message;
-      return;
-    }
-    if (evaluation.Failed()) {
-      expr_internal::ThrowFault(evaluation);  // through the hook
-    }
-    const double value = SnapToInteger(evaluation.value);
-    char text[kFixedTextSize + 2] = "=";
-    const std::size_t length = FormatFixed(value, text + 1);
-    report.append(text, length + 1);
-    report += '\n';
-  } catch (const XMathException& error) {
-    report += "Error ";
-    report += error.message;
-  }
-}
-
 int HandleArgument(const LineLoop& loop, const char* argument) {
   std::string report;
-  if (std::strlen(argument) > kMaxLineLength) {
-    report = kLineTooLongReport;
-  } else {
-    loop.handle(argument, report);
-  }
+  expr_internal::ReportText(loop.handle, argument, report);
   return Emit(loop, report) ? 0 : 1;
 }
 
@@ -219,19 +152,38 @@ int HandleInput(const LineLoop& loop, std::FILE* in) {
   }
 }
 
-int RunLineLoop(int argc, char** argv, LineHandler handle,
+int RunLineLoop(int argc, char** argv, LineReport handle,
                 const char* program_name) {
   SetMathFaultHook(MathFaultHandler);
   const LineLoop loop = {handle, stdout, program_name};
+  bool parallel = false;
+  unsigned jobs = 0;
+  if (argc > 1 && IsJobsOption(argv[1])) {
+    if (argc < 3 || !ReadJobs(argv[2], jobs)) {
+      std::fprintf(stderr, "%s: %s needs a number of jobs from 0 to %u\n",
+                   program_name, argv[1], kMaxJobs);
+      return 1;
+    }
+    parallel = true;
+    argc -= 2;
+    argv += 2;
+  }
   try {
-    return argc > 1 ? HandleArgument(loop, argv[1]) : HandleInput(loop, stdin);
+    if (argc > 1) {
+      return HandleArgument(loop, argv[1]);
+    }
+    if (parallel) {
+      return HandleInputInParallel(loop, fileno(stdin), fileno(loop.out),
+                                   jobs != 0 ? jobs : AvailableCores());
+    }
+    return HandleInput(loop, stdin);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "%s: out of memory\n", program_name);
     return 1;
   }
 }
 
-int RunProgram(int argc, char** argv, LineHandler handle,
+int RunProgram(int argc, char** argv, LineReport handle,
                const ProgramInfo& info) {
   const LineLoop loop = {handle, stdout, info.name};
   const char* option = argc > 1 ? argv[1] : "";

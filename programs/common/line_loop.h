@@ -1,43 +1,23 @@
-// The line loop that both programs share: where expressions come from, how
-// each one is handled, and the reports written for it.
+// The line loop that both programs share: where expressions come from and
+// where their reports go. The reports themselves are made by line_report.h.
 #ifndef SYMDIFF_PROGRAMS_COMMON_LINE_LOOP_H_
 #define SYMDIFF_PROGRAMS_COMMON_LINE_LOOP_H_
 
 #include <cstdio>
-#include <string>
 
-// One line holds at most this many characters, terminator excluded.
-inline constexpr std::size_t kMaxLineLength = 255;
-
-// The report for a line or argument longer than kMaxLineLength.
-inline constexpr char kLineTooLongReport[] = "Error Exception: line too long";
-
-// The text after the last '=' of `text`, blanks (spaces only) skipped.
-const char* SkipToRightHandSide(const char* text);
+#include "line_report.h"
 
 // The math-error hook: ignores the description and throws XMathException
 // "Math exception".
 [[noreturn]] void MathFaultHandler(const char* description);
 
-// Appends to `report` what a program writes for one expression text.
-using LineHandler = void (*)(const char* line, std::string& report);
-
-// The handlers below remember, per thread, what they have worked out for
-// earlier lines, so that the same subexpressions cost nothing the next time;
-// the memory for it is bounded. This forgets it all and frees the memory, so
-// that a measurement sees one line on its own.
-void ForgetEarlierLines();
-
-// symdiff: "<Derivative> %s\n" or "Derivative cannot be found. %s".
-void ReportDerivative(const char* line, std::string& report);
-// test: "=%.6f\n" with the snapped value at x = 0, or "Error %s".
-void ReportValue(const char* line, std::string& report);
+using expr_internal::LineReport;
 
 // What one run of a line loop works with: the handler for each expression,
 // the stream the reports go to, and the name that begins each diagnostic on
 // standard error ("symdiff: write error: No space left on device").
 struct LineLoop {
-  LineHandler handle;
+  LineReport handle;
   std::FILE* out;
   const char* program_name;
 };
@@ -57,9 +37,12 @@ int HandleInput(const LineLoop& loop, std::FILE* in);
 
 // Runs a program's line loop on standard output: installs the math-error
 // hook, then handles the first argument, or every line of standard input.
+// Leading arguments "-j N" or "--jobs N" work the lines of standard input on
+// N threads (0: every core the process may run on), HandleInputInParallel;
+// a missing or invalid N is a diagnostic and exit status 1.
 // Running out of memory writes "<name>: out of memory" to standard error.
 // Returns the exit status.
-int RunLineLoop(int argc, char** argv, LineHandler handle,
+int RunLineLoop(int argc, char** argv, LineReport handle,
                 const char* program_name);
 
 // What a program shows for its two options.
@@ -75,7 +58,7 @@ struct ProgramInfo {
 // included, is an expression for RunLineLoop. Closes standard output at the
 // end, so that a failure to write it is never lost. Returns the exit status:
 // 0, or 1 after a diagnostic.
-int RunProgram(int argc, char** argv, LineHandler handle,
+int RunProgram(int argc, char** argv, LineReport handle,
                const ProgramInfo& info);
 
 #endif  // SYMDIFF_PROGRAMS_COMMON_LINE_LOOP_H_

@@ -1,6 +1,6 @@
-"""What the documentation promises: the examples in the docstrings and in the
-README's Python section give the output shown, the type stub names what the
-module has, and the version is the project's."""
+"""What the documentation promises: the examples in the docstrings and in
+python/README.md give the output shown, the type stub names what the module
+has, and the version is the project's."""
 
 import ast
 import doctest
@@ -43,13 +43,11 @@ def test_every_public_name_is_documented():
         assert inspect.getdoc(getattr(symdiff.Expr, name)), name
 
 
-def test_readme_python_section(source_dir):
-    readme = (source_dir / "README.md").read_text(encoding="utf-8")
-    section = re.search(r"^## Python\n(.*?)(?=^## )", readme, re.M | re.S)
-    assert section, "README.md has no Python section"
-    blocks = re.findall(r"^```pycon\n(.*?)^```", section.group(1), re.M | re.S)
-    assert blocks, "the Python section shows no session"
-    _run_examples("\n".join(blocks), "README.md")
+def test_readme_sessions(source_dir):
+    readme = (source_dir / "python" / "README.md").read_text(encoding="utf-8")
+    blocks = re.findall(r"^```pycon\n(.*?)^```", readme, re.M | re.S)
+    assert blocks, "python/README.md shows no session"
+    _run_examples("\n".join(blocks), "python/README.md")
 
 
 def _stub_names():
@@ -75,7 +73,7 @@ def test_type_stub_matches_the_module():
     stub = _stub_names()
     assert set(stub) == set(symdiff.__all__)
     public = {name for name in vars(symdiff.Expr) if not name.startswith("_")}
-    assert stub["Expr"] - {"__init__"} == public
+    assert {name for name in stub["Expr"] if not name.startswith("_")} == public
     assert stub["MathError"] - {"__init__"} == set(vars(symdiff.MathError("m")))
     assert (pathlib.Path(symdiff.__file__).with_name("py.typed")).exists()
 

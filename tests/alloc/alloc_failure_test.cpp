@@ -2,23 +2,34 @@
 // calls and, when armed with n, throws std::bad_alloc at the nth call. Each
 // operation under test runs for n = 0, 1, 2, ... until it completes, and
 // after every failed run the outstanding allocations must be back at their
-// baseline, the trees the operation works on must still be complete, and the
-// failure must have reached the caller instead of turning into a result.
+// baseline (the thread's kept engine aside), the trees the operation works on
+// must still be complete, and the failure must have reached the caller
+// instead of turning into a result. The kept engine is swept on its own: on
+// a fresh thread, after each failed run, later lines must give what a fresh
+// engine gives, bit for bit; the page's entry points likewise.
 //
 // The allocation functions take their memory from malloc, so that ASan and
 // LSan still see every block, even though they replace ASan's operator new.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "expr_node.h"
 #include "line_loop.h"
 #include "test_util.h"
+
+using expr_internal::ForgetEarlierLines;
+using expr_internal::ReportDerivative;
+using expr_internal::ReportValue;
 
 namespace {
 
@@ -118,6 +129,16 @@ void operator delete[](void* block, std::align_val_t,
   Release(block);
 }
 
+// The page's entry points (web/bindings.cpp, compiled into this binary).
+extern "C" {
+const char* symdiff_report_derivative(const char* line);
+const char* symdiff_report_value(const char* line);
+int symdiff_plot(const char* line);
+int symdiff_sample(double from, double to, int count);
+const double* symdiff_sample_function();
+const double* symdiff_sample_derivative();
+}
+
 namespace {
 
 using test_util::Parse;
@@ -137,6 +158,13 @@ constexpr const char* kExpressions[] = {
 };
 
 constexpr long kMaxSweep = 100000;  // far beyond any operation here
+
+// The blocks outstanding once the thread's kept engine is freed: what an
+// operation leaves behind besides what the engine remembers.
+long Outstanding() {
+  ForgetEarlierLines();
+  return counter.outstanding;
+}
 
 // What one armed run gave.
 struct ArmedRun {
@@ -223,12 +251,12 @@ TEST(AllocFailureTest, ParseAndPrintReleaseEverything) {
     const std::string expected = PrintText(Parse(text).get());
     SweepFailurePoints([&](long n) {
       char printed[4096] = "";
-      const long baseline = counter.outstanding;
+      const long baseline = Outstanding();
       const ArmedRun run = RunFailingAt(n, [&] {
         const Tree tree(new ExprNode(text));
         tree->Print(printed, sizeof(printed));
       });
-      EXPECT_EQ(counter.outstanding, baseline) << "leaked";
+      EXPECT_EQ(Outstanding(), baseline) << "leaked";
       const bool completed = Completed(run);
       if (completed) {
         EXPECT_EQ(printed, expected);
@@ -244,12 +272,12 @@ TEST(AllocFailureTest, CopyReleasesEverything) {
     const Tree source = Parse(text);
     SweepFailurePoints([&](long n) {
       bool equal = false;
-      const long baseline = counter.outstanding;
+      const long baseline = Outstanding();
       const ArmedRun run = RunFailingAt(n, [&] {
         const Tree copy(new ExprNode(source.get()));
         equal = copy->Equals(source.get()) != 0;
       });
-      EXPECT_EQ(counter.outstanding, baseline) << "leaked";
+      EXPECT_EQ(Outstanding(), baseline) << "leaked";
       const bool completed = Completed(run);
       if (completed) {
         EXPECT_TRUE(equal);
@@ -272,12 +300,12 @@ TEST(AllocFailureTest, DifferentiateReleasesEverythingAndKeepsTheReceiver) {
     }
     SweepFailurePoints([&](long n) {
       char printed[4096] = "";
-      const long baseline = counter.outstanding;
+      const long baseline = Outstanding();
       const ArmedRun run = RunFailingAt(n, [&] {
         const Tree derivative(tree->Differentiate());
         derivative->Print(printed, sizeof(printed));
       });
-      EXPECT_EQ(counter.outstanding, baseline) << "leaked";
+      EXPECT_EQ(Outstanding(), baseline) << "leaked";
       EXPECT_TRUE(tree->Equals(before.get())) << "the receiver changed";
       const bool completed = Completed(run);
       if (completed) {
@@ -298,7 +326,7 @@ TEST(AllocFailureTest, SimplifyLeavesACompleteTreeOfTheSameValue) {
     const std::string expected = PrintText(Parse(text, false)->Simplify());
     const Tree original = Parse(text, false);
     SweepFailurePoints([&](long n) {
-      const long baseline = counter.outstanding;
+      const long baseline = Outstanding();
       Tree tree = Parse(text, false);
       const ArmedRun run = RunFailingAt(n, [&] { tree->Simplify(); });
       EXPECT_TRUE(IsComplete(tree.get())) << "a broken tree";
@@ -319,7 +347,7 @@ TEST(AllocFailureTest, SimplifyLeavesACompleteTreeOfTheSameValue) {
         EXPECT_EQ(PrintText(tree.get()), expected);
       }
       tree.reset();
-      EXPECT_EQ(counter.outstanding, baseline) << "leaked";
+      EXPECT_EQ(Outstanding(), baseline) << "leaked";
       return completed;
     });
   }
@@ -328,9 +356,9 @@ TEST(AllocFailureTest, SimplifyLeavesACompleteTreeOfTheSameValue) {
 // The programs' handlers must let std::bad_alloc through, whichever step it
 // hits, and never write a report for a line whose handling ran out of memory.
 TEST(AllocFailureTest, LineHandlersLetOutOfMemoryThrough) {
-  const LineHandler handlers[] = {ReportDerivative, ReportValue};
+  const LineReport handlers[] = {ReportDerivative, ReportValue};
   SetMathFaultHook(MathFaultHandler);
-  for (const LineHandler handle : handlers) {
+  for (const LineReport handle : handlers) {
     for (const char* text : kExpressions) {
       SCOPED_TRACE(text);
       const std::string line = std::string("y = ") + text;
@@ -340,13 +368,13 @@ TEST(AllocFailureTest, LineHandlersLetOutOfMemoryThrough) {
       shown.reserve(4096);  // so that keeping the report allocates nothing
       SweepFailurePoints([&](long n) {
         shown.clear();
-        const long baseline = counter.outstanding;
+        const long baseline = Outstanding();
         const ArmedRun run = RunFailingAt(n, [&] {
           std::string report;
           handle(line.c_str(), report);
           shown.assign(report);
         });
-        EXPECT_EQ(counter.outstanding, baseline) << "leaked";
+        EXPECT_EQ(Outstanding(), baseline) << "leaked";
         const bool completed = Completed(run);
         EXPECT_EQ(shown, completed ? expected : "");
         return completed;
@@ -370,10 +398,10 @@ TEST(AllocFailureTest, RunLineLoopReportsOutOfMemory) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     int status = -1;
-    const long baseline = counter.outstanding;
+    const long baseline = Outstanding();
     const ArmedRun run = RunFailingAt(
         n, [&] { status = RunLineLoop(2, argv, ReportDerivative, "symdiff"); });
-    const long outstanding = counter.outstanding;
+    const long outstanding = Outstanding();
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(outstanding, baseline) << "leaked";
@@ -389,6 +417,180 @@ TEST(AllocFailureTest, RunLineLoopReportsOutOfMemory) {
     }
     return !run.hit;
   });
+  SetMathFaultHook(nullptr);
+}
+
+// The kept engine. Each armed run starts on a fresh thread, so that it
+// starts from a fresh engine whose storage has no room to spare; after it
+// the same thread handles the check lines, which must give what a fresh
+// engine gives, bit for bit.
+
+// Lines that meet what a failed run may have left: the same constants, the
+// same variable, a failing constant, and longer lines.
+constexpr const char* kCheckLines[] = {
+    "1+2",
+    "x+2",
+    "x+1",
+    "2+2*x",
+    "ln(0)+x",
+    "sin(x)^2*ln(x+1)/(x-2)",
+    "x^x+lg(x)*arctg(x^2)",
+    "x*sin(x)+abs(x-1)",
+};
+
+// The tree in prefix form, every value by its bits.
+void AppendBits(const ExprNode* node, std::string& out) {
+  if (node == nullptr) {
+    out += '_';
+    return;
+  }
+  char text[64];
+  std::snprintf(text, sizeof(text), "(%d %a ", node->kind, node->value);
+  out += text;
+  if (node->kind == Operator || node->kind == Function) {
+    AppendBits(node->left, out);
+    if (node->kind == Operator) {
+      AppendBits(node->right, out);
+    }
+  }
+  out += ')';
+}
+
+// What this thread's engine gives for the check lines: both programs'
+// reports, and the parsed, simplified and differentiated trees.
+std::string CheckResults() {
+  std::string out;
+  for (const char* line : kCheckLines) {
+    ReportDerivative(line, out);
+    ReportValue(line, out);
+    try {
+      const Tree tree(new ExprNode(line));
+      AppendBits(tree.get(), out);
+      const Tree raw = Parse(line, false);
+      AppendBits(raw->Simplify(), out);
+      AppendBits(Tree(tree->Differentiate()).get(), out);
+    } catch (const XMathException& error) {
+      out += error.message;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+template <typename Body>
+void OnFreshThread(Body body) {
+  std::thread thread(body);
+  thread.join();
+}
+
+// Sweeps `action` after `before`, each run on a fresh thread, and checks the
+// check lines after each failed run.
+void SweepKeptEngine(const std::function<void()>& before,
+                     const std::function<void()>& action,
+                     const std::function<std::string()>& results) {
+  std::string expected;
+  OnFreshThread([&] { expected = results(); });
+  SweepFailurePoints([&](long n) {
+    ArmedRun run;
+    std::string after;
+    OnFreshThread([&] {
+      before();
+      run = RunFailingAt(n, action);
+      after = results();
+    });
+    const bool completed = !run.hit;
+    EXPECT_EQ(after, expected)
+        << "after a run that " << (completed ? "completed" : "ran out");
+    return completed;
+  });
+}
+
+void Nothing() {}
+
+TEST(AllocFailureTest, KeptEngineGivesFreshResultsAfterEveryFailure) {
+  SetMathFaultHook(MathFaultHandler);
+  const char* const texts[] = {"1+2", "x+1", kExpressions[0], kExpressions[1],
+                               kExpressions[5]};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::string line = std::string("y = ") + text;
+    const std::function<void()> actions[] = {
+        [&] { const Tree tree(new ExprNode(text)); },
+        [&] { const Tree derivative(Parse(text)->Differentiate()); },
+        [&] {
+          Tree tree(Parse(text, false));
+          tree->Simplify();
+        },
+        [&] {
+          std::string report;
+          ReportDerivative(line.c_str(), report);
+        },
+        [&] {
+          std::string report;
+          ReportValue(line.c_str(), report);
+        },
+    };
+    for (const auto& action : actions) {
+      SweepKeptEngine(Nothing, action, CheckResults);
+    }
+  }
+  SetMathFaultHook(nullptr);
+}
+
+// A sum of the numbers lo to hi, balanced, so that it is shallow.
+Tree BalancedSum(int lo, int hi) {
+  if (lo == hi) {
+    return test_util::Num(lo);
+  }
+  const int mid = lo + (hi - lo) / 2;
+  return test_util::Op(Add, BalancedSum(lo, mid), BalancedSum(mid + 1, hi));
+}
+
+// A graph grown past the storage it keeps is cleared with smaller storage at
+// the next operation: a failure there must not leave it half cleared.
+TEST(AllocFailureTest, KeptEngineSurvivesAFailedClear) {
+  SetMathFaultHook(MathFaultHandler);
+  const Tree big = BalancedSum(1, 40000);  // 80,000 nodes, left as they are
+  const auto grow = [&] { big->Normalize(); };
+  SweepKeptEngine(
+      grow, [] { const Tree tree(new ExprNode("x+1")); }, CheckResults);
+  SetMathFaultHook(nullptr);
+}
+
+// The page catches std::bad_alloc and goes on with the same module.
+std::string PageResults() {
+  std::string out;
+  for (const char* line : kCheckLines) {
+    out += symdiff_report_derivative(line);
+    out += symdiff_report_value(line);
+    out += std::to_string(symdiff_plot(line));
+    const int count = symdiff_sample(-1.0, 1.0, 5);
+    for (int i = 0; i < count; ++i) {
+      char text[80];
+      std::snprintf(text, sizeof(text), " %a %a", symdiff_sample_function()[i],
+                    symdiff_sample_derivative()[i]);
+      out += text;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+TEST(AllocFailureTest, PageGivesFreshResultsAfterRunningOutOfMemory) {
+  for (const char* text : {"1+2", "x+1", kExpressions[1]}) {
+    SCOPED_TRACE(text);
+    const std::function<void()> actions[] = {
+        [&] { symdiff_report_derivative(text); },
+        [&] { symdiff_report_value(text); },
+        [&] {
+          symdiff_plot(text);
+          symdiff_sample(-1.0, 1.0, 5);
+        },
+    };
+    for (const auto& action : actions) {
+      SweepKeptEngine(Nothing, action, PageResults);
+    }
+  }
   SetMathFaultHook(nullptr);
 }
 

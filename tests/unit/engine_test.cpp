@@ -154,6 +154,39 @@ TEST(EngineAgainstReference, GeneratedLines) {
   std::printf("%d of %d lines compared in full\n", compared, kLines);
 }
 
+// Chains whose parts were combined before: a clean left chain that a later
+// term merges into or leaves alone, a clean chain inside that an earlier
+// entry takes a term from, chains long enough for the indexed merge, and
+// lines that meet the chains an earlier line left clean.
+TEST(EngineAgainstReference, ChainsOverCleanChains) {
+  const char* const lines[] = {
+      "x + y + z + x",
+      "x + y + z + w",
+      "x + (x + y)",
+      "sin(x) + (y + sin(x)) + (y + z)",
+      "2*x + 3*y + 4*x*y + x + y",
+      "x*y + y*x + x*y*x",
+      "x^2 * (x * y) * y^3",
+      "x * y * z * x * (y * z)",
+      "(x + 1) * (x + 2) * (x + 1)",
+      "x - y - z + y",
+      "x / y / z * y",
+      "sin(x)+cos(x)+tg(x)+ln(x)+exp(x)+sqrt(x)+abs(x)+arcsin(x)+"
+      "arccos(x)+arctg(x)+lg(x)+x^2+x^3+x^4+x^5+x^6+x^7+sin(x)",
+      "sin(x)*cos(x)*tg(x)*ln(x)*exp(x)*sqrt(x)*abs(x)*arcsin(x)*arccos(x)*"
+      "arctg(x)*lg(x)*(x+1)*(x+2)*(x+3)*(x+4)*(x+5)*(x+6)*cos(x)",
+      "(sin(x)+cos(x)+tg(x)+ln(x)+exp(x)+sqrt(x)+abs(x)+arcsin(x)+arccos(x)+"
+      "arctg(x)+lg(x)+x^2+x^3+x^4+x^5+x^6+x^7)*2 + x^3",
+  };
+  for (const char* line : lines) {
+    EXPECT_TRUE(CompareLine(line)) << line;
+  }
+  // The same again, now that the engine has seen every part.
+  for (const char* line : lines) {
+    EXPECT_TRUE(CompareLine(line)) << line;
+  }
+}
+
 // Trees only code can build: codes that are no whole number or none at all,
 // nodes of kind None or of no kind, NaN and -0 values, missing children.
 TEST(EngineAgainstReference, HandBuiltTrees) {

@@ -1,4 +1,4 @@
-// The example lines of README.md (Usage and Library use), one click away.
+// The example lines of the manual page and docs/library.md, one click away.
 export const EXAMPLES = [
   'x^3',
   'y = sin(x)^2',

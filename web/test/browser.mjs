@@ -47,7 +47,7 @@ if (!options.page || !options.native || !options.e2e || !options.corpus || !opti
 }
 mkdirSync(options.out, {recursive: true});
 
-// The line on the desktop screenshot, the one that README.md shows.
+// The line on the desktop screenshot, the one that web/README.md shows.
 const kScreenshotLine = 'y = 2*sin(x) + ln(x+4)';
 
 let failures = 0;

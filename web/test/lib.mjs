@@ -10,7 +10,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 
 export const PROGRAMS = ['symdiff', 'test'];
 
-// The longest line the programs take (line_loop.h).
+// The longest line the programs take (line_report.h).
 export const kMaxLineLength = 255;
 
 const here = path.dirname(fileURLToPath(import.meta.url));
