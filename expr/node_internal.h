@@ -43,6 +43,14 @@ inline NodePtr Copy(const ExprNode* source) {
   return NodePtr(new ExprNode(source));
 }
 
+inline bool IsNumber(const ExprNode* node, double value) {
+  return node->kind == Number && node->value == value;
+}
+
+inline bool IsOperator(const ExprNode* node, int code) {
+  return node->kind == Operator && CodeOf(node->value) == code;
+}
+
 }  // namespace expr_internal
 
 #endif  // SYMDIFF_EXPR_NODE_INTERNAL_H_
