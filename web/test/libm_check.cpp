@@ -356,7 +356,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string write_path, compare_path, list_path, allowed;
+  std::string write_path, compare_path, list_path;
+  std::string allowed = ",";
   long count = 1000000;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
@@ -367,7 +368,7 @@ int main(int argc, char** argv) {
     } else if (option == "--count") {
       count = std::atol(argv[i + 1]);
     } else if (option == "--allow") {
-      allowed = "," + std::string(argv[i + 1]) + ",";
+      allowed += "," + std::string(argv[i + 1]) + ",";
     } else if (option == "--list") {
       list_path = argv[i + 1];
     } else {
@@ -388,6 +389,18 @@ int main(int argc, char** argv) {
   if (!list_path.empty()) {
     list = std::fopen(list_path.c_str(), "w");
   }
+#if defined(__x86_64__) && defined(__GNUC__)
+  // glibc runs its FMA build of exp, log and pow (which the WebAssembly
+  // build follows) where the processor has FMA and AVX2; elsewhere its plain
+  // build, whose bits musl's own functions would give.
+  if (!compare_path.empty() &&
+      !(__builtin_cpu_supports("fma") && __builtin_cpu_supports("avx2"))) {
+    std::printf(
+        "no FMA and AVX2 here: glibc's other build of exp, log and pow "
+        "runs, which the WebAssembly build does not follow\n");
+    allowed += "exp,log,log10,pow,";
+  }
+#endif
   bool failed = false;
   for (const Function& function : kFunctions) {
     const Sample sample = Compute(function, count);
