@@ -64,7 +64,10 @@ def main():
         program_s, expected = median_of(args.runs, lambda: subprocess.run(
             [str(bin_dir / "symdiff")], input=data, stdout=subprocess.PIPE, check=True).stdout)
         e = symdiff.Expr("sin(x)^2+cos(x)*exp(x)/2")
-        xs = np.linspace(0.5, 10.0, args.points)
+        # The points are made on the workers: only the Expr travels there.
+        chunks = args.points // 16
+        darray = da.linspace(0.5, 10.0, args.points, chunks=chunks)
+        xs = darray.compute()
         one_s, here = median_of(args.runs, lambda: e.evaluate(xs, threads=1))
         print(f"load {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores; "
               f"{args.lines:,} lines ({len(data):,} bytes), {args.points:,} points")
@@ -79,8 +82,6 @@ def main():
                                    dashboard_address=None, silence_logs=40)
             with Client(cluster):
                 blocksize = max(len(data) // (4 * workers), 1 << 16)
-                chunks = args.points // (4 * workers)
-                darray = da.from_array(xs, chunks=chunks)
                 recipe.program_output(str(corpus), "symdiff", blocksize)  # warm
                 lines_s, out = median_of(args.runs, lambda: recipe.program_output(
                     str(corpus), "symdiff", blocksize))
