@@ -322,12 +322,14 @@ constexpr VectorMath kExactMath = {PointByPoint<Sine>,
                                    PowPointByPoint,
                                    false};
 
-// The checks of a block as comparisons alone, which the compiler turns
-// into vector code; IsBlockRangeError is IsRangeError's test of a result.
-bool IsFinite(double a) { return std::fabs(a) <= DBL_MAX; }
-bool IsInfinite(double a) { return std::fabs(a) > DBL_MAX; }
-bool IsTiny(double a) { return std::fabs(a) < DBL_MIN; }
-bool IsBlockRangeError(double r) { return IsInfinite(r) | IsTiny(r); }
+// The checks of a block as comparisons alone, each 1 or 0, combined with &
+// and | rather than branches, which the compiler turns into vector code;
+// IsBlockRangeError is IsRangeError's test of a result.
+unsigned IsFinite(double a) { return std::fabs(a) <= DBL_MAX ? 1U : 0U; }
+unsigned IsInfinite(double a) { return std::fabs(a) > DBL_MAX ? 1U : 0U; }
+unsigned IsTiny(double a) { return std::fabs(a) < DBL_MIN ? 1U : 0U; }
+unsigned IsNonZero(double a) { return a != kZero ? 1U : 0U; }
+unsigned IsBlockRangeError(double r) { return IsInfinite(r) | IsTiny(r); }
 
 // The largest exponent n of x^n that may be worked out by multiplication.
 constexpr double kMaxMultipliedPower = 64;
@@ -724,7 +726,7 @@ class PointEvaluator::Block {
     math.pow(a, b, out, n);
     MarkFaults(n, kFaultPowRange, [=](std::size_t i) {
       return IsFinite(a[i]) & IsFinite(b[i]) &
-             (IsInfinite(out[i]) | ((a[i] != kZero) & IsTiny(out[i])));
+             (IsInfinite(out[i]) | (IsNonZero(a[i]) & IsTiny(out[i])));
     });
   }
 
@@ -757,7 +759,7 @@ class PointEvaluator::Block {
     if (std::isfinite(b)) {
       MarkFaults(n, kFaultPowRange, [=](std::size_t i) {
         return IsFinite(a[i]) &
-               (IsInfinite(out[i]) | ((a[i] != kZero) & IsTiny(out[i])));
+               (IsInfinite(out[i]) | (IsNonZero(a[i]) & IsTiny(out[i])));
       });
     }
   }
