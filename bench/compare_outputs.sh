@@ -59,6 +59,10 @@
 #   --jobs N           runs at a time (default: nproc)
 #   --sets LIST        comma-separated subset of corpus,fuzz,e2e,hard
 #   --keep DIR         keep the inputs and outputs in DIR (must not exist)
+#   --current-args A   leading arguments of the current build's programs in
+#                      every run, split at blanks (e.g. "-j 0"); left out
+#                      before the options --help and --version, which only
+#                      the first argument is
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 # The readers at the end of pipelines read all their input (sed -n 1p, not
@@ -89,6 +93,7 @@ budget=120
 jobs=$(nproc)
 sets=corpus,fuzz,e2e,hard
 keep=''
+current_args=''
 
 [[ $# -ge 1 ]] || usage
 case $1 in -h | --help) usage ;; esac
@@ -107,6 +112,7 @@ while (($# > 0)); do
     --jobs) jobs=${2:?}; shift ;;
     --sets) sets=${2:?}; shift ;;
     --keep) keep=${2:?}; shift ;;
+    --current-args) current_args=${2:?}; shift ;;
     -h | --help) usage ;;
     *) echo "compare_outputs.sh: unknown option '$1'" >&2; usage ;;
   esac
@@ -374,10 +380,11 @@ fi
 # run_one BIN PROGRAM FORM INPUT OUTPUT: one run, into OUTPUT.{out,err,status}.
 # shellcheck disable=SC2317  # called through xargs
 run_one() {
-  local bin=$1 program=$2 form=$3 input=$4 output=$5 status=0
+  local bin=$1 program=$2 form=$3 input=$4 output=$5 status=0 extra=()
+  [[ $bin != "$cur_bin" ]] || read -ra extra <<<"$current_args"
   case $form in
     stdin)
-      timeout -k 5 "$budget" "$bin/$program" <"$input" >"$output.out" 2>"$output.err" || status=$?
+      timeout -k 5 "$budget" "$bin/$program" "${extra[@]}" <"$input" >"$output.out" 2>"$output.err" || status=$?
       echo "$status" >"$output.status"
       ;;
     case)
@@ -385,7 +392,8 @@ run_one() {
       local argument='' stdin=/dev/null
       IFS= read -r -d '' argument <"$input" || true
       [[ ! -f $input.stdin ]] || stdin=$input.stdin
-      timeout -k 5 "$budget" "$bin/$program" "$argument" <"$stdin" >"$output.out" 2>"$output.err" || status=$?
+      case $argument in --help | --version) extra=() ;; esac
+      timeout -k 5 "$budget" "$bin/$program" "${extra[@]}" "$argument" <"$stdin" >"$output.out" 2>"$output.err" || status=$?
       echo "$status" >"$output.status"
       ;;
     args)
@@ -394,9 +402,12 @@ run_one() {
       : >"$output.out"
       : >"$output.err"
       : >"$output.status"
+      local options=("${extra[@]}")
       while IFS= read -r line || [[ -n $line ]]; do
         status=0
-        timeout -k 5 "$budget" "$bin/$program" "$line" </dev/null >>"$output.out" 2>>"$output.err" || status=$?
+        extra=("${options[@]}")
+        case $line in --help | --version) extra=() ;; esac
+        timeout -k 5 "$budget" "$bin/$program" "${extra[@]}" "$line" </dev/null >>"$output.out" 2>>"$output.err" || status=$?
         printf '\036\n' >>"$output.out"
         echo "$status" >>"$output.status"
       done <"$input"
@@ -459,7 +470,7 @@ run_job() {
       "$lines" "$bytes" "$diff_bytes" "$diff_status" "$diff_err" "$ref_ms" "$cur_ms"
   done >"$work/stats/$set.$form.$id"
 }
-export work budget
+export work budget current_args
 export -f run_one run_job differing_bytes
 
 mkdir -p "$work/stats"
@@ -485,7 +496,9 @@ prefix_differs() {
   mkdir -p "$dir"
   head -n "$3" "$1" >"$dir/in"
   timeout -k 5 "$budget" "$ref_bin/$2" <"$dir/in" >"$dir/ref" 2>/dev/null || true
-  timeout -k 5 "$budget" "$cur_bin/$2" <"$dir/in" >"$dir/cur" 2>/dev/null || true
+  local extra=()
+  read -ra extra <<<"$current_args"
+  timeout -k 5 "$budget" "$cur_bin/$2" "${extra[@]}" <"$dir/in" >"$dir/cur" 2>/dev/null || true
   ! cmp -s "$dir/ref" "$dir/cur"
 }
 

@@ -1,10 +1,17 @@
 // The rules of the library, run on the interned graph: parsing, the four
 // simplification passes, term combination, the derivative and evaluation at
 // x = 0. Each rule is a pure function from a node to a node, since its result
-// depends on nothing but the structure of the subtree it is given; the engine
-// therefore works out each result once per node and looks it up afterwards.
-// An engine lives for one operation (or one line of a program), and its memory
-// goes with it.
+// depends on nothing but the structure of the subtree it is given and the
+// simplification switch; the engine therefore works out each result once per
+// node and looks it up afterwards.
+//
+// Each thread keeps one engine across its operations and lines
+// (ThreadEngine, engine.cpp), so that a later line looks up what earlier
+// ones worked out. It starts afresh when it holds more than kKeptNodes nodes
+// (fewer with many threads), when the switch changes, and after an operation
+// that left by an exception; a fresh engine serves an operation started from
+// within another. The rules are defined in their own files: parser.cpp,
+// simplifier.cpp, term_combination.cpp, differentiator.cpp, evaluator.cpp.
 #ifndef SYMDIFF_EXPR_ENGINE_H_
 #define SYMDIFF_EXPR_ENGINE_H_
 
@@ -36,6 +43,17 @@ struct Evaluation : Fault {
 // hardest line of 255 characters needs, and a few seconds at most.
 inline constexpr std::size_t kMaxWork = 100'000'000;
 
+// Debug and sanitizer builds check the fixpoint flags of the passes
+// (GraphNode::normalized, folded, denormalized): wherever a flag lets a pass
+// leave a node alone, the pass's rule is run on it, one level deep, and must
+// give the node back; otherwise the check names the pass, prints the node and
+// aborts.
+#if !defined(NDEBUG) || defined(SYMDIFF_CHECK_FIXPOINTS)
+inline constexpr bool kCheckFixpoints = true;
+#else
+inline constexpr bool kCheckFixpoints = false;
+#endif
+
 class Engine {
  public:
   Engine() = default;
@@ -55,13 +73,7 @@ class Engine {
   // switch differs from the one its results were worked out with, and once
   // the graph holds more than `kept_nodes` nodes, so that its memory stays
   // bounded.
-  void StartOperation(std::size_t kept_nodes, int simplify_enabled) {
-    if (graph_.size() > kept_nodes || simplify_enabled_ != simplify_enabled) {
-      Reset();
-      simplify_enabled_ = simplify_enabled;
-    }
-    work_ = 0;
-  }
+  void StartOperation(std::size_t kept_nodes, int simplify_enabled);
 
   // The steps of rule work done since the engine was made or reset.
   std::size_t work() const { return work_; }
@@ -149,6 +161,13 @@ class Engine {
 
   Evaluation EvaluateRule(NodeId id);
 
+  // The check of a fixpoint flag (kCheckFixpoints): `rule` on the node must
+  // give it back. While it runs, evaluation remembers nothing new and tells
+  // the hook nothing, and the work it does is not counted.
+  void CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
+                     NodeId id);
+  bool Checking() const { return kCheckFixpoints && checking_; }
+
   // Counts `steps` of rule work: each rule applied to a node is one, and so
   // is each operand of a chain collected and each pair of entries compared.
   // An operation that would take more than kMaxWork steps fails with
@@ -182,13 +201,17 @@ class Engine {
   std::size_t work_ = 0;
   int simplify_enabled_ = 1;  // the switch the results were worked out with
   bool busy_ = false;         // leased to an operation (ThreadEngine)
+  bool checking_ = false;     // in CheckFixpoint
 
   friend class ThreadEngine;
 };
 
 // The nodes that the operations of a thread share: the results the engine
 // has worked out for earlier operations are looked up by later ones, until
-// it holds this many nodes (a few MiB) and starts afresh.
+// it holds this many nodes (a few MiB) and starts afresh. While more than
+// four threads have engines, each keeps only its share of four times this
+// many, and is freed when an operation leaves it holding more, so that idle
+// threads hold little.
 inline constexpr std::size_t kKeptNodes = std::size_t{1} << 14;
 
 // The engine for one operation of this thread: the thread's own, which keeps

@@ -65,10 +65,10 @@ class Engine::TermCombination {
  private:
   // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
   // product. The wrapper keeps its own code, as only its parts merge. Of each
-  // part it also holds what the merge rules compare: its key, the canonical
-  // node that Equals compares (kNoNode for a part that Equals finds equal to
-  // nothing), and whether it is the Number 1. The entries of one clean chain
-  // (GraphNode::clean_chain) share their `block`; every other entry has a
+  // part it also holds what the merge rules compare: its key, the node
+  // without -0 that Equals compares (kNoNode for a part that Equals finds
+  // equal to nothing), and whether it is the Number 1. The entries of one clean
+  // chain (GraphNode::clean_chain) share their `block`; every other entry has a
   // block of its own.
   struct ChainEntry {
     double code;
@@ -155,7 +155,7 @@ class Engine::TermCombination {
     return MakeEntry(static_cast<double>(WrapperOf(op)), operand, one, block);
   }
   NodeId KeyOf(NodeId part) const {
-    return graph_[part].comparable ? graph_[part].canonical : kNoNode;
+    return graph_[part].comparable ? graph_[part].without_minus_zero : kNoNode;
   }
   bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
 

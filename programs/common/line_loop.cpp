@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "expr_node.h"
+#include "parallel_loop.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ int CloseOutput(const char* program_name, int status) {
   return status;
 }
 
+bool IsJobsOption(const char* argument) {
+  return std::strcmp(argument, "-j") == 0 ||
+         std::strcmp(argument, "--jobs") == 0;
+}
+
+// Reads the N of -j N: decimal digits only, for a number up to kMaxJobs.
+bool ReadJobs(const char* text, unsigned& jobs) {
+  jobs = 0;
+  for (const char* digit = text; *digit != '\0'; ++digit) {
+    if (*digit < '0' || *digit > '9') {
+      return false;
+    }
+    jobs = jobs * 10 + static_cast<unsigned>(*digit - '0');
+    if (jobs > kMaxJobs) {
+      return false;
+    }
+  }
+  return *text != '\0';
+}
+
 }  // namespace
 
 void MathFaultHandler(const char* /*description*/) {
@@ -135,8 +156,27 @@ int RunLineLoop(int argc, char** argv, LineReport handle,
                 const char* program_name) {
   SetMathFaultHook(MathFaultHandler);
   const LineLoop loop = {handle, stdout, program_name};
+  bool parallel = false;
+  unsigned jobs = 0;
+  if (argc > 1 && IsJobsOption(argv[1])) {
+    if (argc < 3 || !ReadJobs(argv[2], jobs)) {
+      std::fprintf(stderr, "%s: %s needs a number of jobs from 0 to %u\n",
+                   program_name, argv[1], kMaxJobs);
+      return 1;
+    }
+    parallel = true;
+    argc -= 2;
+    argv += 2;
+  }
   try {
-    return argc > 1 ? HandleArgument(loop, argv[1]) : HandleInput(loop, stdin);
+    if (argc > 1) {
+      return HandleArgument(loop, argv[1]);
+    }
+    if (parallel) {
+      return HandleInputInParallel(loop, fileno(stdin), fileno(loop.out),
+                                   jobs != 0 ? jobs : AvailableCores());
+    }
+    return HandleInput(loop, stdin);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "%s: out of memory\n", program_name);
     return 1;

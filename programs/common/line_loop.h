@@ -37,6 +37,9 @@ int HandleInput(const LineLoop& loop, std::FILE* in);
 
 // Runs a program's line loop on standard output: installs the math-error
 // hook, then handles the first argument, or every line of standard input.
+// Leading arguments "-j N" or "--jobs N" work the lines of standard input on
+// N threads (0: every core the process may run on), HandleInputInParallel;
+// a missing or invalid N is a diagnostic and exit status 1.
 // Running out of memory writes "<name>: out of memory" to standard error.
 // Returns the exit status.
 int RunLineLoop(int argc, char** argv, LineReport handle,

@@ -4,7 +4,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: symdiff [EXPRESSION]\n"
+    "Usage: symdiff [-j N] [EXPRESSION]\n"
     "       symdiff --help | --version\n"
     "Prints the derivative with respect to x of each expression as one line\n"
     "\"<Derivative> TEXT\". The expression is the first argument; without "
@@ -13,7 +13,9 @@ constexpr char kUsage[] =
     "begins with 'q'.\n"
     "Syntax: x, numbers, e, pi, + - * / ^ (all grouping to the left),\n"
     "parentheses, and sin cos tg arcsin arccos arctg ln lg exp abs, such as\n"
-    "2*x^3-sin(x)/x. Blanks and the text up to the last '=' are ignored.\n";
+    "2*x^3-sin(x)/x. Blanks and the text up to the last '=' are ignored.\n"
+    "-j N, --jobs N (first): works the lines of standard input on N threads,\n"
+    "0 for every core; the same output, written in batches of whole reports.\n";
 
 }  // namespace
 

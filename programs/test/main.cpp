@@ -4,7 +4,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: test [EXPRESSION]\n"
+    "Usage: test [-j N] [EXPRESSION]\n"
     "       test --help | --version\n"
     "Prints the value of each expression at x = 0 as one line \"=VALUE\" with\n"
     "six decimals. The expression is the first argument; without one, each\n"
@@ -12,7 +12,9 @@ constexpr char kUsage[] =
     "with 'q'.\n"
     "Syntax: x, numbers, e, pi, + - * / ^ (all grouping to the left),\n"
     "parentheses, and sin cos tg arcsin arccos arctg ln lg exp abs, such as\n"
-    "cos(x)+2^3^2. Blanks and the text up to the last '=' are ignored.\n";
+    "cos(x)+2^3^2. Blanks and the text up to the last '=' are ignored.\n"
+    "-j N, --jobs N (first): works the lines of standard input on N threads,\n"
+    "0 for every core; the same output, written in batches of whole reports.\n";
 
 }  // namespace
 

@@ -1,14 +1,18 @@
 # Runs one program on one case and compares its standard output byte for byte
 # with the expected file.
 #   -DPROGRAM=<path> -DINPUT=<case.in> -DEXPECTED=<case.out> [-DARGS_FILE=<case.args>]
+#   [-DJOBS=<N>]
 # A case with an .args file passes its first line as the one argument; its
 # standard input is still the .in file when there is one, else empty.
+# With JOBS, the program runs with "-j JOBS" first, which changes no byte.
+set(command "${PROGRAM}")
+if(DEFINED JOBS)
+  list(APPEND command -j ${JOBS})
+endif()
 if(DEFINED ARGS_FILE AND EXISTS "${ARGS_FILE}")
   file(READ "${ARGS_FILE}" argument)
   string(REGEX REPLACE "\r?\n$" "" argument "${argument}")
-  set(command "${PROGRAM}" "${argument}")
-else()
-  set(command "${PROGRAM}")
+  list(APPEND command "${argument}")
 endif()
 if(NOT EXISTS "${INPUT}")
   set(INPUT /dev/null)

@@ -1,5 +1,5 @@
 # Helpers of the fault tests. Each test script is run as
-#   bash tests/faults/SCRIPT.sh PROGRAM NAME
+#   bash tests/faults/SCRIPT.sh PROGRAM NAME [JOBS]
 # with the program to try and the name its diagnostics begin with ("symdiff"
 # or "test"). It sources this file, runs its cases, checks each with
 # `expect`, and ends with `finish`. Every run of a program is bounded by a
@@ -9,6 +9,14 @@ program=$1
 name=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# A third argument N runs every case with "-j N" before the program's
+# arguments; --help and --version stay first, where they are options.
+if (($# > 2)); then
+  printf '#!/bin/sh\ncase $1 in --help | --version) exec %q "$@" ;; esac\nexec %q -j %q "$@"\n' \
+    "$program" "$program" "$3" >"$tmp/program"
+  chmod +x "$tmp/program"
+  program=$tmp/program
+fi
 failures=0
 limit=60  # seconds for one run; the slowest run takes about a second
 

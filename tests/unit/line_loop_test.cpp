@@ -3,15 +3,22 @@
 // read or to write.
 #include "line_loop.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "parallel_loop.h"
 #include "test_util.h"
 
 using expr_internal::ReportDerivative;
@@ -305,6 +312,147 @@ TEST(HandleArgument, WriteError) {
   std::fclose(out);
   EXPECT_EQ(output.written, "");
   EXPECT_EQ(output.writes, 1);
+}
+
+// What HandleInput, or HandleInputInParallel with `jobs` threads, writes for
+// `input` read from a file (jobs == 0: HandleInput), or with jobs > 0 and
+// `piece` > 0 from a pipe that a thread fills `piece` bytes at a time.
+Outcome RunFile(LineReport handle, const std::string& input, unsigned jobs,
+                std::size_t piece = 0) {
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::rewind(in);
+  testing::internal::CaptureStderr();
+  int status = 0;
+  if (jobs == 0) {
+    status = HandleInput({handle, out, "test"}, in);
+  } else if (piece == 0) {
+    status = HandleInputInParallel({handle, out, "test"}, fileno(in),
+                                   fileno(out), jobs);
+  } else {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    // The writer learns from EPIPE that the reader stopped at a 'q' line.
+    const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] {
+      for (std::size_t at = 0; at < input.size(); at += piece) {
+        const std::size_t size = std::min(piece, input.size() - at);
+        if (write(ends[1], input.data() + at, size) !=
+            static_cast<ssize_t>(size)) {
+          break;  // the reader stopped at a 'q' line
+        }
+      }
+      close(ends[1]);
+    });
+    status = HandleInputInParallel({handle, out, "test"}, ends[0], fileno(out),
+                                   jobs);
+    close(ends[0]);
+    writer.join();
+    std::signal(SIGPIPE, old_handler);
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  std::fflush(out);
+  std::rewind(out);
+  std::string written;
+  char buffer[4096];
+  for (std::size_t got = 0;
+       (got = std::fread(buffer, 1, sizeof(buffer), out)) > 0;) {
+    written.append(buffer, got);
+  }
+  std::fclose(in);
+  std::fclose(out);
+  return {status, written, err};
+}
+
+// The inputs where reading by descriptor in batches could part from reading
+// by stream line by line: line ends split between reads, lines of and around
+// 255 characters, far longer ones, NUL and CR inside lines, 'q' lines, no
+// final line break, and more lines than one batch holds.
+std::vector<std::pair<const char*, std::string>> TrickyInputs() {
+  std::vector<std::pair<const char*, std::string>> inputs = {
+      {"empty", ""},
+      {"crlf", "x\r\n2\r\n\r\n(x\r\n"},
+      {"cr inside and at the end", "a\r\r\n\rx\n2\r"},
+      {"nul", std::string("2\0x\n\0\nx", 7)},
+      {"q", "2\nq\n3\n"},
+      {"q at the end without a break", "2\nquit"},
+      {"no final break", "x\n2"},
+  };
+  const std::string l255(255, '2'), l256(256, '2');
+  inputs.push_back(
+      {"255, 256, 255+cr, 256+cr",
+       l255 + "\n" + l256 + "\n" + l255 + "\r\n" + l256 + "\r\n" + l255});
+  inputs.push_back({"long q line, then a q line",
+                    "q" + std::string(300'000, 'x') + "\n2\nq\n2\n"});
+  // "\r" the last byte of the first 64 KiB read, "\n" the first of the next.
+  std::string split;
+  while (split.size() < 65536 - 8) {
+    split += "x+1\n";
+  }
+  split.resize(65536 - 1 - 3);
+  split += "2+x\r\nx\n";
+  inputs.push_back({"crlf split between reads", split});
+  std::string many;
+  for (int i = 0; i < 40'000; ++i) {
+    many += i % 7 == 0 ? "ln(x)\n" : i % 5 == 0 ? "(x\r\n" : "2*x^3+1\n";
+  }
+  inputs.push_back({"more than a batch", many});
+  inputs.push_back({"more than a batch, then q", many + "q\n" + many});
+  return inputs;
+}
+
+TEST(HandleInputInParallel, SameBytesAsHandleInput) {
+  for (const LineReport handle : {ReportValue, ReportDerivative}) {
+    for (const auto& [name, input] : TrickyInputs()) {
+      SCOPED_TRACE(name);
+      const Outcome plain = RunFile(handle, input, 0);
+      const struct {
+        unsigned jobs;
+        std::size_t piece;
+      } runs[] = {{1, 0}, {4, 0}, {3, 1}, {4, 4093}, {2, 100'000}};
+      for (const auto& run : runs) {
+        SCOPED_TRACE(testing::Message() << run.jobs << " jobs, " << run.piece);
+        const Outcome parallel = RunFile(handle, input, run.jobs, run.piece);
+        EXPECT_EQ(parallel.status, plain.status);
+        EXPECT_EQ(parallel.err, plain.err);
+        EXPECT_TRUE(parallel.out == plain.out) << "outputs differ";
+      }
+    }
+  }
+}
+
+// A read that fails after a part of the input: the lines before it are
+// reported, the line it cuts short is not, then the diagnostic. Reading the
+// process's own memory fails where a page is not mapped.
+TEST(HandleInputInParallel, ReadErrorAfterSomeInput) {
+  const long page = sysconf(_SC_PAGESIZE);
+  const auto size = static_cast<std::size_t>(page);
+  void* pages = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(munmap(static_cast<char*>(pages) + size, size), 0);
+  const std::string text = "x\n2\n5";
+  char* start = static_cast<char*>(pages) + size - text.size();
+  std::memcpy(start, text.data(), text.size());
+  const int in = open("/proc/self/mem", O_RDONLY);
+  ASSERT_GE(in, 0);
+  ASSERT_EQ(lseek(in, reinterpret_cast<off_t>(start), SEEK_SET),
+            reinterpret_cast<off_t>(start));
+  std::FILE* out = std::tmpfile();
+  testing::internal::CaptureStderr();
+  const int status =
+      HandleInputInParallel({ReportValue, out, "test"}, in, fileno(out), 2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  close(in);
+  munmap(pages, size);
+  std::rewind(out);
+  char buffer[64] = "";
+  const std::size_t got = std::fread(buffer, 1, sizeof(buffer) - 1, out);
+  std::fclose(out);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(std::string(buffer, got), "=0.000000\n=2.000000\n");
+  EXPECT_EQ(err, Diagnostic("read error", EIO));
 }
 
 }  // namespace

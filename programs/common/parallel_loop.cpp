@@ -1,0 +1,500 @@
+#include "parallel_loop.h"
+
+#include <poll.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using expr_internal::kLineTooLongReport;
+using expr_internal::kMaxLineLength;
+
+// The bytes one read asks for.
+constexpr std::size_t kReadSize = 64 * 1024;
+
+// The room a kept line takes in a batch: its characters, a '\r' that may
+// still end it, and the terminator.
+constexpr std::size_t kLineRoom = kMaxLineLength + 2;
+
+// The most bytes one write takes: a write to a pipe of at most PIPE_BUF bytes
+// is done whole or not at all, so a signal never cuts a report in two.
+constexpr std::size_t kWriteSize = PIPE_BUF;
+static_assert(kWriteSize > kLineRoom + 1024, "a report fits in one write");
+
+// The lines a thread takes at a time, at most.
+constexpr std::size_t kMaxChunkLines = 64;
+
+// Lines read, in input order. A kept line is a NUL-terminated text in
+// `text`; an over-long one keeps nothing but its mark.
+struct Batch {
+  Batch() : text(new char[kMaxBatchLines * kLineRoom]) {}
+
+  std::size_t size() const { return starts.size(); }
+  const char* LineAt(std::size_t i) const { return text.get() + starts[i]; }
+
+  std::unique_ptr<char[]> text;
+  std::vector<std::uint32_t> starts;
+  std::vector<bool> too_long;
+  std::size_t used = 0;  // characters of `text` in use
+};
+
+// What ended the reading of a batch.
+enum class Stop { kNone, kEnd, kQuit, kReadError };
+
+// Reads lines from a descriptor as HandleInput's reader does from a stream:
+// a line ends at "\n" or "\r\n", a last line may lack the line end, and a
+// line of more than kMaxLineLength characters is marked too long.
+class LineReader {
+ public:
+  explicit LineReader(int in) : in_(in), buffer_(new char[kReadSize]) {}
+
+  // Appends to `batch` (emptied first) the lines that have come: it waits
+  // for input only while the batch is empty, and otherwise reads on only
+  // while input is waiting. Stops at the end of input, at a line that begins
+  // with 'q' (left out), when the batch is full, or at a read error, whose
+  // errno it keeps; a line that the error cuts short is left out.
+  Stop Fill(Batch& batch) {
+    // A line in progress moves to the front.
+    std::memmove(batch.text.get(), batch.text.get() + batch.used,
+                 std::min(line_length_, kMaxLineLength + 1));
+    batch.starts.clear();
+    batch.too_long.clear();
+    batch.used = 0;
+    for (;;) {
+      if (position_ == length_) {
+        if (batch.size() > 0 && !InputWaiting(batch)) {
+          return Stop::kNone;
+        }
+        const Stop stop = Read(batch);
+        if (stop != Stop::kNone) {
+          return stop;
+        }
+      }
+      const char* start = buffer_.get() + position_;
+      const std::size_t left = length_ - position_;
+      const auto* end =
+          static_cast<const char*>(std::memchr(start, '\n', left));
+      const std::size_t piece =
+          end != nullptr ? static_cast<std::size_t>(end - start) : left;
+      Append(batch, start, piece);
+      position_ += piece;
+      if (end != nullptr) {
+        ++position_;
+        if (EndLine(batch, true)) {
+          return Stop::kQuit;
+        }
+        if (batch.size() == kMaxBatchLines) {
+          return Stop::kNone;
+        }
+      }
+    }
+  }
+
+  int error() const { return error_; }
+
+ private:
+  // Whether more input can be read at once: after a read that filled the
+  // buffer, or in a batch big enough for the threads, a poll tells. After a
+  // short read of a small batch, as in an interactive use, nothing is
+  // waiting.
+  bool InputWaiting(const Batch& batch) const {
+    if (!last_read_full_ && batch.size() < kParallelLines) {
+      return false;
+    }
+    pollfd ready = {in_, POLLIN, 0};
+    return poll(&ready, 1, 0) > 0;
+  }
+
+  // Reads into the buffer. Returns kNone when something was read; at the
+  // end of input, ends a line in progress and returns kEnd.
+  Stop Read(Batch& batch) {
+    ssize_t got = 0;
+    do {
+      got = read(in_, buffer_.get(), kReadSize);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+      error_ = errno;
+      return Stop::kReadError;
+    }
+    if (got == 0) {
+      if (line_length_ > 0 && EndLine(batch, false)) {
+        return Stop::kQuit;
+      }
+      return Stop::kEnd;
+    }
+    position_ = 0;
+    length_ = static_cast<std::size_t>(got);
+    last_read_full_ = length_ == kReadSize;
+    return Stop::kNone;
+  }
+
+  // Adds characters to the line in progress, which is kept where the
+  // batch's next line goes: the first kMaxLineLength + 1 of them (a '\r' may
+  // follow the last one kept).
+  void Append(Batch& batch, const char* text, std::size_t count) {
+    if (line_length_ < kMaxLineLength + 1) {
+      const std::size_t kept =
+          std::min(count, kMaxLineLength + 1 - line_length_);
+      std::memcpy(batch.text.get() + batch.used + line_length_, text, kept);
+    }
+    line_length_ += count;
+  }
+
+  // Ends the line in progress, with its line break when `broken`. Returns
+  // whether it is a line that begins with 'q', which is then taken back.
+  bool EndLine(Batch& batch, bool broken) {
+    char* line = batch.text.get() + batch.used;
+    std::size_t length = line_length_;
+    line_length_ = 0;
+    if (broken && length > 0 && length <= kMaxLineLength + 1 &&
+        line[length - 1] == '\r') {
+      --length;
+    }
+    batch.starts.push_back(static_cast<std::uint32_t>(batch.used));
+    if (length > kMaxLineLength) {
+      batch.too_long.push_back(true);  // rejected whole, even after a 'q'
+      return false;
+    }
+    if (length > 0 && line[0] == 'q') {
+      batch.starts.pop_back();
+      return true;
+    }
+    batch.too_long.push_back(false);
+    line[length] = '\0';
+    batch.used += length + 1;
+    return false;
+  }
+
+  int in_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
+  bool last_read_full_ = false;
+  std::size_t line_length_ = 0;  // characters of the line in progress
+  int error_ = 0;
+};
+
+// Gathers whole reports into writes of at most kWriteSize bytes.
+class ReportWriter {
+ public:
+  explicit ReportWriter(int out) : out_(out), buffer_(new char[kWriteSize]) {}
+
+  // Adds one whole report; false once a write has failed.
+  bool Add(const char* report, std::size_t size) {
+    if (used_ + size > kWriteSize && !Flush()) {
+      return false;
+    }
+    if (size > kWriteSize) {  // never a report of this program
+      return WriteAll(report, size);
+    }
+    std::memcpy(buffer_.get() + used_, report, size);
+    used_ += size;
+    return true;
+  }
+
+  // Writes what has been gathered; false once a write has failed.
+  bool Flush() {
+    const bool written = WriteAll(buffer_.get(), used_);
+    used_ = 0;
+    return written;
+  }
+
+  int error() const { return error_; }
+
+ private:
+  bool WriteAll(const char* data, std::size_t size) {
+    while (size > 0 && error_ == 0) {
+      const ssize_t written = write(out_, data, size);
+      if (written < 0) {
+        if (errno != EINTR) {
+          error_ = errno;
+        }
+        continue;
+      }
+      data += written;
+      size -= static_cast<std::size_t>(written);
+    }
+    return error_ == 0;
+  }
+
+  int out_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  int error_ = 0;
+};
+
+// The reports of one batch, made by chunks of consecutive lines.
+struct Reports {
+  Reports() : done(new std::atomic<std::uint8_t>[kMaxBatchLines]) {}
+
+  std::size_t chunk_lines = 1;
+  std::size_t chunks = 0;
+  std::vector<std::string> texts;          // each chunk's reports
+  std::vector<std::uint32_t> ends;         // each line's end in its text
+  std::vector<std::size_t> out_of_memory;  // per chunk: the line, or SIZE_MAX
+  std::unique_ptr<std::atomic<std::uint8_t>[]> done;  // per chunk
+};
+
+// Makes the reports of chunk `chunk` of `batch`. Running out of memory
+// stops the chunk at its line.
+void WorkChunk(LineReport handle, const Batch& batch, Reports& reports,
+               std::size_t chunk) {
+  const std::size_t first = chunk * reports.chunk_lines;
+  const std::size_t last = std::min(first + reports.chunk_lines, batch.size());
+  std::string& text = reports.texts[chunk];
+  text.clear();
+  reports.out_of_memory[chunk] = SIZE_MAX;
+  for (std::size_t i = first; i < last; ++i) {
+    try {
+      if (batch.too_long[i]) {
+        text += kLineTooLongReport;
+      } else {
+        handle(batch.LineAt(i), text);
+      }
+    } catch (const std::bad_alloc&) {
+      reports.out_of_memory[chunk] = i;
+      break;
+    }
+    reports.ends[i] = static_cast<std::uint32_t>(text.size());
+  }
+  reports.done[chunk].store(1, std::memory_order_release);
+  reports.done[chunk].notify_one();
+}
+
+// The threads besides the calling one, woken for each batch. They and the
+// calling thread take chunks by a shared counter.
+class Workers {
+ public:
+  Workers(LineReport handle, unsigned count) : handle_(handle) {
+    threads_.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+      threads_.emplace_back([this] { Run(); });
+    }
+  }
+
+  ~Workers() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) {
+      thread.join();
+    }
+  }
+
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  // Hands the chunks of `batch` out, once no thread is still at the last
+  // batch's: each one counts itself busy while it takes chunks. A thread
+  // that comes late to a batch finds its chunks taken and touches nothing of
+  // it but the counter.
+  void Start(const Batch& batch, Reports& reports) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return busy_ == 0; });
+    batch_ = &batch;
+    reports_ = &reports;
+    chunks_ = reports.chunks;
+    next_.store(0, std::memory_order_relaxed);
+    ++generation_;
+    lock.unlock();
+    wake_.notify_all();
+  }
+
+  // The next chunk to work, or `chunks` when none is left.
+  std::size_t Take(std::size_t chunks) {
+    return std::min(next_.fetch_add(1, std::memory_order_relaxed), chunks);
+  }
+
+  // Leaves no chunk to take.
+  void Stop() { next_.store(kMaxBatchLines, std::memory_order_relaxed); }
+
+ private:
+  void Run() {
+    std::uint64_t seen = 0;
+    for (;;) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [&] { return quit_ || generation_ != seen; });
+      if (quit_) {
+        return;
+      }
+      seen = generation_;
+      ++busy_;
+      const Batch& batch = *batch_;
+      Reports& reports = *reports_;
+      const std::size_t chunks = chunks_;
+      lock.unlock();
+      for (std::size_t chunk = Take(chunks); chunk < chunks;
+           chunk = Take(chunks)) {
+        WorkChunk(handle_, batch, reports, chunk);
+      }
+      lock.lock();
+      if (--busy_ == 0) {
+        idle_.notify_all();
+      }
+    }
+  }
+
+  LineReport handle_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  bool quit_ = false;
+  std::uint64_t generation_ = 0;
+  unsigned busy_ = 0;
+  const Batch* batch_ = nullptr;
+  Reports* reports_ = nullptr;
+  std::size_t chunks_ = 0;
+  std::atomic<std::size_t> next_{0};
+};
+
+// Writes the one diagnostic of a failed run; returns its exit status, 1.
+int Fail(const LineLoop& loop, const char* what, int error) {
+  std::fprintf(stderr, "%s: %s: %s\n", loop.program_name, what,
+               std::strerror(error));
+  return 1;
+}
+
+// Works `batch` on the calling thread alone, writing each report.
+bool WorkAlone(const LineLoop& loop, const Batch& batch, ReportWriter& writer,
+               std::string& report) {
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    report.clear();
+    if (batch.too_long[i]) {
+      report = kLineTooLongReport;
+    } else {
+      loop.handle(batch.LineAt(i), report);
+    }
+    if (!writer.Add(report.data(), report.size())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Writes the reports of one finished chunk. Throws std::bad_alloc after the
+// reports of the lines before one that ran out of memory.
+bool WriteChunk(const Batch& batch, const Reports& reports, std::size_t chunk,
+                ReportWriter& writer) {
+  const std::size_t first = chunk * reports.chunk_lines;
+  const std::size_t last = std::min(first + reports.chunk_lines, batch.size());
+  const std::string& text = reports.texts[chunk];
+  std::size_t start = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    if (i == reports.out_of_memory[chunk]) {
+      if (writer.Flush()) {
+        throw std::bad_alloc();
+      }
+      return false;
+    }
+    if (!writer.Add(text.data() + start, reports.ends[i] - start)) {
+      return false;
+    }
+    start = reports.ends[i];
+  }
+  return true;
+}
+
+// Works `batch` on every thread and writes its reports in order, each chunk
+// as soon as it and those before it are done.
+bool WorkTogether(const LineLoop& loop, const Batch& batch, Workers& workers,
+                  Reports& reports, ReportWriter& writer, unsigned jobs) {
+  const std::size_t lines = batch.size();
+  reports.chunk_lines = std::clamp<std::size_t>(lines / (std::size_t{jobs} * 8),
+                                                1, kMaxChunkLines);
+  reports.chunks = (lines + reports.chunk_lines - 1) / reports.chunk_lines;
+  reports.texts.resize(std::max(reports.texts.size(), reports.chunks));
+  reports.out_of_memory.resize(reports.texts.size());
+  reports.ends.resize(lines);
+  for (std::size_t chunk = 0; chunk < reports.chunks; ++chunk) {
+    reports.done[chunk].store(0, std::memory_order_relaxed);
+  }
+  workers.Start(batch, reports);
+  std::size_t written = 0;  // chunks written
+  bool ok = true;
+  try {
+    for (std::size_t chunk = workers.Take(reports.chunks);
+         chunk < reports.chunks; chunk = workers.Take(reports.chunks)) {
+      WorkChunk(loop.handle, batch, reports, chunk);
+      while (ok && written < reports.chunks &&
+             reports.done[written].load(std::memory_order_acquire) != 0) {
+        ok = WriteChunk(batch, reports, written++, writer);
+      }
+      if (!ok) {
+        workers.Stop();
+      }
+    }
+    for (; ok && written < reports.chunks; ++written) {
+      reports.done[written].wait(0, std::memory_order_acquire);
+      ok = WriteChunk(batch, reports, written, writer);
+    }
+  } catch (...) {
+    workers.Stop();
+    throw;
+  }
+  return ok;
+}
+
+}  // namespace
+
+unsigned AvailableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) {
+    return 1;
+  }
+  return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
+}
+
+int HandleInputInParallel(const LineLoop& loop, int in, int out,
+                          unsigned jobs) {
+  jobs = std::clamp(jobs, 1u, kMaxJobs);
+  LineReader reader(in);
+  ReportWriter writer(out);
+  Batch batch;
+  batch.starts.reserve(kMaxBatchLines);
+  Reports reports;
+  std::unique_ptr<Workers> workers;  // started at the first big batch
+  std::string report;
+  for (;;) {
+    const Stop stop = reader.Fill(batch);
+    bool ok = true;
+    if (batch.size() < kParallelLines || jobs == 1) {
+      ok = WorkAlone(loop, batch, writer, report);
+    } else {
+      if (workers == nullptr) {
+        workers = std::make_unique<Workers>(loop.handle, jobs - 1);
+      }
+      ok = WorkTogether(loop, batch, *workers, reports, writer, jobs);
+    }
+    if (!ok || !writer.Flush()) {
+      return Fail(loop, "write error", writer.error());
+    }
+    switch (stop) {
+      case Stop::kNone:
+        break;
+      case Stop::kEnd:
+      case Stop::kQuit:
+        return 0;
+      case Stop::kReadError:
+        return Fail(loop, "read error", reader.error());
+    }
+  }
+}

@@ -1,0 +1,37 @@
+// The standard-input form with -j N: the lines that the input has already
+// buffered are worked by several threads, one engine each, and their reports
+// go out in input order. The output is byte for byte that of the plain form;
+// only its write calls differ. Reports are gathered into writes of whole
+// reports, at most PIPE_BUF bytes each, so that a write to a pipe is never
+// cut by a signal, and everything gathered is written before the program
+// waits for more input, so that no report ever waits for a line that has not
+// come. Memory is bounded: a batch holds at most kMaxBatchLines lines, an
+// over-long line is counted, never kept.
+#ifndef SYMDIFF_PROGRAMS_COMMON_PARALLEL_LOOP_H_
+#define SYMDIFF_PROGRAMS_COMMON_PARALLEL_LOOP_H_
+
+#include <cstddef>
+
+#include "line_loop.h"
+
+// The most lines one batch holds.
+inline constexpr std::size_t kMaxBatchLines = 16384;
+
+// The fewest lines waiting for which the threads are woken; a smaller batch,
+// such as one line of an interactive use, is worked by the reading thread
+// alone.
+inline constexpr std::size_t kParallelLines = 48;
+
+// The most threads -j takes.
+inline constexpr unsigned kMaxJobs = 256;
+
+// The cores this process may run on, at least 1.
+unsigned AvailableCores();
+
+// The standard-input form of HandleInput, on the descriptors `in` and
+// `out`, with `jobs` threads (the calling one included, at least 1). The
+// same reports, diagnostics and exit status as HandleInput; std::bad_alloc
+// comes through after the reports of the lines before the one that ran out.
+int HandleInputInParallel(const LineLoop& loop, int in, int out, unsigned jobs);
+
+#endif  // SYMDIFF_PROGRAMS_COMMON_PARALLEL_LOOP_H_
