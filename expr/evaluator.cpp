@@ -900,7 +900,9 @@ void PointEvaluator::RunBlock(const double* xs, std::size_t count,
   }
   const double* const result = block.Values(result_, 0);
   if (!block.faulted()) {
-    std::copy(result, result + count, values);
+    if (result != values) {  // the result may be x, evaluated in place
+      std::copy(result, result + count, values);
+    }
     return;
   }
   for (std::size_t i = 0; i < count; ++i) {
