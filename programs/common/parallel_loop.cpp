@@ -16,6 +16,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -280,10 +281,15 @@ void WorkChunk(LineReport handle, const Batch& batch, Reports& reports,
 // calling thread take chunks by a shared counter.
 class Workers {
  public:
+  // Starts up to `count` threads: as many as the system lets it start.
   Workers(LineReport handle, unsigned count) : handle_(handle) {
     threads_.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
-      threads_.emplace_back([this] { Run(); });
+      try {
+        threads_.emplace_back([this] { Run(); });
+      } catch (const std::system_error&) {
+        break;  // the threads started do the work
+      }
     }
   }
 
@@ -458,7 +464,8 @@ unsigned AvailableCores() {
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof(set), &set) != 0) {
-    return 1;
+    // More CPUs than a cpu_set_t holds: the count the library knows.
+    return std::max(std::thread::hardware_concurrency(), 1u);
   }
   return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
 }
