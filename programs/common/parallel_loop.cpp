@@ -311,7 +311,7 @@ class Workers {
   // batch's: each one counts itself busy while it takes chunks. A thread
   // that comes late to a batch finds its chunks taken and touches nothing of
   // it but the counter.
-  void Start(const Batch& batch, Reports& reports) {
+  void Start(const Batch& batch, Reports& reports, std::size_t helpers) {
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return busy_ == 0; });
     batch_ = &batch;
@@ -320,7 +320,13 @@ class Workers {
     next_.store(0, std::memory_order_relaxed);
     ++generation_;
     lock.unlock();
-    wake_.notify_all();
+    if (helpers >= threads_.size()) {
+      wake_.notify_all();
+    } else {
+      for (std::size_t i = 0; i < helpers; ++i) {
+        wake_.notify_one();
+      }
+    }
   }
 
   // The next chunk to work, or `chunks` when none is left.
@@ -432,7 +438,9 @@ bool WorkTogether(const LineLoop& loop, const Batch& batch, Workers& workers,
   for (std::size_t chunk = 0; chunk < reports.chunks; ++chunk) {
     reports.done[chunk].store(0, std::memory_order_relaxed);
   }
-  workers.Start(batch, reports);
+  // A woken thread that has to wait for a core holds up the batch's last
+  // chunks, so a small batch wakes few threads.
+  workers.Start(batch, reports, lines / kLinesPerThread - 1);
   std::size_t written = 0;  // chunks written
   bool ok = true;
   try {
