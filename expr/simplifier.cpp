@@ -3,6 +3,8 @@
 // CombineTerms (term_combination.cpp) gathers like terms and factors, and
 // Denormalize writes negative coefficients back as subtraction. Each pass is
 // post-order: the children first, then the node's own rule.
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine.h"
@@ -21,8 +23,48 @@ NodeId Engine::Simplify(NodeId id) {
   });
 }
 
+void Engine::CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
+                           NodeId id) {
+  if (checking_) {
+    return;  // one level deep: the operands' flags are taken as they are
+  }
+  const std::size_t work = work_;
+  checking_ = true;
+  NodeId result = id;
+  try {
+    result = (this->*rule)(id);
+  } catch (const XMathException&) {
+    // out of depth or work: nothing to conclude
+  }
+  checking_ = false;
+  work_ = work;
+  if (result == id) {
+    return;
+  }
+  char node[1024] = "";
+  char given[1024] = "";
+  try {
+    PrintGraph(graph_, id, node, sizeof(node));
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
+  try {
+    PrintGraph(graph_, result, given, sizeof(given));
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
+  std::fprintf(stderr,
+               "symdiff: the fixpoint flag of %s is wrong: the flag says it "
+               "leaves %s as it is, the rule gives %s\n",
+               pass, node, given);
+  std::abort();
+}
+
 NodeId Engine::Normalize(NodeId id) {
   if (graph_[id].normalized) {
+    if constexpr (kCheckFixpoints) {
+      CheckFixpoint("Normalize", &Engine::NormalizeRule, id);
+    }
     return id;
   }
   return RememberedRule<&Engine::NormalizeRule>(id, &Memo::normalized);
@@ -30,6 +72,9 @@ NodeId Engine::Normalize(NodeId id) {
 
 NodeId Engine::FoldConstants(NodeId id) {
   if (graph_[id].folded) {
+    if constexpr (kCheckFixpoints) {
+      CheckFixpoint("FoldConstants", &Engine::FoldRule, id);
+    }
     return id;
   }
   const NodeId result = RememberedRule<&Engine::FoldRule>(id, &Memo::folded);
@@ -40,6 +85,9 @@ NodeId Engine::FoldConstants(NodeId id) {
 
 NodeId Engine::Denormalize(NodeId id) {
   if (graph_[id].denormalized) {
+    if constexpr (kCheckFixpoints) {
+      CheckFixpoint("Denormalize", &Engine::DenormalizeRule, id);
+    }
     return id;
   }
   return RememberedRule<&Engine::DenormalizeRule>(id, &Memo::denormalized);
