@@ -557,11 +557,13 @@ await setLine(page, '2x + sin(x');
 const farMark = (await helpFacts(page)).mark;
 check(farMark.left - nearMark.left > 20, `marks at 1 and 8: ${nearMark.left}, ${farMark.left}`);
 await page.screenshot({path: path.join(options.out, 'page-error.png')});
-// A line that parses clears the invalid state and the hint.
+// A line that parses clears the invalid state, which shows, and the hint.
+const refusedLook = (await helpFacts(page)).borderColor;
 await setLine(page, 'x^2');
 const cleared = await helpFacts(page);
-check(cleared.hint === null && cleared.invalid === null && cleared.position === null,
-      `x^2 after a refused line: ${JSON.stringify(cleared)}`);
+check(cleared.hint === null && cleared.invalid === null && cleared.position === null &&
+      cleared.borderColor !== refusedLook,
+      `x^2 after a refused line: ${JSON.stringify(cleared)}, refused border ${refusedLook}`);
 await checkPolicy(page, 'file page');
 phaseDone(`hints (${spellings.length} foreign spellings), orders, summary, policy`);
 
