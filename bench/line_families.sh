@@ -8,7 +8,9 @@
 # growth_families lists the families that growth.sh measures. The failing-
 # constant families, fail:CONTEXT:CONSTANT, are a constant whose evaluation
 # fails in a context (x*C, sin(C), x^(C), (C)^x) followed by N terms -x; they are
-# compared by compare_outputs.sh.
+# compared by compare_outputs.sh. The family mixed is a run of unlike terms,
+# failing constants among them, followed by N terms -x: at its largest it is
+# the costliest line of 255 characters known.
 # shellcheck shell=bash
 # The arrays are for the scripts that source this file.
 # shellcheck disable=SC2034
@@ -17,7 +19,11 @@ growth_families=(
   'x/0-x' 'x(-1-x-x-x/0)'
   nest:sin nest:cos nest:tg nest:arcsin nest:arccos nest:arctg nest:ln nest:lg nest:exp
   'x+x' 'x^1+x^2' 'x^1-x^2' 'product' 'quotient' 'tower:x^x^x' 'tower:x^(x^(x))'
+  mixed
 )
+
+# The unlike terms and failing constants that begin each line of mixed.
+family_mixed_prefix='cos(x)-ln(00/(-1))*x-x^3-tg(x)-x^2^x-2-x*x^x-(1/x)-x-x-((x-x/0)-1)-x/x/x^x^2-2^(x+x/0)-sin(x)-x^x/x-tg(x^2)-lg(x)-ln(-x)-x^x^x-x-x-x*x-ln(x)-x-(1/x)^x-x-3^x-x^lg(x)-x-x-x-x-ln(())-x-x^x'
 
 failing_constants=('x/0' 'ln(0)' 'arcsin(2)' '(0-2)^0.5' 'tg(pi/2)' '0^0' 'exp(1000)')
 failing_contexts=('x*C' 'sin(C)' 'x^(C)' '(C)^x')
@@ -28,7 +34,7 @@ family_max_length=255
 # What N counts in each family, for the tables.
 family_unit() {
   case $1 in
-    'x/0-x' | fail:*) echo 'terms -x' ;;
+    'x/0-x' | fail:* | mixed) echo 'terms -x' ;;
     'x(-1-x-x-x/0)') echo 'groups' ;;
     nest:*) echo 'levels' ;;
     tower:*) echo "'^' operators" ;;
@@ -50,6 +56,7 @@ family_line() {
   case $name in
     'x/0-x') line="x/0$(family_repeat -x "$n")" ;;
     'x(-1-x-x-x/0)') line="x$(family_repeat -1-x-x-x/0 "$n")" ;;
+    mixed) line="$family_mixed_prefix$(family_repeat -x "$n")" ;;
     nest:*)
       local f=${name#nest:}
       line="$(family_repeat "$f(" "$n")x$(family_repeat ')' "$n")"

@@ -2,7 +2,7 @@
 # The cost of hand-built hard lines, each as long as a line may be (at most
 # 255 characters): functions nested as deep as they fit, long products and
 # quotients of distinct factors, towers of powers, sums of many like and
-# unlike terms.
+# unlike terms, unlike terms with failing constants before a run of -x.
 #
 #   bench/worst_cases.sh [BUILD_DIR]          table of every line
 #   bench/worst_cases.sh --lines              the lines only, one a line
@@ -97,6 +97,8 @@ lines() {
   chain '-' power_term
   chain '+' function_term
   chain '+' function_square
+  # Unlike terms and failing constants, then a run of -x.
+  echo 'cos(x)-ln(00/(-1))*x-x^3-tg(x)-x^2^x-2-x*x^x-(1/x)-x-x-((x-x/0)-1)-x/x/x^x^2-2^(x+x/0)-sin(x)-x^x/x-tg(x^2)-lg(x)-ln(-x)-x^x^x-x-x-x*x-ln(x)-x-(1/x)^x-x-3^x-x^lg(x)-x-x-x-x-ln(())-x-x^x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x-x'
 }
 
 if [[ ${1:-} == --lines ]]; then

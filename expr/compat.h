@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -27,6 +28,20 @@
 
 namespace expr_internal {
 
+// The "C" locale, for the C library's conversions whatever the process's
+// locale is: made once, on first use. Making it can fail only for want of
+// memory, which throws std::bad_alloc (and the next use tries again).
+inline locale_t CLocale() {
+  static const locale_t c_locale = [] {
+    const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (locale == locale_t{}) {
+      throw std::bad_alloc();
+    }
+    return locale;
+  }();
+  return c_locale;
+}
+
 namespace fallback {
 
 template <typename To, typename From>
@@ -37,12 +52,6 @@ To BitCast(const From& from) {
   To to;
   std::memcpy(&to, &from, sizeof(To));
   return to;
-}
-
-// The "C" locale, for the C library's conversions.
-inline locale_t CLocale() {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return c_locale;
 }
 
 // snprintf writes the exact decimal expansion, rounded to nearest with ties

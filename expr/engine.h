@@ -1,10 +1,17 @@
 // The rules of the library, run on the interned graph: parsing, the four
 // simplification passes, term combination, the derivative and evaluation at
 // x = 0. Each rule is a pure function from a node to a node, since its result
-// depends on nothing but the structure of the subtree it is given; the engine
-// therefore works out each result once per node and looks it up afterwards.
-// An engine lives for one operation (or one line of a program), and its memory
-// goes with it.
+// depends on nothing but the structure of the subtree it is given and the
+// simplification switch; the engine therefore works out each result once per
+// node and looks it up afterwards.
+//
+// Each thread keeps one engine across its operations and lines
+// (ThreadEngine, engine.cpp), so that a later line looks up what earlier
+// ones worked out. It starts afresh when it holds more than kKeptNodes nodes
+// (fewer with many threads), when the switch changes, and after an operation
+// that left by an exception; a fresh engine serves an operation started from
+// within another. The rules are defined in their own files: parser.cpp,
+// simplifier.cpp, term_combination.cpp, differentiator.cpp, evaluator.cpp.
 #ifndef SYMDIFF_EXPR_ENGINE_H_
 #define SYMDIFF_EXPR_ENGINE_H_
 
@@ -36,6 +43,17 @@ struct Evaluation : Fault {
 // hardest line of 255 characters needs, and a few seconds at most.
 inline constexpr std::size_t kMaxWork = 100'000'000;
 
+// Debug and sanitizer builds check the fixpoint flags of the passes
+// (GraphNode::normalized, folded, denormalized): wherever a flag lets a pass
+// leave a node alone, the pass's rule is run on it, one level deep, and must
+// give the node back; otherwise the check names the pass, prints the node and
+// aborts.
+#if !defined(NDEBUG) || defined(SYMDIFF_CHECK_FIXPOINTS)
+inline constexpr bool kCheckFixpoints = true;
+#else
+inline constexpr bool kCheckFixpoints = false;
+#endif
+
 class Engine {
  public:
   Engine() = default;
@@ -55,13 +73,7 @@ class Engine {
   // switch differs from the one its results were worked out with, and once
   // the graph holds more than `kept_nodes` nodes, so that its memory stays
   // bounded.
-  void StartOperation(std::size_t kept_nodes, int simplify_enabled) {
-    if (graph_.size() > kept_nodes || simplify_enabled_ != simplify_enabled) {
-      Reset();
-      simplify_enabled_ = simplify_enabled;
-    }
-    work_ = 0;
-  }
+  void StartOperation(std::size_t kept_nodes, int simplify_enabled);
 
   // The steps of rule work done since the engine was made or reset.
   std::size_t work() const { return work_; }
@@ -139,68 +151,22 @@ class Engine {
   NodeId DerivativeRule(NodeId id);
   NodeId ParseText(const char* text, std::size_t length, std::size_t depth);
 
-  // Term combination of a sum or product and of a power of a power.
-  NodeId CombineChain(NodeId id);
-  NodeId CombinePowerOfPower(NodeId id);
-  void CollectOperands(NodeId id, int code, std::vector<NodeId>& operands);
-  void CollectChain(NodeId id, int code);
-  bool MergeEntries(std::size_t first, int op);
-  bool MergeEveryPair(std::size_t first, int op);
-
-  // The node with its right operand replaced.
-  NodeId WithRight(NodeId id, NodeId right) {
-    return graph_.WithChildren(id, graph_[id].left, right);
-  }
-
-  // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
-  // product. The wrapper keeps its own code, as only its parts merge. Of each
-  // part it also holds what the merge rules compare: its key, the canonical
-  // node that Equals compares (kNoNode for a part that Equals finds equal to
-  // nothing), and whether it is the Number 1. Entries of one clean block
-  // (the operands of one clean chain, GraphNode::clean_chain) share their
-  // `block`; every other entry has a block of its own.
-  struct ChainEntry {
-    double code;
-    NodeId left;
-    NodeId right;
-    NodeId left_key;
-    NodeId right_key;
-    bool left_is_one;
-    bool right_is_one;
-    std::uint32_t block;
+  // Term combination's own rules and working lists (term_combination.cpp),
+  // made on first use: a chain of sums or products, a power of a power.
+  class TermCombination;
+  struct TermCombinationDeleter {
+    void operator()(TermCombination* rules) const;
   };
-  ChainEntry MakeEntry(double code, NodeId left, NodeId right,
-                       std::uint32_t block) const {
-    return {code,         left,        right,        KeyOf(left),
-            KeyOf(right), IsOne(left), IsOne(right), block};
-  }
-  NodeId KeyOf(NodeId part) const {
-    return graph_[part].comparable ? graph_[part].canonical : kNoNode;
-  }
-  bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
-
-  int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
-  bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
-  void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
-  void CheckCleanChain(NodeId chain, int op);
-
-  // A clean chain met while collecting a chain's operands: its operands are
-  // those from `begin` to `end` of the operand list.
-  struct CleanRange {
-    std::size_t begin;
-    std::size_t end;
-    NodeId chain;
-  };
-
-  // The Number 1 of the wrappers, made once per engine.
-  NodeId One() {
-    if (one_ == kNoNode) {
-      one_ = graph_.NumberNode(1);
-    }
-    return one_;
-  }
+  TermCombination& Combination();
 
   Evaluation EvaluateRule(NodeId id);
+
+  // The check of a fixpoint flag (kCheckFixpoints): `rule` on the node must
+  // give it back. While it runs, evaluation remembers nothing new and tells
+  // the hook nothing, and the work it does is not counted.
+  void CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
+                     NodeId id);
+  bool Checking() const { return kCheckFixpoints && checking_; }
 
   // Counts `steps` of rule work: each rule applied to a node is one, and so
   // is each operand of a chain collected and each pair of entries compared.
@@ -229,32 +195,23 @@ class Engine {
   Graph graph_;
   std::vector<Memo> memo_;
   std::vector<Evaluation> evaluations_;
-  // Working lists of term combination, shared by its nested calls: each
-  // call uses the part above where it found them and gives it back.
-  std::vector<NodeId> operands_;
-  std::vector<ChainEntry> entries_;
-  // Scratch of the merge step, which calls no other rule.
-  std::vector<std::pair<NodeId, std::uint32_t>> merge_index_;
-  std::vector<bool> merged_;
-  // Scratch of the collection step: the clean chains met, in list order.
-  std::vector<CleanRange> clean_ranges_;
-  // Of the merge step: the entries before `prefix_end_` are those of the
-  // clean chain the list starts with; whether any of them took in another.
-  std::size_t prefix_end_ = 0;
-  bool prefix_touched_ = false;
+  std::unique_ptr<TermCombination, TermCombinationDeleter> combination_;
   NodeId ln10_ = kNoNode;
-  NodeId one_ = kNoNode;
   std::size_t depth_ = 0;
   std::size_t work_ = 0;
   int simplify_enabled_ = 1;  // the switch the results were worked out with
   bool busy_ = false;         // leased to an operation (ThreadEngine)
+  bool checking_ = false;     // in CheckFixpoint
 
   friend class ThreadEngine;
 };
 
 // The nodes that the operations of a thread share: the results the engine
 // has worked out for earlier operations are looked up by later ones, until
-// it holds this many nodes (a few MiB) and starts afresh.
+// it holds this many nodes (a few MiB) and starts afresh. While more than
+// four threads have engines, each keeps only its share of four times this
+// many, and is freed when an operation leaves it holding more, so that idle
+// threads hold little.
 inline constexpr std::size_t kKeptNodes = std::size_t{1} << 14;
 
 // The engine for one operation of this thread: the thread's own, which keeps

@@ -12,6 +12,14 @@
 // operation that needs an operand twice makes a deep copy. Rewrites happen in
 // place and keep the identity of the rewritten node, so a caller's pointer to a
 // root stays valid.
+//
+// Names: everything is declared in namespace symdiff. The same names are also
+// made available in the global namespace by using-declarations at the end of
+// this header, so that code written against the plain record (ExprNode,
+// XMathException, None, Number, Add, Sin, kZero, SimplifyEnabled...) compiles
+// as it is. A user whose own names clash with them (an `enum { None }`, say)
+// defines SYMDIFF_NO_GLOBAL_NAMES before including this header and writes
+// symdiff::ExprNode, symdiff::Number and so on.
 #ifndef SYMDIFF_EXPR_EXPR_NODE_H_
 #define SYMDIFF_EXPR_EXPR_NODE_H_
 
@@ -31,6 +39,8 @@
 #define SYMDIFF_EXPR_API
 #endif
 #endif
+
+namespace symdiff {
 
 // What a node is. Stored in ExprNode::kind as a plain int.
 enum NodeKind : int {
@@ -206,12 +216,6 @@ struct SYMDIFF_EXPR_API ExprNode {
   // 1 when both subtrees are structurally identical (exact values), else 0.
   int Equals(const ExprNode* other) const;
 
-  // Parser steps on the node under construction (parser.cpp). PrepareText
-  // checks and strips parentheses and blanks in place; ParseText fills the
-  // node from the prepared text, which it cuts into pieces.
-  ExprNode* PrepareText(char* text);
-  ExprNode* ParseText(char* text);
-
   // Appends the tree's text to the NUL-terminated text in `buffer`, which has
   // room for `size` characters, terminator included (printer.cpp). Never
   // writes past `size`. Throws "Buffer is too small" with the text ending in
@@ -222,22 +226,109 @@ struct SYMDIFF_EXPR_API ExprNode {
   // (evaluator.cpp).
   double Evaluate(double x) const;
 
-  // The four simplification passes, each rewriting the subtree in place and
-  // returning this node (simplifier.cpp).
+  // Simplifies the subtree in place and returns this node (simplifier.cpp):
+  // the four passes below, in their order. Does nothing while
+  // SimplifyEnabled is 0.
   ExprNode* Simplify();
-  ExprNode* Normalize();
-  ExprNode* FoldConstants();
-  ExprNode* CombineTerms();
-  ExprNode* Denormalize();
-
-  // Appends deep copies of the leaves of the maximal chain of `code`
-  // operators rooted at this node, left to right. The tree is not changed.
-  void CollectOperands(std::vector<std::unique_ptr<ExprNode>>& operands,
-                       int code) const;
 
   // A new tree, owned by the caller, that is the derivative of this one with
   // respect to x (differentiator.cpp). The receiver is not changed.
   ExprNode* Differentiate() const;
+
+  // The steps of the operations above, one at a time. They exist for tests
+  // and for code written against the record's full set of members; the
+  // operations above are what a user calls.
+  //
+  // The four simplification passes, each rewriting the subtree in place and
+  // returning this node: Normalize removes subtraction and division,
+  // FoldConstants evaluates constant subtrees, CombineTerms gathers like
+  // terms and factors, Denormalize writes negative coefficients back as
+  // subtraction.
+  ExprNode* Normalize();
+  ExprNode* FoldConstants();
+  ExprNode* CombineTerms();
+  ExprNode* Denormalize();
+  // Appends deep copies of the leaves of the maximal chain of `code`
+  // operators rooted at this node, left to right. The tree is not changed.
+  void CollectOperands(std::vector<std::unique_ptr<ExprNode>>& operands,
+                       int code) const;
+  // Parser steps on the node under construction (parser.cpp). PrepareText
+  // checks and strips parentheses and blanks in place; ParseText fills the
+  // node from the prepared text, which it cuts into pieces.
+  ExprNode* PrepareText(char* text);
+  ExprNode* ParseText(char* text);
 };
+
+}  // namespace symdiff
+
+#ifndef SYMDIFF_NO_GLOBAL_NAMES
+// The names of the record in the global namespace (see "Names" above).
+using symdiff::Function;
+using symdiff::NodeKind;
+using symdiff::None;
+using symdiff::Number;
+using symdiff::Operator;
+using symdiff::Variable;
+
+using symdiff::Add;
+using symdiff::Divide;
+using symdiff::Multiply;
+using symdiff::OperatorCode;
+using symdiff::Power;
+using symdiff::Subtract;
+
+using symdiff::Abs;
+using symdiff::Arccos;
+using symdiff::Arcsin;
+using symdiff::Arctg;
+using symdiff::Cos;
+using symdiff::Exp;
+using symdiff::FunctionCode;
+using symdiff::Lg;
+using symdiff::Ln;
+using symdiff::Sin;
+using symdiff::Tg;
+
+using symdiff::kE;
+using symdiff::kFunctionNames;
+using symdiff::kOperatorSymbols;
+using symdiff::kPi;
+using symdiff::kZero;
+using symdiff::SimplifyEnabled;
+
+using symdiff::kMessages;
+using symdiff::kMsgAbsPresent;
+using symdiff::kMsgArccosDomain;
+using symdiff::kMsgArcsinDomain;
+using symdiff::kMsgBufferTooSmall;
+using symdiff::kMsgCloningNull;
+using symdiff::kMsgDivisionByZero;
+using symdiff::kMsgIllegalParenthesis;
+using symdiff::kMsgIllegalSyntax;
+using symdiff::kMsgIncorrectPowering;
+using symdiff::kMsgLgDomain;
+using symdiff::kMsgLnDomain;
+using symdiff::kMsgMath;
+using symdiff::kMsgTgDomain;
+using symdiff::kMsgTooComplex;
+using symdiff::kMsgTooDeep;
+using symdiff::kMsgTooLong;
+using symdiff::kMsgUnknownFunction;
+using symdiff::kMsgUnknownOperator;
+using symdiff::kMsgUnknownType;
+
+using symdiff::kMaxDepth;
+using symdiff::kMaxTextLength;
+using symdiff::kMaxTreeNodes;
+
+using symdiff::ExprNode;
+using symdiff::FormatFixed;
+using symdiff::kFixedTextSize;
+using symdiff::MathFaultHook;
+using symdiff::SetMathFaultHook;
+using symdiff::SnapToInteger;
+using symdiff::TrimZeros;
+using symdiff::XMathException;
+#endif  // SYMDIFF_NO_GLOBAL_NAMES
 
 #endif  // SYMDIFF_EXPR_EXPR_NODE_H_

@@ -68,7 +68,7 @@ Graph::Graph()
     : table_(kInitialTableSize, Slot{kNoNode, 0, 0}), seed_(HashSeed()) {
   // Node 0 is the missing child: a None node that owns nothing.
   nodes_.push_back(Describe(None, kZero, kNoNode, kNoNode));
-  nodes_[kMissing].canonical = kMissing;
+  nodes_[kMissing].without_minus_zero = kMissing;
 }
 
 void Graph::Clear() {
@@ -167,13 +167,14 @@ NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
   }
   // The twin that Equals compares reads -0 as 0; it is made first, since
   // making it may move the table.
-  const auto zero_read_of = [this](NodeId child) {
-    return child == kNoNode ? kNoNode : nodes_[child].canonical;
+  const auto without_minus_zero_of = [this](NodeId child) {
+    return child == kNoNode ? kNoNode : nodes_[child].without_minus_zero;
   };
-  if (IsNegativeZero(value) || zero_read_of(left) != left ||
-      zero_read_of(right) != right) {
-    node.canonical = Make(kind, IsNegativeZero(value) ? 0.0 : value,
-                          zero_read_of(left), zero_read_of(right));
+  if (IsNegativeZero(value) || without_minus_zero_of(left) != left ||
+      without_minus_zero_of(right) != right) {
+    node.without_minus_zero =
+        Make(kind, IsNegativeZero(value) ? 0.0 : value,
+             without_minus_zero_of(left), without_minus_zero_of(right));
   }
   // Each step below either changes nothing or cannot fail, so that a
   // failure to allocate leaves the graph as it was.
@@ -182,8 +183,8 @@ NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
   }
   const auto id = static_cast<NodeId>(nodes_.size());
   nodes_.push_back(node);
-  if (node.canonical == kNoNode) {
-    nodes_.back().canonical = id;
+  if (node.without_minus_zero == kNoNode) {
+    nodes_.back().without_minus_zero = id;
   }
   std::size_t probe = 0;
   const std::size_t slot = FreeSlot(hash, probe);

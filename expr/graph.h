@@ -70,8 +70,9 @@ struct GraphNode {
   int kind;
   std::uint32_t depth;      // 1 for a leaf
   std::uint32_t tree_size;  // nodes of the public tree, at most kSizeCap
-  // The same tree with every -0 read as 0; Equals compares these.
-  NodeId canonical;
+  // The same tree with every -0 read as 0 (the node itself when it holds no
+  // -0); Equals compares these.
+  NodeId without_minus_zero;
   bool constant;    // no Variable node below: ExprNode::IsConstant
   bool comparable;  // Equals can find it equal to something: it holds no NaN
                     // and no node of a kind other than the four of a tree
@@ -157,7 +158,7 @@ class Graph {
   // ExprNode::Equals: the same structure, -0 and 0 alike, no NaN anywhere.
   bool Equals(NodeId a, NodeId b) const {
     return nodes_[a].comparable && nodes_[b].comparable &&
-           nodes_[a].canonical == nodes_[b].canonical;
+           nodes_[a].without_minus_zero == nodes_[b].without_minus_zero;
   }
   bool IsNumber(NodeId id, double number) const {
     return nodes_[id].kind == Number && nodes_[id].value == number;

@@ -39,25 +39,6 @@ inline void ReleaseChildren(ExprNode& node) {
   node.kind = None;
 }
 
-inline NodePtr MakeNumber(double value) {
-  return NodePtr(new ExprNode(Number, nullptr, nullptr, value));
-}
-
-// A new operator node that takes over both operands; on failure they are
-// released with the guards that hold them.
-inline NodePtr MakeOperator(int code, NodePtr left, NodePtr right) {
-  NodePtr node(new ExprNode(Operator, left.get(), right.get(), code));
-  left.release();
-  right.release();
-  return node;
-}
-
-inline NodePtr MakeFunction(int code, NodePtr argument) {
-  NodePtr node(new ExprNode(Function, argument.get(), nullptr, code));
-  argument.release();
-  return node;
-}
-
 inline NodePtr Copy(const ExprNode* source) {
   return NodePtr(new ExprNode(source));
 }

@@ -104,8 +104,7 @@ std::size_t DecimalLength(const char* whole, std::size_t length) {
 // Converts a decimal number that is too large or too small for from_chars
 // with the C library's rounding, in the "C" locale whatever the process's.
 double ConvertOutOfRange(const std::string& digits) {
-  static locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return strtod_l(digits.c_str(), nullptr, c_locale);
+  return strtod_l(digits.c_str(), nullptr, expr_internal::CLocale());
 }
 
 // The number rule: the whole text must be one number, after optional white

@@ -151,11 +151,16 @@ class Printer {
   }
 
  private:
+  // An operand's operator code is compared as the number it is held as, not
+  // as CodeOf reads it: a code of 2.5 is below Multiply, one of 3.5 is not at
+  // most Multiply, and a NaN is neither.
   bool IsOperatorBelow(Ref node, int code) const {
-    return view_.Kind(node) == Operator && view_.Value(node) < code;
+    return view_.Kind(node) == Operator &&
+           view_.Value(node) < static_cast<double>(code);
   }
   bool IsOperatorAtMost(Ref node, int code) const {
-    return view_.Kind(node) == Operator && view_.Value(node) <= code;
+    return view_.Kind(node) == Operator &&
+           view_.Value(node) <= static_cast<double>(code);
   }
 
   void PrintWrapped(Ref node, bool wrap, std::size_t depth) {
@@ -237,7 +242,7 @@ class Printer {
 
 }  // namespace
 
-char* TrimZeros(char* text) {
+char* symdiff::TrimZeros(char* text) {
   std::size_t i = std::strlen(text);
   while (i > 1 && text[i - 1] == '0') {
     text[--i] = '\0';
@@ -248,7 +253,7 @@ char* TrimZeros(char* text) {
   return text;
 }
 
-std::size_t FormatFixed(double value, char* out) {
+std::size_t symdiff::FormatFixed(double value, char* out) {
   const char* special = nullptr;
   if (std::isinf(value)) {
     special = value < 0 ? "-infinity" : "infinity";

@@ -3,7 +3,8 @@
 // CombineTerms (term_combination.cpp) gathers like terms and factors, and
 // Denormalize writes negative coefficients back as subtraction. Each pass is
 // post-order: the children first, then the node's own rule.
-#include <exception>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine.h"
@@ -12,71 +13,6 @@
 #include "node_internal.h"
 
 namespace expr_internal {
-
-Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
-  // Each level of a rule's recursion is a few frames; this many levels fit
-  // the default stack with room to spare, sanitizer frames included.
-  if (engine_.depth_ >= 4 * kMaxDepth) {
-    ThrowMath(kMsgTooDeep);
-  }
-  engine_.Spend(1);
-  ++engine_.depth_;
-}
-
-void Engine::Reset() {
-  // The graph first: clearing it either succeeds or leaves it as it was,
-  // and nothing after it can fail.
-  graph_.Clear();
-  memo_.clear();
-  evaluations_.clear();
-  operands_.clear();
-  entries_.clear();
-  ln10_ = kNoNode;
-  one_ = kNoNode;
-  depth_ = 0;
-  work_ = 0;
-}
-
-namespace {
-
-thread_local std::unique_ptr<Engine> thread_engine;
-
-}  // namespace
-
-ThreadEngine::ThreadEngine(int simplify_enabled)
-    : exceptions_(std::uncaught_exceptions()) {
-  if (thread_engine == nullptr) {
-    thread_engine = std::make_unique<Engine>();
-  }
-  if (thread_engine->busy_) {
-    fresh_ = std::make_unique<Engine>();
-    engine_ = fresh_.get();
-  } else {
-    engine_ = thread_engine.get();
-  }
-  try {
-    engine_->StartOperation(kKeptNodes, simplify_enabled);
-  } catch (...) {
-    if (fresh_ == nullptr) {
-      thread_engine.reset();
-    }
-    throw;
-  }
-  engine_->busy_ = true;
-}
-
-ThreadEngine::~ThreadEngine() {
-  engine_->busy_ = false;
-  if (std::uncaught_exceptions() > exceptions_ && fresh_ == nullptr) {
-    thread_engine.reset();
-  }
-}
-
-void ThreadEngine::Forget() {
-  if (thread_engine != nullptr && !thread_engine->busy_) {
-    thread_engine.reset();
-  }
-}
 
 NodeId Engine::Simplify(NodeId id) {
   if (simplify_enabled_ == 0) {
@@ -87,8 +23,48 @@ NodeId Engine::Simplify(NodeId id) {
   });
 }
 
+void Engine::CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
+                           NodeId id) {
+  if (checking_) {
+    return;  // one level deep: the operands' flags are taken as they are
+  }
+  const std::size_t work = work_;
+  checking_ = true;
+  NodeId result = id;
+  try {
+    result = (this->*rule)(id);
+  } catch (const XMathException&) {
+    // out of depth or work: nothing to conclude
+  }
+  checking_ = false;
+  work_ = work;
+  if (result == id) {
+    return;
+  }
+  char node[1024] = "";
+  char given[1024] = "";
+  try {
+    PrintGraph(graph_, id, node, sizeof(node));
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
+  try {
+    PrintGraph(graph_, result, given, sizeof(given));
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
+  std::fprintf(stderr,
+               "symdiff: the fixpoint flag of %s is wrong: the flag says it "
+               "leaves %s as it is, the rule gives %s\n",
+               pass, node, given);
+  std::abort();
+}
+
 NodeId Engine::Normalize(NodeId id) {
   if (graph_[id].normalized) {
+    if constexpr (kCheckFixpoints) {
+      CheckFixpoint("Normalize", &Engine::NormalizeRule, id);
+    }
     return id;
   }
   return RememberedRule<&Engine::NormalizeRule>(id, &Memo::normalized);
@@ -96,6 +72,9 @@ NodeId Engine::Normalize(NodeId id) {
 
 NodeId Engine::FoldConstants(NodeId id) {
   if (graph_[id].folded) {
+    if constexpr (kCheckFixpoints) {
+      CheckFixpoint("FoldConstants", &Engine::FoldRule, id);
+    }
     return id;
   }
   const NodeId result = RememberedRule<&Engine::FoldRule>(id, &Memo::folded);
@@ -106,6 +85,9 @@ NodeId Engine::FoldConstants(NodeId id) {
 
 NodeId Engine::Denormalize(NodeId id) {
   if (graph_[id].denormalized) {
+    if constexpr (kCheckFixpoints) {
+      CheckFixpoint("Denormalize", &Engine::DenormalizeRule, id);
+    }
     return id;
   }
   return RememberedRule<&Engine::DenormalizeRule>(id, &Memo::denormalized);

@@ -3,7 +3,9 @@
 // library's limit: every operation must finish or throw XMathException with
 // one of the library's messages, never crash, leak or write out of bounds.
 // The evaluator for many points must agree with Evaluate at every point, bit
-// for bit or message for message.
+// for bit or message for message. The help for refused texts must find a
+// fault, inside the text, exactly where the parser refuses one with "illegal
+// syntax" (up to the nesting that it looks into).
 //
 // The input is the text up to its first NUL. Its first byte also sets how
 // many calls of sin are wrapped around the parsed tree by hand (up to 2,550,
@@ -12,12 +14,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "expr_node.h"
+#include "latex.h"
 #include "point_evaluator.h"
+#include "syntax_hints.h"
 
 namespace {
 
@@ -78,10 +83,24 @@ void Exercise(const ExprNode& tree, bool rewrites) {
   const expr_internal::PointEvaluator evaluator(tree);
   expr_internal::PointEvaluator::Workspace workspace =
       evaluator.MakeWorkspace();
-  for (const double x : {0.0, 0.5, -2.0, 1e300}) {
-    Check(OutcomeOf([&] { return tree.Evaluate(x); }) ==
-          OutcomeOf([&] { return evaluator.ValueAt(x, workspace); }));
+  // One point at a time, and all of them as one block.
+  constexpr double kXs[] = {0.0, 0.5, -2.0, 1e300};
+  double values[std::size(kXs)];
+  expr_internal::PointEvaluator::FaultCode faults[std::size(kXs)];
+  evaluator.Evaluate(kXs, std::size(kXs), values, faults);
+  for (std::size_t k = 0; k < std::size(kXs); ++k) {
+    const Outcome expected = OutcomeOf([&] { return tree.Evaluate(kXs[k]); });
+    Check(expected ==
+          OutcomeOf([&] { return evaluator.ValueAt(kXs[k], workspace); }));
+    Check(expected == OutcomeOf([&] {
+            if (faults[k] != 0) {
+              throw XMathException(
+                  expr_internal::PointEvaluator::MessageOf(faults[k]));
+            }
+            return values[k];
+          }));
   }
+  Try([&] { LatexOf(tree); });
   Try([&] { Check(tree.Equals(&tree) == tree.Equals(&tree)); });
   Try([&] { tree.IsConstant(); });
   Try([&] { Tree copy(new ExprNode(&tree)); });
@@ -100,6 +119,20 @@ void Exercise(const ExprNode& tree, bool rewrites) {
   }
 }
 
+// How deep the text's parentheses nest.
+std::size_t Nesting(const std::string& text) {
+  std::size_t depth = 0;
+  std::size_t deepest = 0;
+  for (const char c : text) {
+    if (c == '(') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ')' && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -114,8 +147,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       tree.reset(new ExprNode(text.c_str()));
     } catch (const XMathException& error) {
       CheckMessage(error);
+      const SyntaxHelp help = HelpFor(text, error.message);
+      Check(!help.has_position || help.position + help.length <= text.size());
+      if (std::string_view(error.message) == kMsgIllegalSyntax &&
+          Nesting(text) <= 500) {
+        Check(!help.hint.empty());
+      }
       continue;
     }
+    Check(HelpFor(text, kMsgIllegalSyntax).hint.empty());
     Exercise(*tree, true);
     for (std::size_t k = 0; k < wraps; ++k) {
       tree.reset(new ExprNode(Function, tree.release(), nullptr, Sin));

@@ -27,17 +27,26 @@ def project_version() -> str:
 
 def sources() -> list:
     """The module and the library, relative to here."""
-    files = [HERE / "src" / "module.cpp"]
+    files = [HERE / "src" / "module.cpp", HERE / "src" / "fast_math.cpp"]
     files += sorted((ROOT / "expr").glob("*.cpp"))
     return [os.path.relpath(path, HERE) for path in files]
 
 
+def sleef() -> dict:
+    """The fast mode's vector functions: SLEEF where its header is found."""
+    for include in ("/usr/include", "/usr/include/x86_64-linux-gnu"):
+        if (pathlib.Path(include) / "sleef.h").exists():
+            return {"libraries": ["sleef"], "define_macros": [("SYMDIFF_HAVE_SLEEF", None)]}
+    return {"libraries": [], "define_macros": []}
+
+
 VERSION = project_version()
+SLEEF = sleef()
 
 ParallelCompile("SYMDIFF_BUILD_JOBS").install()
 
 setup(
-    name="symdiff",
+    name="symdiff-expr",
     version=VERSION,
     description="Derivatives and values of expressions in x (the symdiff library)",
     python_requires=">=3.9",
@@ -50,7 +59,8 @@ setup(
             "symdiff._symdiff",
             sources(),
             include_dirs=["../expr"],
-            define_macros=[("SYMDIFF_VERSION", '"{}"'.format(VERSION))],
+            define_macros=[("SYMDIFF_VERSION", '"{}"'.format(VERSION))] + SLEEF["define_macros"],
+            libraries=SLEEF["libraries"],
             cxx_std=20,
             extra_compile_args=["-O3"],
         )

@@ -2,28 +2,32 @@
 
     python3 python/bench/benchmark.py --build BUILD
         [--points 1000000] [--lines 2000] [--seed 1] [--runs 5] [--threads 4]
+        [--skip-derivatives]
 
 BUILD is a build tree with the benchmarks (-DSYMDIFF_BUILD_BENCH=ON), whose
 bin/corpus_gen writes the corpus and whose bin/symdiff is timed on it too.
 
-1. Expr.evaluate over POINTS points, against the same expression written with
-   NumPy's own vectorised functions, against a Python loop over
-   Expr.evaluate(x) and against a Python loop over the math module; and the
-   same points split between THREADS threads, which evaluate without the GIL.
+1. Expr.evaluate over POINTS points in [0.5, 10], exact and fast, on one
+   thread and on THREADS, against numexpr (its default, and with its
+   optimisations off, the one mode with the C library's bits) on as many
+   threads, and against NumPy's own vectorised functions; with the largest
+   relative difference of each way from the exact values and the number of
+   values that differ in any bit.
 2. symdiff.derivative over LINES lines of the seeded corpus, against SymPy's
    diff on the same expressions (the corpus in GiNaC's syntax, which SymPy
    reads with ^ as the power), with SymPy's parsing and printing timed apart,
    and against the program symdiff reading the same lines.
 
-Every figure is the best of RUNS runs (the SymPy runs: of min(RUNS, 3), each
-from an empty SymPy cache).
-Nothing is asserted; the figures go to docs/performance.md.
+Each evaluation figure is the median of RUNS runs, each derivative figure the
+best of RUNS runs (the SymPy runs: of min(RUNS, 3), each from an empty SymPy
+cache). Nothing is asserted; the figures go to docs/performance.md.
 """
 
 import argparse
-import concurrent.futures
 import math
 import os
+import re
+import statistics
 import subprocess
 import sys
 import time
@@ -32,19 +36,27 @@ import numpy as np
 
 import symdiff
 
-# Each expression in the library's syntax, in NumPy and in the math module.
+
+def nested_sin_derivative(depth):
+    """The text of the derivative of sin(sin(...(x)...)), `depth` deep."""
+    return str(symdiff.Expr("sin(" * depth + "x" + ")" * depth).derivative())
+
+
+# The expressions over arrays, in the library's syntax.
 EXPRESSIONS = [
-    (
-        "3*x^4 - 2*x^3 + x - 7",
-        lambda x: 3 * x**4 - 2 * x**3 + x - 7,
-        lambda x: 3 * x**4 - 2 * x**3 + x - 7,
-    ),
-    (
-        "x^3 + 2*sin(x) - ln(x^2+1)/x + exp(x/10)",
-        lambda x: x**3 + 2 * np.sin(x) - np.log(x**2 + 1) / x + np.exp(x / 10),
-        lambda x: x**3 + 2 * math.sin(x) - math.log(x**2 + 1) / x + math.exp(x / 10),
-    ),
+    "3*x^4-2*x^3+x-7",
+    "sin(x)^2+cos(x)*exp(x)/2",
+    "x^3+2*sin(x)-ln(x^2+1)/x+exp(x/10)",
+    nested_sin_derivative(8),
 ]
+
+
+def numexpr_form(text):
+    """The library's syntax as numexpr and NumPy read it."""
+    text = text.replace("^", "**")
+    for own, theirs in [("arctg", "arctan"), ("tg", "tan"), ("ln", "log"), ("lg", "log10")]:
+        text = re.sub(r"\b%s\(" % own, theirs + "(", text)
+    return text
 
 
 def best_of(runs, work, before=None):
@@ -60,43 +72,63 @@ def best_of(runs, work, before=None):
     return best, result
 
 
-def evaluate_in_threads(e, xs, threads, pool):
-    chunks = np.array_split(xs, threads)
-    return np.concatenate(list(pool.map(e.evaluate, chunks)))
+def median_of(runs, work):
+    """The median of `runs` timed calls of work(), in seconds, and its result."""
+    times, result = [], None
+    for _ in range(runs):
+        start = time.perf_counter()
+        result = work()
+        times.append(time.perf_counter() - start)
+    return statistics.median(times), result
 
 
 def bench_evaluate(points, runs, threads):
+    import numexpr
+
     xs = np.linspace(0.5, 10.0, points)
-    loop_points = xs.tolist()
-    print(f"## Expr.evaluate over {points:,} points in [0.5, 10], best of {runs} runs")
+    print(f"## Expr.evaluate over {points:,} points in [0.5, 10], median of {runs} runs")
     print()
-    print("| Expression | Way | Time | ns/point | vs Expr.evaluate |")
-    print("|---|---|---|---|---|")
-    with concurrent.futures.ThreadPoolExecutor(threads) as pool:
-        for text, numpy_form, math_form in EXPRESSIONS:
-            e = symdiff.Expr(text)
-            ways = [
-                ("`Expr.evaluate(xs)`", lambda: e.evaluate(xs)),
-                (f"`Expr.evaluate` on {threads} threads",
-                 lambda: evaluate_in_threads(e, xs, threads, pool)),
-                ("NumPy, vectorised", lambda: numpy_form(xs)),
-                ("Python loop over `Expr.evaluate(x)`",
-                 lambda: [e.evaluate(x) for x in loop_points]),
-                ("Python loop over `math`", lambda: [math_form(x) for x in loop_points]),
+    print(f"numexpr {numexpr.__version__}; fast mode: {symdiff._symdiff._fast_math}; "
+          f"load {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+    print()
+    print("| Expression | Way | Threads | Time | vs numexpr, optimisations off | "
+          "max rel. diff. from exact | values differing |")
+    print("|---|---|---|---|---|---|---|")
+    namespace = {name: getattr(np, name) for name in
+                 ("sin", "cos", "tan", "arcsin", "arccos", "arctan", "log", "log10", "exp")}
+    for text in EXPRESSIONS:
+        e = symdiff.Expr(text)
+        theirs = numexpr_form(text)
+        exact = e.evaluate(xs, threads=1)
+
+        def with_numexpr(count, optimization):
+            def work():
+                numexpr.set_num_threads(count)
+                return numexpr.evaluate(theirs, local_dict={"x": xs},
+                                        optimization=optimization)
+            return work
+
+        ways = []
+        for count in sorted({1, threads}):
+            ways += [
+                ("numexpr, optimisations off", count, with_numexpr(count, "none")),
+                ("`evaluate(xs)` (exact)", count, lambda c=count: e.evaluate(xs, threads=c)),
+                ("numexpr default", count, with_numexpr(count, "aggressive")),
+                ("`evaluate(xs, exact=False)`", count,
+                 lambda c=count: e.evaluate(xs, exact=False, threads=c)),
             ]
-            reference = None
-            for name, work in ways:
-                seconds, values = best_of(runs, work)
-                values = np.asarray(values)
-                if reference is None:
-                    reference, own = values, seconds
-                # The same values, up to the rounding of a differently
-                # ordered computation.
-                worst = np.max(np.abs(values - reference) / np.maximum(1.0, np.abs(reference)))
-                if worst > 1e-12:
-                    print(f"{name}: values differ by {worst:.2e}", file=sys.stderr)
-                print(f"| `{text}` | {name} | {seconds * 1e3:,.1f} ms | "
-                      f"{seconds / points * 1e9:,.1f} | {seconds / own:,.2f} |")
+        ways.append(("NumPy", 1, lambda: eval(theirs, namespace, {"x": xs})))
+        reference = {}
+        shown = text if len(text) < 60 else f"d/dx of 8 nested sin ({len(text)} characters)"
+        for name, count, work in ways:
+            seconds, values = median_of(runs, work)
+            if name.startswith("numexpr, opt"):
+                reference[count] = seconds
+            finite = np.isfinite(exact) & (exact != 0)
+            worst = np.max(np.abs(values[finite] - exact[finite]) / np.abs(exact[finite]))
+            differing = int(np.count_nonzero(values.view(np.uint64) != exact.view(np.uint64)))
+            print(f"| `{shown}` | {name} | {count} | {seconds * 1e3:,.1f} ms | "
+                  f"{seconds / reference[count]:,.2f} | {worst:.1e} | {differing:,} |")
     print()
 
 
@@ -173,11 +205,14 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--threads", type=int, default=4)
+    parser.add_argument("--skip-derivatives", action="store_true")
     args = parser.parse_args()
     print(f"symdiff {symdiff.__version__} from {symdiff.__file__}; NumPy {np.__version__}; "
           f"Python {sys.version.split()[0]}")
     print()
     bench_evaluate(args.points, args.runs, args.threads)
+    if args.skip_derivatives:
+        return
     bin_dir = os.path.join(args.build, "bin")
     bench_derivative(os.path.join(bin_dir, "corpus_gen"), os.path.join(bin_dir, "symdiff"),
                      args.seed, args.lines, args.runs)

@@ -13,19 +13,28 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "expr_node.h"
+#include "fast_math.h"
+#include "latex.h"
 #include "line_report.h"
+#include "node_internal.h"
 #include "point_evaluator.h"
+#include "syntax_hints.h"
 
 namespace py = pybind11;
 
@@ -48,11 +57,12 @@ struct Failure {
   std::string message;
   const char* stage;
   py::ssize_t index;  // the failing point of an array, or -1
+  std::string text;   // the text that did not parse
 };
 
 [[noreturn]] void Fail(const XMathException& error, const char* stage,
                        py::ssize_t index = -1) {
-  throw Failure{error.message, stage, index};
+  throw Failure{error.message, stage, index, {}};
 }
 
 using Tree = std::unique_ptr<ExprNode>;
@@ -62,12 +72,12 @@ using Tree = std::unique_ptr<ExprNode>;
 // skipped. Runs without the GIL.
 Tree Parse(const std::string& text) {
   if (expr_internal::IsTooLong(text.c_str())) {
-    throw Failure{kLineTooLongMessage, kStageParse, -1};
+    throw Failure{kLineTooLongMessage, kStageParse, -1, {}};
   }
   try {
     return Tree(new ExprNode(SkipToRightHandSide(text.c_str())));
   } catch (const XMathException& error) {
-    Fail(error, kStageParse);
+    throw Failure{error.message, kStageParse, -1, text};
   }
 }
 
@@ -96,15 +106,194 @@ std::string PrintWhole(const ExprNode& tree) {
   }
 }
 
-// An expression parsed once. It owns its tree and never changes it.
-class Expr {
- public:
-  explicit Expr(Tree tree) : tree_(std::move(tree)) {}
+// The bytes of a tree, by which Exprs are pickled, compared and hashed: each
+// node in prefix order as its kind (one byte) and its value (the eight bytes
+// of the double, little-endian), the operands following their node.
+constexpr char kTreeFormat[] = "symdiff-tree-1:";
 
-  const ExprNode& tree() const { return *tree_; }
+void AppendTree(const ExprNode& node, std::string& out) {
+  out += static_cast<char>(node.kind);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &node.value, sizeof(bits));
+  for (int k = 0; k < 8; ++k) {
+    out += static_cast<char>((bits >> (8 * k)) & 0xffU);
+  }
+  if (node.kind == Operator || node.kind == Function) {
+    AppendTree(*node.left, out);
+  }
+  if (node.kind == Operator) {
+    AppendTree(*node.right, out);
+  }
+}
+
+std::string TreeBytes(const ExprNode& tree) {
+  std::string out = kTreeFormat;
+  AppendTree(tree, out);
+  return out;
+}
+
+// Reads the tree that AppendTree wrote; throws ValueError for bytes that
+// hold no tree of the library's kinds and codes.
+class TreeReader {
+ public:
+  explicit TreeReader(const std::string& bytes) : bytes_(bytes) {}
+
+  Tree ReadAll() {
+    if (bytes_.compare(0, sizeof(kTreeFormat) - 1, kTreeFormat) != 0) {
+      Refuse();
+    }
+    at_ = sizeof(kTreeFormat) - 1;
+    Tree tree = Read(1);
+    if (at_ != bytes_.size()) {
+      Refuse();
+    }
+    return tree;
+  }
 
  private:
+  [[noreturn]] static void Refuse() {
+    throw py::value_error("the state is no pickled symdiff.Expr");
+  }
+
+  Tree Read(std::size_t depth) {
+    if (depth > kMaxDepth || bytes_.size() - at_ < 9) {
+      Refuse();
+    }
+    const int kind = static_cast<unsigned char>(bytes_[at_]);
+    std::uint64_t bits = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      bits |= std::uint64_t{static_cast<unsigned char>(bytes_[at_ + 1 + k])}
+              << (8 * k);
+    }
+    at_ += 9;
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof(value));
+    switch (kind) {
+      case Number:
+      case Variable:
+        return Tree(new ExprNode(kind, nullptr, nullptr, value));
+      case Operator: {
+        if (!IsCode(value, Power)) {
+          Refuse();
+        }
+        Tree left = Read(depth + 1);
+        Tree right = Read(depth + 1);
+        Tree node(new ExprNode(Operator, left.get(), right.get(), value));
+        left.release();
+        right.release();
+        return node;
+      }
+      case Function: {
+        if (!IsCode(value, Abs)) {
+          Refuse();
+        }
+        Tree argument = Read(depth + 1);
+        Tree node(new ExprNode(Function, argument.get(), nullptr, value));
+        argument.release();
+        return node;
+      }
+      default:
+        Refuse();
+    }
+  }
+
+  static bool IsCode(double value, int last) {
+    return value >= 1 && value <= last && std::floor(value) == value;
+  }
+
+  const std::string& bytes_;
+  std::size_t at_ = 0;
+};
+
+// A text that Expr reads back as the same tree, where one can say it: every
+// operation in parentheses, every number with the digits that give its
+// double back, a negative number as the subtraction from 0 that folding
+// makes it again. Empty for a tree with a NaN or a -0, which no text gives.
+bool AppendReadable(const ExprNode& node, std::string& out) {
+  switch (node.kind) {
+    case Number: {
+      const double v = node.value;
+      if (std::isnan(v) || (v == 0 && std::signbit(v))) {
+        return false;
+      }
+      if (std::signbit(v)) {
+        out += "(-";
+      }
+      if (std::isinf(v)) {
+        out += "inf";
+      } else {
+        char digits[400];
+        const auto written =
+            std::to_chars(digits, digits + sizeof(digits), std::fabs(v),
+                          std::chars_format::fixed);
+        out.append(digits, written.ptr);
+      }
+      if (std::signbit(v)) {
+        out += ")";
+      }
+      return true;
+    }
+    case Variable:
+      out += "x";
+      return true;
+    case Operator:
+      out += "(";
+      if (!AppendReadable(*node.left, out)) {
+        return false;
+      }
+      out += kOperatorSymbols[CodeOf(node.value)];
+      if (!AppendReadable(*node.right, out)) {
+        return false;
+      }
+      out += ")";
+      return true;
+    default:  // Function
+      out += kFunctionNames[CodeOf(node.value)];
+      out += "(";
+      if (!AppendReadable(*node.left, out)) {
+        return false;
+      }
+      out += ")";
+      return true;
+  }
+}
+
+// Whether the number `x` is to be evaluated on its own or as an array, and
+// the array's element type.
+bool IsRealKind(char kind) {
+  return kind == 'b' || kind == 'i' || kind == 'u' || kind == 'f';
+}
+
+// An expression parsed once. It owns its tree and never changes it; the
+// evaluator for arrays is read from the tree on the first evaluation.
+class Expr {
+ public:
+  explicit Expr(Tree tree)
+      : tree_(std::move(tree)),
+        bytes_(TreeBytes(*tree_)),
+        evaluator_(std::make_unique<Lazy>()) {}
+
+  const ExprNode& tree() const { return *tree_; }
+  // The tree's bytes, by which two Exprs are equal.
+  const std::string& bytes() const { return bytes_; }
+
+  // Runs without the GIL.
+  const PointEvaluator& evaluator() const {
+    std::call_once(evaluator_->once, [this] {
+      evaluator_->evaluator = std::make_unique<PointEvaluator>(*tree_);
+    });
+    return *evaluator_->evaluator;
+  }
+
+ private:
+  struct Lazy {
+    std::once_flag once;
+    std::unique_ptr<PointEvaluator> evaluator;
+  };
+
   Tree tree_;
+  std::string bytes_;
+  std::unique_ptr<Lazy> evaluator_;
 };
 
 // The Expr of a method's self. One made by Expr.__new__ alone holds no
@@ -122,9 +311,15 @@ const Expr& ExprOf(py::handle self) {
   return *holder.value_ptr<Expr>();
 }
 
+// Parses `text` as the programs parse a line, the text up to the last '='
+// skipped, but up to the library's own limit of kMaxTextLength characters.
 Expr MakeExpr(const std::string& text) {
   py::gil_scoped_release unlocked;
-  return Expr(Parse(text));
+  try {
+    return Expr(Tree(new ExprNode(SkipToRightHandSide(text.c_str()))));
+  } catch (const XMathException& error) {
+    throw Failure{error.message, kStageParse, -1, text};
+  }
 }
 
 std::string Str(const Expr& expr) {
@@ -132,107 +327,198 @@ std::string Str(const Expr& expr) {
   return PrintWhole(expr.tree());
 }
 
-std::string Repr(const Expr& expr) {
-  const py::str text(Str(expr));
-  return "Expr(" + std::string(py::repr(text)) + ")";
-}
-
-Expr DerivativeOf(const Expr& expr) {
-  py::gil_scoped_release unlocked;
-  return Expr(Differentiate(expr.tree()));
-}
-
-double EvaluateAt(const Expr& expr, double x) {
-  try {
-    return expr.tree().Evaluate(x);
-  } catch (const XMathException& error) {
-    Fail(error, kStageEvaluate);
+// Whether Expr reads `text` as the tree of `expr`.
+bool ReadsBackAs(const std::string& text, const Expr& expr) {
+  if (text.size() > kMaxTextLength) {
+    return false;
   }
+  try {
+    const Tree tree(new ExprNode(text.c_str()));
+    return TreeBytes(*tree) == expr.bytes();
+  } catch (const XMathException&) {
+    return false;
+  }
+}
+
+// The library's text where Expr reads it back as the same tree, else every
+// number in full and every operation in parentheses, where that reads back;
+// failing both (simplifying the text would give another tree, or the tree
+// holds a NaN or a -0), the library's text in angle brackets.
+std::string Repr(const Expr& expr) {
+  std::string text = Str(expr);
+  bool readable = false;
+  {
+    py::gil_scoped_release unlocked;
+    readable = ReadsBackAs(text, expr);
+    if (!readable) {
+      std::string full;
+      if (AppendReadable(expr.tree(), full) && ReadsBackAs(full, expr)) {
+        text = std::move(full);
+        readable = true;
+      }
+    }
+  }
+  if (!readable) {
+    return "<symdiff.Expr " + text + ">";
+  }
+  return "Expr(" + std::string(py::repr(py::str(text))) + ")";
+}
+
+Expr NthDerivative(const Expr& expr, int n) {
+  if (n < 0) {
+    throw py::value_error("derivative(n): n must be 0 or more");
+  }
+  py::gil_scoped_release unlocked;
+  Tree tree(new ExprNode(&expr.tree()));
+  for (int k = 0; k < n; ++k) {
+    tree = Differentiate(*tree);
+  }
+  return Expr(std::move(tree));
+}
+
+Expr CopyOf(const Expr& expr) {
+  return Expr(TreeReader(expr.bytes()).ReadAll());
+}
+
+unsigned ThreadCount(const py::object& threads) {
+  if (threads.is_none()) {
+    return std::max(1U, std::thread::hardware_concurrency());
+  }
+  const auto count = threads.cast<long long>();
+  if (count < 1) {
+    throw py::value_error("threads must be None or a whole number from 1 on");
+  }
+  return static_cast<unsigned>(std::min<long long>(count, 1024));
+}
+
+// Reads `x` as NumPy reads an array of real numbers; anything else is a
+// TypeError that says what was given.
+py::array AsRealArray(const py::object& x, const char* function) {
+  const std::string name = function;
+  if (x.is_none()) {
+    throw py::type_error(
+        name + "() takes a real number or an array of them, not None");
+  }
+  if (py::isinstance<py::str>(x) || py::isinstance<py::bytes>(x) ||
+      PyByteArray_Check(x.ptr()) != 0) {
+    throw py::type_error(name +
+                         "() takes a real number or an array of them, not " +
+                         std::string(py::str(x.get_type().attr("__name__"))) +
+                         "; read a text with Expr() or float()");
+  }
+  const py::module_ numpy = py::module_::import("numpy");
+  if (py::bool_(numpy.attr("ma").attr("isMaskedArray")(x))) {
+    throw py::type_error(
+        name +
+        "() does not take a masked array: evaluate xs.filled(numpy.nan) "
+        "and mask the result with numpy.ma.masked_array(values, xs.mask)");
+  }
+  const py::array array = numpy.attr("asarray")(x);
+  const char kind = array.dtype().kind();
+  if (!IsRealKind(kind)) {
+    throw py::type_error(name + "() takes real numbers, not an array of " +
+                         std::string(py::str(array.dtype())) +
+                         (kind == 'c' ? " (take .real or abs() first)" : ""));
+  }
+  return array;
 }
 
 using Points = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
 // The shape of `points`, for a result of the same shape.
-std::vector<py::ssize_t> ShapeOf(const Points& points) {
+std::vector<py::ssize_t> ShapeOf(const py::array& points) {
   return std::vector<py::ssize_t>(points.shape(),
                                   points.shape() + points.ndim());
 }
 
-// The message of the exception that evaluating at `x`, a failing point,
-// throws.
-std::string MessageAt(const PointEvaluator& evaluator,
-                      PointEvaluator::Workspace& workspace, double x) {
-  try {
-    evaluator.ValueAt(x, workspace);
-  } catch (const XMathException& error) {
-    return error.message;
+// The values at `count` points into `values`; NaN where evaluation fails,
+// or with `strict` the MathError of the first failing point.
+// A single point (`count` 1 and `scalar`) fails with no index.
+void EvaluateInto(const Expr& expr, const double* in, double* values,
+                  py::ssize_t count, bool strict, bool exact, unsigned threads,
+                  bool scalar = false) {
+  py::gil_scoped_release unlocked;
+  const PointEvaluator& evaluator = expr.evaluator();
+  std::vector<PointEvaluator::FaultCode> faults(
+      strict ? static_cast<std::size_t>(count) : 0);
+  evaluator.Evaluate(in, static_cast<std::size_t>(count), values,
+                     strict ? faults.data() : nullptr,
+                     exact ? expr_internal::ExactMath() : FastMath(), threads);
+  for (std::size_t i = 0; i < faults.size(); ++i) {
+    if (faults[i] != 0) {
+      throw Failure{PointEvaluator::MessageOf(faults[i]),
+                    kStageEvaluate,
+                    scalar ? -1 : static_cast<py::ssize_t>(i),
+                    {}};
+    }
   }
-  return {};
 }
 
-// The values at every point, worked out by one PointEvaluator: the values of
-// ExprNode::Evaluate, each distinct subtree once a point. NaN where
-// evaluation fails, or with `strict` the MathError of the first failing
-// point.
-py::array_t<double> EvaluateAll(const Expr& expr, const Points& points,
-                                bool strict) {
-  py::array_t<double> values(ShapeOf(points));
-  const double* in = points.data();
-  double* out = values.mutable_data();
-  const py::ssize_t count = points.size();
-  {
-    py::gil_scoped_release unlocked;
-    const PointEvaluator evaluator(expr.tree());
-    PointEvaluator::Workspace workspace = evaluator.MakeWorkspace();
-    for (py::ssize_t i = 0; i < count; ++i) {
-      if (!evaluator.TryValueAt(in[i], workspace, out[i])) {
-        if (strict) {
-          const std::string message = MessageAt(evaluator, workspace, in[i]);
-          Fail(XMathException(message.c_str()), kStageEvaluate, i);
-        }
-        out[i] = std::numeric_limits<double>::quiet_NaN();
+// A single number gives a float, anything else an array of the input's
+// shape: float32 for float32 input, float64 for any other, or `out`.
+py::object Evaluate(const Expr& expr, const py::object& x, bool strict,
+                    bool exact, const py::object& threads,
+                    const py::object& out) {
+  const unsigned thread_count = ThreadCount(threads);
+  const py::array array = AsRealArray(x, "evaluate");
+  const bool scalar = !py::isinstance<py::array>(x) && array.ndim() == 0;
+  const Points points(array);
+  const std::vector<py::ssize_t> shape = ShapeOf(points);
+  if (scalar && out.is_none()) {
+    if (exact) {
+      try {
+        return py::float_(expr.tree().Evaluate(*points.data()));
+      } catch (const XMathException& error) {
+        Fail(error, kStageEvaluate);
       }
     }
+    double value = 0.0;
+    EvaluateInto(expr, points.data(), &value, 1, true, exact, 1, true);
+    return py::float_(value);
+  }
+  if (!out.is_none()) {
+    if (!py::isinstance<py::array_t<double>>(out) ||
+        !py::array(out).dtype().is(py::dtype::of<double>())) {
+      throw py::value_error("out must be a numpy.ndarray of float64");
+    }
+    py::array target(out);
+    if (ShapeOf(target) != shape) {
+      throw py::value_error("out must have the shape of the input");
+    }
+    if (!target.writeable() || (target.flags() & py::array::c_style) == 0) {
+      throw py::value_error("out must be writeable and C-contiguous");
+    }
+    EvaluateInto(expr, points.data(),
+                 static_cast<double*>(target.mutable_data()), points.size(),
+                 strict, exact, thread_count);
+    return out;
+  }
+  py::array_t<double> values(shape);
+  EvaluateInto(expr, points.data(), values.mutable_data(), points.size(),
+               strict, exact, thread_count);
+  if (array.dtype().is(py::dtype::of<float>())) {
+    return values.attr("astype")(py::dtype::of<float>());
   }
   return values;
 }
 
-// Reads `xs` as numpy.asarray(xs, dtype=float) does; raises NumPy's error
-// for anything that is no array of numbers.
-Points AsPoints(const py::object& xs) { return Points(xs); }
-
-// A single number is evaluated on its own, anything else as an array.
-py::object Evaluate(const Expr& expr, const py::object& x, bool strict) {
-  if (!py::isinstance<py::array>(x) && PyNumber_Check(x.ptr()) != 0) {
-    const double number = PyFloat_AsDouble(x.ptr());
-    if (number == -1.0 && PyErr_Occurred() != nullptr) {
-      throw py::error_already_set();
-    }
-    return py::float_(EvaluateAt(expr, number));
-  }
-  return EvaluateAll(expr, AsPoints(x), strict);
-}
-
 // The failing points of `xs`, by flat index, with their messages.
-py::dict Failures(const Expr& expr, const py::object& xs) {
-  const Points points = AsPoints(xs);
-  std::vector<std::pair<py::ssize_t, std::string>> failures;
-  const double* in = points.data();
-  const py::ssize_t count = points.size();
+py::dict Failures(const Expr& expr, const py::object& xs, bool exact) {
+  const Points points(AsRealArray(xs, "failures"));
+  const auto count = static_cast<std::size_t>(points.size());
+  std::vector<PointEvaluator::FaultCode> faults(count);
   {
     py::gil_scoped_release unlocked;
-    const PointEvaluator evaluator(expr.tree());
-    PointEvaluator::Workspace workspace = evaluator.MakeWorkspace();
-    double value = 0.0;
-    for (py::ssize_t i = 0; i < count; ++i) {
-      if (!evaluator.TryValueAt(in[i], workspace, value)) {
-        failures.emplace_back(i, MessageAt(evaluator, workspace, in[i]));
-      }
-    }
+    std::vector<double> values(count);
+    expr.evaluator().Evaluate(
+        points.data(), count, values.data(), faults.data(),
+        exact ? expr_internal::ExactMath() : FastMath(), 1);
   }
   py::dict result;
-  for (const auto& [index, message] : failures) {
-    result[py::int_(index)] = py::str(message);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (faults[i] != 0) {
+      result[py::int_(i)] = py::str(PointEvaluator::MessageOf(faults[i]));
+    }
   }
   return result;
 }
@@ -262,18 +548,63 @@ double ValueAtZero(const std::string& text) {
   }
 }
 
+// What the program `program` writes for one line of its standard input, the
+// line with its "\n" or "\r\n" or, at the end of the input, without; None
+// for a line that ends the input ("q..."). Runs without the GIL.
+py::object LineReport(const std::string& line, const std::string& program) {
+  expr_internal::LineReport handle = nullptr;
+  if (program == "symdiff") {
+    handle = expr_internal::ReportDerivative;
+  } else if (program == "test") {
+    handle = expr_internal::ReportValue;
+  } else {
+    throw py::value_error("program must be \"symdiff\" or \"test\"");
+  }
+  std::size_t length = line.size();
+  if (length > 0 && line[length - 1] == '\n') {
+    --length;
+    if (length > 0 && line[length - 1] == '\r') {
+      --length;
+    }
+  }
+  std::string report;
+  if (length > expr_internal::kMaxLineLength) {
+    report = expr_internal::kLineTooLongReport;  // even after a 'q'
+  } else if (length > 0 && line[0] == 'q') {
+    return py::none();
+  } else {
+    const std::string text = line.substr(0, length);
+    py::gil_scoped_release unlocked;
+    handle(text.c_str(), report);
+  }
+  return py::bytes(report);
+}
+
 // symdiff._errors.MathError, looked up when the module is loaded and held
 // for the life of the process.
 py::handle math_error_type;
 
-void RaiseMathError(const std::string& message, const char* stage,
-                    py::ssize_t index) {
-  const py::object index_object =
-      index < 0 ? py::object(py::none()) : py::object(py::int_(index));
-  const py::object stage_object =
-      stage == nullptr ? py::object(py::none()) : py::object(py::str(stage));
-  const py::object error =
-      math_error_type(py::str(message), stage_object, index_object);
+// Help for a text that did not parse, or None.
+py::object HintFor(const std::string& text, const std::string& message) {
+  const SyntaxHelp help = HelpForLine(text, message);
+  if (help.hint.empty()) {
+    return py::none();
+  }
+  return py::str(help.hint);
+}
+
+void RaiseMathError(const Failure& failure) {
+  const py::object index_object = failure.index < 0
+                                      ? py::object(py::none())
+                                      : py::object(py::int_(failure.index));
+  const py::object stage_object = failure.stage == nullptr
+                                      ? py::object(py::none())
+                                      : py::object(py::str(failure.stage));
+  const py::object hint = failure.stage == kStageParse
+                              ? HintFor(failure.text, failure.message)
+                              : py::object(py::none());
+  const py::object error = math_error_type(py::str(failure.message),
+                                           stage_object, index_object, hint);
   PyErr_SetObject(math_error_type.ptr(), error.ptr());
 }
 
@@ -313,14 +644,38 @@ test prints "Error MESSAGE" for both).
 65.0
 )doc";
 
+constexpr char kLineReportDoc[] = R"doc(
+line_report(line: str | bytes, program: str = "symdiff") -> bytes | None
+
+The bytes that the program ("symdiff" or "test") writes for `line`, one
+line of its standard input, with its "\n" or "\r\n" (a str is encoded as
+UTF-8; read files as latin-1 to keep their bytes): a line of more than 255
+characters is refused as too long, a line that begins with "q" ends the
+input, which gives None. Joining the reports of a file's lines up to the
+first None gives the program's whole output for the file.
+
+>>> line_report("x^3\n"), line_report("ln(0)\n", "test")
+(b'<Derivative> 3*x^2\n', b'Error ln(x): x must be in (0;+~)')
+>>> line_report("quit\n") is None
+True
+)doc";
+
 constexpr char kExprDoc[] = R"doc(
 Expr(text: str)
 
 An expression parsed once and simplified, as the programs parse a line (the
-text up to the last "=" skipped, at most 255 characters). An Expr never
-changes; it can be shared between threads.
+text up to the last "=" skipped), up to the library's limit of 10,000
+characters (derivative() and value() keep the programs' 255). An Expr never
+changes; it can be shared between threads, pickled and copied (the tree
+itself travels, not its text), and two Exprs are equal, with equal hashes,
+when their trees are the same, every number to the bit.
 
-str(e) is the library's text of the expression, never cut.
+str(e) is the library's text of the expression, never cut. repr(e) is
+Expr(TEXT) with a text that Expr reads back as an equal Expr: str(e) where
+it does, else every number with all its digits and every operation in
+parentheses. Where no text does (a tree with a NaN or a -0 in it, one that
+simplifying its text would change, or one of more than 10,000 characters),
+repr(e) is "<symdiff.Expr TEXT>". e(xs) is e.evaluate(xs).
 
 Raises MathError (stage "parse") for a text that is no expression.
 
@@ -329,36 +684,60 @@ Raises MathError (stage "parse") for a text that is no expression.
 '3*x^2+2*cos(x)'
 >>> e.evaluate([0.0, 1.0])
 array([0.        , 2.68294197])
+>>> e == Expr("x^3+2*sin(x)")
+True
 )doc";
 
 constexpr char kExprDerivativeDoc[] = R"doc(
-derivative() -> Expr
+derivative(n: int = 1) -> Expr
 
-The derivative with respect to x, simplified. Raises MathError (stage
-"differentiate"), such as "Exception: ABS presentes".
+The n-th derivative with respect to x, simplified after each step (n = 0
+gives an equal Expr). Raises MathError (stage "differentiate"), such as
+"Exception: ABS presentes".
 )doc";
 
 constexpr char kEvaluateDoc[] = R"doc(
-evaluate(x: float, *, strict: bool = False) -> float
-evaluate(xs: ArrayLike, *, strict: bool = False) -> numpy.ndarray
+evaluate(x: float, *, strict: bool = False, exact: bool = True, threads: int | None = None) -> float
+evaluate(xs: ArrayLike, *, strict: bool = False, exact: bool = True, threads: int | None = None, out: numpy.ndarray | None = None) -> numpy.ndarray
 
 The value at x. A single number (a float, an int or a NumPy scalar) gives a
 float, or raises MathError (stage "evaluate") with the library's message,
 such as "ln(x): x must be in (0;+~)".
 
-Anything else is read as numpy.asarray(xs, dtype=float) reads it, and gives
-an array of float64 values of the same shape, computed in C++ without the
-GIL. A point where evaluation fails gives NaN; failures() tells why. With
-strict=True the first failing point (in C order) raises MathError instead,
-with its flat index in MathError.index.
-No value is snapped to a whole number (value() does that).
+Anything else is an array of real numbers (bool, integer or floating-point
+dtype; None, str, bytes, complex, object arrays and masked arrays raise
+TypeError), and gives an array of the same shape: float32 for float32
+input (computed in double, rounded once), float64 for any other, or `out`,
+a C-contiguous float64 array of that shape (ValueError otherwise), which may
+be the input itself. The work runs in C++ without the GIL, over blocks of
+points; above some 32,000 points the blocks are shared among `threads`
+threads (None: one a core; 1: none besides the caller's). A point where
+evaluation fails gives NaN; failures() tells why. With strict=True the first
+failing point (in C order) raises MathError instead, with its flat index in
+MathError.index. No value is snapped to a whole number (value() does that).
+
+exact=True (the default) gives the bits of the library's own evaluation.
+exact=False is faster and may differ in the last bits: whole powers up to
+64 by multiplication, and SLEEF's vector functions (1.0 ULP) where the
+processor has AVX2; the same domain checks, so the same failing points
+except at the very edge of an overflow.
+)doc";
+
+constexpr char kLatexDoc[] = R"doc(
+latex() -> str
+
+The expression as LaTeX math, without enclosing "$", for KaTeX or MathJax;
+notebooks show an Expr typeset through _repr_latex_.
+
+>>> Expr("x^2/(1+x)").latex()
+'\\frac{x^{2}}{1+x}'
 )doc";
 
 constexpr char kFailuresDoc[] = R"doc(
-failures(xs: ArrayLike) -> dict[int, str]
+failures(xs: ArrayLike, *, exact: bool = True) -> dict[int, str]
 
-The points of xs where evaluate() fails, by flat index (C order), with the
-library's message for each. An empty dict when every point has a value.
+The points of xs where evaluate(xs, exact=exact) fails, by flat index (C
+order), with the library's message for each. An empty dict when every point has a value.
 
 >>> Expr("ln(x)").failures([1.0, 0.0, -1.0])
 {1: 'ln(x): x must be in (0;+~)', 2: 'ln(x): x must be in (0;+~)'}
@@ -382,33 +761,85 @@ PYBIND11_MODULE(_symdiff, m) {
         std::rethrow_exception(thrown);
       }
     } catch (const Failure& failure) {
-      RaiseMathError(failure.message, failure.stage, failure.index);
+      RaiseMathError(failure);
     } catch (const XMathException& error) {
-      RaiseMathError(error.message, nullptr, -1);
+      RaiseMathError(Failure{error.message, nullptr, -1, {}});
     }
   });
 
+  // Every method reaches its Expr through ExprOf, which refuses one that
+  // Expr.__new__ made without __init__ or __setstate__.
+  const auto evaluate = [](py::handle self, const py::object& x, bool strict,
+                           bool exact, const py::object& threads,
+                           const py::object& out) {
+    return Evaluate(ExprOf(self), x, strict, exact, threads, out);
+  };
   py::class_<Expr>(m, "Expr", kExprDoc)
       .def(py::init(&MakeExpr), py::arg("text"))
       .def("__str__", [](py::handle self) { return Str(ExprOf(self)); })
       .def("__repr__", [](py::handle self) { return Repr(ExprOf(self)); })
+      .def("__eq__",
+           [](py::handle self, const py::object& other) -> py::object {
+             if (!py::isinstance<Expr>(other)) {
+               return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+             }
+             return py::bool_(ExprOf(self).bytes() == ExprOf(other).bytes());
+           })
+      .def("__hash__",
+           [](py::handle self) {
+             return py::hash(py::bytes(ExprOf(self).bytes()));
+           })
+      .def(
+          "latex",
+          [](py::handle self) {
+            const Expr& expr = ExprOf(self);
+            py::gil_scoped_release unlocked;
+            return LatexOf(expr.tree());
+          },
+          kLatexDoc)
+      .def("_repr_latex_",
+           [](py::handle self) {
+             const Expr& expr = ExprOf(self);
+             py::gil_scoped_release unlocked;
+             return "$" + LatexOf(expr.tree()) + "$";
+           })
+      .def("__copy__", [](py::handle self) { return CopyOf(ExprOf(self)); })
+      .def("__deepcopy__",
+           [](py::handle self, const py::object&) {
+             return CopyOf(ExprOf(self));
+           })
+      .def(py::pickle(
+          [](py::handle self) {
+            return py::make_tuple(py::bytes(ExprOf(self).bytes()));
+          },
+          [](const py::tuple& state) {
+            if (state.size() != 1 || !py::isinstance<py::bytes>(state[0])) {
+              throw py::value_error("the state is no pickled symdiff.Expr");
+            }
+            return Expr(TreeReader(state[0].cast<std::string>()).ReadAll());
+          }))
       .def(
           "derivative",
-          [](py::handle self) { return DerivativeOf(ExprOf(self)); },
-          kExprDerivativeDoc)
-      .def(
-          "evaluate",
-          [](py::handle self, const py::object& x, bool strict) {
-            return Evaluate(ExprOf(self), x, strict);
-          },
-          py::arg("x"), py::kw_only(), py::arg("strict") = false, kEvaluateDoc)
+          [](py::handle self, int n) { return NthDerivative(ExprOf(self), n); },
+          py::arg("n") = 1, kExprDerivativeDoc)
+      .def("evaluate", evaluate, py::arg("x"), py::kw_only(),
+           py::arg("strict") = false, py::arg("exact") = true,
+           py::arg("threads") = py::none(), py::arg("out") = py::none(),
+           kEvaluateDoc)
+      .def("__call__", evaluate, py::arg("x"), py::kw_only(),
+           py::arg("strict") = false, py::arg("exact") = true,
+           py::arg("threads") = py::none(), py::arg("out") = py::none(),
+           "e(x, ...) is e.evaluate(x, ...).")
       .def(
           "failures",
-          [](py::handle self, const py::object& xs) {
-            return Failures(ExprOf(self), xs);
+          [](py::handle self, const py::object& xs, bool exact) {
+            return Failures(ExprOf(self), xs, exact);
           },
-          py::arg("xs"), kFailuresDoc);
+          py::arg("xs"), py::kw_only(), py::arg("exact") = true, kFailuresDoc);
 
   m.def("derivative", &DerivativeText, py::arg("text"), kDerivativeDoc);
   m.def("value", &ValueAtZero, py::arg("text"), kValueDoc);
+  m.def("line_report", &LineReport, py::arg("line"),
+        py::arg("program") = "symdiff", kLineReportDoc);
+  m.attr("_fast_math") = FastMathName();
 }

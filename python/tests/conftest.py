@@ -115,3 +115,34 @@ def stdin_reports(report, data):
         else:
             out += report(line)
     return out
+
+
+def e2e_texts(source):
+    """Every line of the end-to-end inputs, decoded, the long ones too."""
+    texts = []
+    for path in sorted((source / "tests" / "e2e").glob("*/*")):
+        if path.suffix in (".in", ".args"):
+            texts += [line.decode("latin-1") for line in input_lines(path.read_bytes())]
+    return texts
+
+
+@pytest.fixture(scope="session")
+def e2e_exprs(source_dir):
+    """The Exprs of every end-to-end line that parses, their derivatives
+    where they have one, and the long derivatives of nested calls."""
+    exprs = []
+    for text in e2e_texts(source_dir):
+        try:
+            e = symdiff.Expr(text)
+        except symdiff.MathError:
+            continue
+        exprs.append(e)
+        try:
+            exprs.append(e.derivative())
+        except symdiff.MathError:
+            pass
+    for name in ("sin", "tg", "ln", "exp"):
+        nested = symdiff.Expr(f"{name}(" * 12 + "x" + ")" * 12)
+        exprs.append(nested.derivative(2))
+    assert len(exprs) > 200
+    return exprs

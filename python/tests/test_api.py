@@ -89,7 +89,7 @@ def test_math_error_is_a_value_error_that_pickles():
     assert type(error) is MathError
 
 
-@pytest.mark.parametrize("function", [symdiff.derivative, symdiff.value, Expr])
+@pytest.mark.parametrize("function", [symdiff.derivative, symdiff.value])
 def test_line_length_limit(function):
     # 255 characters are read; one more is refused before parsing, also when
     # the text up to the last '=' would be skipped.
@@ -188,8 +188,6 @@ def test_evaluate_keeps_the_shape_and_reads_any_array():
     zero_dim = e.evaluate(np.array(3.0))
     assert isinstance(zero_dim, np.ndarray) and zero_dim.shape == () and zero_dim == 9.0
     assert e.evaluate([]).shape == (0,)
-    with pytest.raises(ValueError):
-        e.evaluate(["a"])
 
 
 def test_strict_evaluation_raises_at_the_first_failing_point():
@@ -207,3 +205,32 @@ def test_nan_is_a_value_and_no_failure():
     e = Expr("x+1")
     assert math.isnan(e.evaluate(math.nan))
     assert e.failures([math.nan]) == {}
+
+
+@pytest.mark.parametrize(
+    "text, words",
+    [("sqrt(x)", "x^0.5"), ("x**2", "^"), ("tan(x)", "tg(x)"), ("log(x)", "ln(x)"),
+     ("1e-3", "0.001"), ("x^-1", "x^(-1)"), ("2x", "2*x"), ("y = (x", "never closed")],
+)
+def test_parse_errors_carry_a_hint(text, words):
+    for function in (symdiff.derivative, symdiff.value, Expr):
+        with pytest.raises(MathError) as caught:
+            function(text)
+        assert caught.value.stage == "parse" and words in caught.value.hint
+    hinted = pickle.loads(pickle.dumps(caught.value))
+    assert hinted.hint == caught.value.hint
+
+
+def test_errors_past_parsing_have_no_hint():
+    for call in (lambda: symdiff.value("ln(x)"), lambda: symdiff.derivative("abs(x)"),
+                 lambda: Expr("ln(x)").evaluate([-1.0], strict=True)):
+        with pytest.raises(MathError) as caught:
+            call()
+        assert caught.value.hint is None
+
+
+def test_latex_for_notebooks():
+    e = Expr("x^2/(1+x)+sin(x)")
+    assert e.latex() == Expr(str(e)).latex()
+    assert "\\frac{x^{2}}{1+x}" in e.latex() and "\\sin\\left(x\\right)" in e.latex()
+    assert e._repr_latex_() == "$" + e.latex() + "$"

@@ -73,7 +73,7 @@ def test_type_stub_matches_the_module():
     stub = _stub_names()
     assert set(stub) == set(symdiff.__all__)
     public = {name for name in vars(symdiff.Expr) if not name.startswith("_")}
-    assert stub["Expr"] - {"__init__"} == public
+    assert {name for name in stub["Expr"] if not name.startswith("_")} == public
     assert stub["MathError"] - {"__init__"} == set(vars(symdiff.MathError("m")))
     assert (pathlib.Path(symdiff.__file__).with_name("py.typed")).exists()
 

@@ -9,6 +9,8 @@ import subprocess
 
 import pytest
 
+import symdiff
+
 from conftest import REPORTS, run_program, stdin_reports
 
 E2E_PROGRAMS = ("symdiff", "test")
@@ -102,3 +104,19 @@ def test_corpus(program_dir, corpus, program, mangle):
             one = run_program(program_dir / program, None, line + b"\n")
             assert REPORTS[program](line) == one, line
     assert actual == expected
+
+
+@pytest.mark.parametrize(
+    "program, case",
+    [case for case in _e2e_cases() if case.values[1].with_suffix(".in").exists()])
+def test_e2e_inputs_line_by_line(program_dir, program, case):
+    # The reports of line_report, joined up to the line that ends the input.
+    data = case.with_suffix(".in").read_bytes()
+    *ended, last = data.split(b"\n")
+    out = b""
+    for line in [line + b"\n" for line in ended] + ([last] if last else []):
+        report = symdiff.line_report(line, program)
+        if report is None:
+            break
+        out += report
+    assert out == run_program(program_dir / program, None, data)

@@ -132,3 +132,23 @@ def test_array_evaluation_lets_other_threads_run():
         last = now
     worker.join()
     assert longest_pause < span["seconds"] / 2, (longest_pause, span["seconds"])
+
+
+def test_shared_expr_evaluated_with_threads_inside_each_call():
+    # Each call shares its blocks among threads of its own, while other
+    # Python threads evaluate the same Expr, exact and fast, and build its
+    # evaluator for the first time together.
+    xs = np.linspace(-4.0, 4.0, 200_001)
+    texts = ["ln(x)*sin(x)^2+x/(x-3)", "exp(x)*x^3-arctg(x)"]
+    alone = {(t, exact): Expr(t).evaluate(xs, exact=exact, threads=1).tobytes()
+             for t in texts for exact in (True, False)}
+    shared = [Expr(t) for t in texts]
+
+    def work(i):
+        e = shared[i % 2]
+        exact = i % 4 < 2
+        return [e.evaluate(xs, exact=exact, threads=3).tobytes() for _ in range(2)], \
+            (texts[i % 2], exact)
+
+    for values, key in _run_together(work):
+        assert values == [alone[key]] * 2

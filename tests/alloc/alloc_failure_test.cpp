@@ -133,7 +133,8 @@ void operator delete[](void* block, std::align_val_t,
 extern "C" {
 const char* symdiff_report_derivative(const char* line);
 const char* symdiff_report_value(const char* line);
-int symdiff_plot(const char* line);
+int symdiff_plot(const char* line, int order);
+const char* symdiff_derivative_text();
 int symdiff_sample(double from, double to, int count);
 const double* symdiff_sample_function();
 const double* symdiff_sample_derivative();
@@ -537,17 +538,21 @@ TEST(AllocFailureTest, KeptEngineGivesFreshResultsAfterEveryFailure) {
   SetMathFaultHook(nullptr);
 }
 
+// A sum of the numbers lo to hi, balanced, so that it is shallow.
+Tree BalancedSum(int lo, int hi) {
+  if (lo == hi) {
+    return test_util::Num(lo);
+  }
+  const int mid = lo + (hi - lo) / 2;
+  return test_util::Op(Add, BalancedSum(lo, mid), BalancedSum(mid + 1, hi));
+}
+
 // A graph grown past the storage it keeps is cleared with smaller storage at
 // the next operation: a failure there must not leave it half cleared.
 TEST(AllocFailureTest, KeptEngineSurvivesAFailedClear) {
   SetMathFaultHook(MathFaultHandler);
-  std::string nest = "x";
-  for (int i = 0; i < 400; ++i) {
-    nest = "lg(" + nest + ")";
-  }
-  const auto grow = [&] {
-    const Tree derivative(Parse(nest.c_str())->Differentiate());
-  };
+  const Tree big = BalancedSum(1, 40000);  // 80,000 nodes, left as they are
+  const auto grow = [&] { big->Normalize(); };
   SweepKeptEngine(
       grow, [] { const Tree tree(new ExprNode("x+1")); }, CheckResults);
   SetMathFaultHook(nullptr);
@@ -559,7 +564,8 @@ std::string PageResults() {
   for (const char* line : kCheckLines) {
     out += symdiff_report_derivative(line);
     out += symdiff_report_value(line);
-    out += std::to_string(symdiff_plot(line));
+    out += std::to_string(symdiff_plot(line, 2));
+    out += symdiff_derivative_text();
     const int count = symdiff_sample(-1.0, 1.0, 5);
     for (int i = 0; i < count; ++i) {
       char text[80];
@@ -579,7 +585,7 @@ TEST(AllocFailureTest, PageGivesFreshResultsAfterRunningOutOfMemory) {
         [&] { symdiff_report_derivative(text); },
         [&] { symdiff_report_value(text); },
         [&] {
-          symdiff_plot(text);
+          symdiff_plot(text, 2);
           symdiff_sample(-1.0, 1.0, 5);
         },
     };

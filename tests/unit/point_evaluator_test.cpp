@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -67,13 +68,37 @@ std::string Describe(const Outcome& outcome) {
                         : "bits " + std::to_string(outcome.bits);
 }
 
-// Both ways at every point; returns whether they agreed everywhere.
+// What the evaluation of a block gave at one point.
+Outcome BlockOutcome(double value, PointEvaluator::FaultCode code) {
+  Outcome outcome;
+  if (code == 0) {
+    outcome.bits = Bits(value);
+    return outcome;
+  }
+  outcome.failed = true;
+  outcome.message = PointEvaluator::MessageOf(code);
+  return outcome;
+}
+
+// Every way at every point, one at a time and all in one block; returns
+// whether they agreed everywhere.
 bool ExpectSameEverywhere(const ExprNode& tree, const std::string& what) {
   const PointEvaluator evaluator(tree);
   PointEvaluator::Workspace workspace = evaluator.MakeWorkspace();
+  constexpr std::size_t kCount = std::size(kPoints);
+  double values[kCount];
+  PointEvaluator::FaultCode faults[kCount];
+  evaluator.Evaluate(kPoints, kCount, values, faults);
   bool same = true;
-  for (const double x : kPoints) {
+  for (std::size_t k = 0; k < kCount; ++k) {
+    const double x = kPoints[k];
     const Outcome expected = OutcomeOf([&] { return tree.Evaluate(x); });
+    const Outcome in_block = BlockOutcome(values[k], faults[k]);
+    if (in_block != expected || (expected.failed && !std::isnan(values[k]))) {
+      ADD_FAILURE() << what << " at x = " << x << ": Evaluate "
+                    << Describe(expected) << ", a block " << Describe(in_block);
+      same = false;
+    }
     const Outcome actual =
         OutcomeOf([&] { return evaluator.ValueAt(x, workspace); });
     double value = 0.0;
@@ -227,6 +252,41 @@ TEST(PointEvaluator, CallsTheHookAsEvaluateDoes) {
     EXPECT_TRUE(hook_calls.empty()) << "TryValueAt called the hook";
   }
   SetMathFaultHook(nullptr);
+}
+
+// Many blocks over many threads, the input array given as the output: the
+// values and faults of one point at a time, in every mode of threads.
+TEST(PointEvaluator, SharesBlocksAmongThreads) {
+  const Tree tree = test_util::Parse("ln(x)*sin(x)^2+x/(x-3)+(x-1)^0.5");
+  const PointEvaluator evaluator(*tree);
+  std::vector<double> xs(300'001);
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    xs[i] = -2.0 + 1e-5 * static_cast<double>(i);
+  }
+  xs[12345] = 3.0;
+  std::vector<double> expected(xs.size());
+  std::vector<PointEvaluator::FaultCode> expected_faults(xs.size());
+  evaluator.Evaluate(xs.data(), xs.size(), expected.data(),
+                     expected_faults.data());
+  PointEvaluator::Workspace workspace = evaluator.MakeWorkspace();
+  for (std::size_t i = 0; i < xs.size(); i += 97) {
+    EXPECT_EQ(BlockOutcome(expected[i], expected_faults[i]),
+              OutcomeOf([&] { return evaluator.ValueAt(xs[i], workspace); }))
+        << "x = " << xs[i];
+  }
+  EXPECT_EQ(BlockOutcome(expected[12345], expected_faults[12345]),
+            OutcomeOf([&] { return tree->Evaluate(3.0); }));
+  EXPECT_NE(expected_faults[12345], 0);
+  for (const unsigned threads : {2U, 7U, 64U}) {
+    std::vector<double> values = xs;
+    std::vector<PointEvaluator::FaultCode> faults(xs.size());
+    evaluator.Evaluate(values.data(), values.size(), values.data(),
+                       faults.data(), expr_internal::ExactMath(), threads);
+    EXPECT_EQ(faults, expected_faults) << threads << " threads";
+    EXPECT_EQ(0, std::memcmp(values.data(), expected.data(),
+                             values.size() * sizeof(double)))
+        << threads << " threads";
+  }
 }
 
 TEST(PointEvaluator, KeepsNothingOfTheTreeAndTakesAnyWorkspace) {

@@ -18,11 +18,12 @@ Every failure raises MathError, a ValueError, with the library's message.
 """
 
 from ._errors import MathError
-from ._symdiff import Expr, __version__, derivative, value
+from ._symdiff import Expr, __version__, derivative, line_report, value
 
 Expr.__module__ = __name__
 derivative.__module__ = __name__
 value.__module__ = __name__
+line_report.__module__ = __name__
 MathError.__module__ = __name__
 
-__all__ = ["Expr", "MathError", "__version__", "derivative", "value"]
+__all__ = ["Expr", "MathError", "__version__", "derivative", "line_report", "value"]

@@ -17,12 +17,23 @@ class MathError(ValueError):
 
     ``error.index`` is the flat index of the failing point when
     ``Expr.evaluate(xs, strict=True)`` raised it, else None.
+
+    ``error.hint`` says, for a text that does not parse, what was probably
+    meant (``"write x^0.5 for sqrt(x)"``), or is None.
     """
 
     def __init__(
-        self, message: str, stage: Optional[str] = None, index: Optional[int] = None
+        self,
+        message: str,
+        stage: Optional[str] = None,
+        index: Optional[int] = None,
+        hint: Optional[str] = None,
     ) -> None:
         super().__init__(message)
         self.message = message
         self.stage = stage
         self.index = index
+        self.hint = hint
+
+    def __reduce__(self):
+        return (type(self), (self.message, self.stage, self.index, self.hint))

@@ -1,7 +1,10 @@
-// Lines made to collide in the node table must not slow down the lines that
-// come after them. The colliding numbers are worked out here from the hash
-// itself, for a key the test sets, as anyone who knew the key could; the
-// cost is counted in the table's probes, not timed.
+// The engine a thread keeps across operations: what earlier ones did must
+// change neither the results nor the cost of later ones. Lines made to
+// collide in the node table must not slow down the lines after them (the
+// colliding numbers are worked out here from the hash itself, for a key the
+// test sets, as anyone who knew the key could; the cost is counted in the
+// table's probes, not timed), and an operation works with the switch as it
+// read it when it started.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -111,6 +114,32 @@ TEST(HashFlooding, ALineAfterCollidingLinesCostsWhatItCostsFresh) {
       << "fresh: " << fresh << " probes, after the flood: " << after;
   // Nodes placed again under a new key are the same nodes.
   EXPECT_EQ(derivative, fresh_derivative);
+}
+
+// A math-fault hook that turns simplification off in the middle of an
+// operation: the operation goes on with the switch it started with, and
+// remembers nothing worked out with another.
+TEST(KeptEngine, AnOperationReadsTheSwitchOnce) {
+  const char* const line = "exp(1000)*x+x+x-(x+1)*(x+1)+sin(x)*sin(x)";
+  const auto results = [&] {
+    const test_util::Tree tree(new ExprNode(line));
+    return test_util::PrintText(tree.get()) + " | " +
+           test_util::PrintText(test_util::Tree(tree->Differentiate()).get());
+  };
+  ThreadEngine::Forget();
+  const std::string expected = results();
+  ThreadEngine::Forget();
+
+  SetMathFaultHook([](const char*) { SimplifyEnabled = 0; });
+  const std::string during =
+      test_util::PrintText(test_util::Tree(new ExprNode(line)).get());
+  SetMathFaultHook(nullptr);
+  const int after_hook = SimplifyEnabled;
+  SimplifyEnabled = 1;
+  EXPECT_EQ(after_hook, 0) << "the hook was never called";
+  EXPECT_EQ(during, expected.substr(0, expected.find(" | ")));
+  EXPECT_EQ(results(), expected);
+  ThreadEngine::Forget();
 }
 
 }  // namespace

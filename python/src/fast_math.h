@@ -1,0 +1,15 @@
+// The math-library calls of the Python module's fast mode.
+#ifndef SYMDIFF_PYTHON_FAST_MATH_H_
+#define SYMDIFF_PYTHON_FAST_MATH_H_
+
+#include "point_evaluator.h"
+
+// Vector functions where the processor and the build have them, and whole
+// powers by multiplication.
+const expr_internal::VectorMath& FastMath();
+const expr_internal::VectorMath& FastMathWithoutVectors();
+
+// Which functions FastMath() calls, for the docs and the benchmark.
+const char* FastMathName();
+
+#endif  // SYMDIFF_PYTHON_FAST_MATH_H_
