@@ -1,7 +1,9 @@
 // ginac_diff: the peer that throughput.sh times against symdiff. Reads one
 // expression per line in GiNaC's syntax (corpus_gen --ginac), parses it with
 // GiNaC's parser in the symbol x, differentiates it with respect to x and
-// prints the result, flushing after every line as symdiff does.
+// prints the result, flushing after every line as symdiff does. With
+// --evaluate it is the peer of `test` instead: each expression's value at
+// x = 0, as a floating-point number.
 #include <ginac/ginac.h>
 
 #include <cstdio>
@@ -10,7 +12,8 @@
 #include <sstream>
 #include <string>
 
-int main() {
+int main(int argc, char** argv) {
+  const bool evaluate = argc > 1 && std::string(argv[1]) == "--evaluate";
   const GiNaC::symbol x("x");
   GiNaC::symtab table;
   table["x"] = x;
@@ -23,10 +26,16 @@ int main() {
   while (std::getline(std::cin, line)) {
     text.str("");
     try {
-      const GiNaC::ex derivative = reader(line).diff(x);
-      text << "<Derivative> " << derivative << '\n';
+      if (evaluate) {
+        const GiNaC::ex value = reader(line).subs(x == 0).evalf();
+        text << "=" << value << '\n';
+      } else {
+        const GiNaC::ex derivative = reader(line).diff(x);
+        text << "<Derivative> " << derivative << '\n';
+      }
     } catch (const std::exception& error) {
-      text << "Derivative cannot be found. " << error.what() << '\n';
+      text << (evaluate ? "Error " : "Derivative cannot be found. ")
+           << error.what() << '\n';
     }
     const std::string report = text.str();
     std::fwrite(report.data(), 1, report.size(), stdout);

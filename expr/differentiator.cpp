@@ -32,6 +32,41 @@ class Builder {
   Graph& g_;
 };
 
+// F of the chain rule f(u)' = F * u' for the call `call` of f at u, whose
+// node is `n`; `ln10` gives the node ln(10). Throws for abs and an unknown
+// function code.
+template <typename LnTen>
+NodeId OuterFactor(Builder& b, NodeId call, const GraphNode& n, LnTen ln10) {
+  const NodeId u = n.left;
+  switch (CodeOf(n.value)) {
+    case Sin:
+      return b.Call(Cos, u);
+    case Cos:
+      return b.Difference(b.Num(0), b.Call(Sin, u));
+    case Tg:
+      return b.Raised(b.Call(Cos, u), -2);
+    case Arcsin:
+      return b.Raised(b.Difference(b.Num(1), b.Raised(u, 2)), -0.5);
+    case Arccos:
+      return b.Difference(
+          b.Num(0), b.Raised(b.Difference(b.Num(1), b.Raised(u, 2)), -0.5));
+    case Arctg:
+      return b.Raised(b.Sum(b.Num(1), b.Raised(u, 2)), -1);
+    case Ln:
+      return b.Raised(u, -1);
+    case Lg: {
+      const NodeId ln_of_10 = ln10();
+      return b.Quotient(b.Raised(u, -1), ln_of_10);
+    }
+    case Exp:
+      return call;
+    case Abs:
+      ThrowMath(kMsgAbsPresent);
+    default:
+      ThrowMath(kMsgUnknownFunction);
+  }
+}
+
 }  // namespace
 
 NodeId Engine::Differentiate(NodeId id) {
@@ -59,46 +94,13 @@ NodeId Engine::DerivativeRule(NodeId id) {
         ThrowMath(kMsgUnknownType);  // a missing argument is a node of no kind
       }
       const NodeId du = Differentiate(n.left);
-      const NodeId u = n.left;
-      NodeId outer = kNoNode;  // F of f(u)' = F * u'
-      switch (CodeOf(n.value)) {
-        case Sin:
-          outer = b.Call(Cos, u);
-          break;
-        case Cos:
-          outer = b.Difference(b.Num(0), b.Call(Sin, u));
-          break;
-        case Tg:
-          outer = b.Raised(b.Call(Cos, u), -2);
-          break;
-        case Arcsin:
-          outer = b.Raised(b.Difference(b.Num(1), b.Raised(u, 2)), -0.5);
-          break;
-        case Arccos:
-          outer = b.Difference(
-              b.Num(0), b.Raised(b.Difference(b.Num(1), b.Raised(u, 2)), -0.5));
-          break;
-        case Arctg:
-          outer = b.Raised(b.Sum(b.Num(1), b.Raised(u, 2)), -1);
-          break;
-        case Ln:
-          outer = b.Raised(u, -1);
-          break;
-        case Lg:
-          if (ln10_ == kNoNode) {
-            ln10_ = Parse("ln(10)");
-          }
-          outer = b.Quotient(b.Raised(u, -1), ln10_);
-          break;
-        case Exp:
-          outer = id;
-          break;
-        case Abs:
-          ThrowMath(kMsgAbsPresent);
-        default:
-          ThrowMath(kMsgUnknownFunction);
-      }
-      return b.Product(outer, du);
+      const auto ln10 = [this] {
+        if (ln10_ == kNoNode) {
+          ln10_ = Parse("ln(10)");
+        }
+        return ln10_;
+      };
+      return b.Product(OuterFactor(b, id, n, ln10), du);
     }
     default:
       ThrowMath(kMsgUnknownType);

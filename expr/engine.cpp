@@ -39,10 +39,8 @@ void Engine::Reset() {
   graph_.Clear();
   memo_.clear();
   evaluations_.clear();
-  operands_.clear();
-  entries_.clear();
+  combination_.reset();  // it keeps node ids too
   ln10_ = kNoNode;
-  one_ = kNoNode;
   depth_ = 0;
   work_ = 0;
 }

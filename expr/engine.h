@@ -151,66 +151,13 @@ class Engine {
   NodeId DerivativeRule(NodeId id);
   NodeId ParseText(const char* text, std::size_t length, std::size_t depth);
 
-  // Term combination of a sum or product and of a power of a power.
-  NodeId CombineChain(NodeId id);
-  NodeId CombinePowerOfPower(NodeId id);
-  void CollectOperands(NodeId id, int code, std::vector<NodeId>& operands);
-  void CollectChain(NodeId id, int code);
-  bool MergeEntries(std::size_t first, int op);
-  bool MergeEveryPair(std::size_t first, int op);
-
-  // The node with its right operand replaced.
-  NodeId WithRight(NodeId id, NodeId right) {
-    return graph_.WithChildren(id, graph_[id].left, right);
-  }
-
-  // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
-  // product. The wrapper keeps its own code, as only its parts merge. Of each
-  // part it also holds what the merge rules compare: its key, the node
-  // without -0 that Equals compares (kNoNode for a part that Equals finds equal
-  // to nothing), and whether it is the Number 1. Entries of one clean block
-  // (the operands of one clean chain, GraphNode::clean_chain) share their
-  // `block`; every other entry has a block of its own.
-  struct ChainEntry {
-    double code;
-    NodeId left;
-    NodeId right;
-    NodeId left_key;
-    NodeId right_key;
-    bool left_is_one;
-    bool right_is_one;
-    std::uint32_t block;
+  // Term combination's own rules and working lists (term_combination.cpp),
+  // made on first use: a chain of sums or products, a power of a power.
+  class TermCombination;
+  struct TermCombinationDeleter {
+    void operator()(TermCombination* rules) const;
   };
-  ChainEntry MakeEntry(double code, NodeId left, NodeId right,
-                       std::uint32_t block) const {
-    return {code,         left,        right,        KeyOf(left),
-            KeyOf(right), IsOne(left), IsOne(right), block};
-  }
-  NodeId KeyOf(NodeId part) const {
-    return graph_[part].comparable ? graph_[part].without_minus_zero : kNoNode;
-  }
-  bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
-
-  int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
-  bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
-  void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
-  void CheckCleanChain(NodeId chain, int op);
-
-  // A clean chain met while collecting a chain's operands: its operands are
-  // those from `begin` to `end` of the operand list.
-  struct CleanRange {
-    std::size_t begin;
-    std::size_t end;
-    NodeId chain;
-  };
-
-  // The Number 1 of the wrappers, made once per engine.
-  NodeId One() {
-    if (one_ == kNoNode) {
-      one_ = graph_.NumberNode(1);
-    }
-    return one_;
-  }
+  TermCombination& Combination();
 
   Evaluation EvaluateRule(NodeId id);
 
@@ -248,21 +195,8 @@ class Engine {
   Graph graph_;
   std::vector<Memo> memo_;
   std::vector<Evaluation> evaluations_;
-  // Working lists of term combination, shared by its nested calls: each
-  // call uses the part above where it found them and gives it back.
-  std::vector<NodeId> operands_;
-  std::vector<ChainEntry> entries_;
-  // Scratch of the merge step, which calls no other rule.
-  std::vector<std::pair<NodeId, std::uint32_t>> merge_index_;
-  std::vector<bool> merged_;
-  // Scratch of the collection step: the clean chains met, in list order.
-  std::vector<CleanRange> clean_ranges_;
-  // Of the merge step: the entries before `prefix_end_` are those of the
-  // clean chain the list starts with; whether any of them took in another.
-  std::size_t prefix_end_ = 0;
-  bool prefix_touched_ = false;
+  std::unique_ptr<TermCombination, TermCombinationDeleter> combination_;
   NodeId ln10_ = kNoNode;
-  NodeId one_ = kNoNode;
   std::size_t depth_ = 0;
   std::size_t work_ = 0;
   int simplify_enabled_ = 1;  // the switch the results were worked out with

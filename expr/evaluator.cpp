@@ -3,6 +3,7 @@
 // it, so that constant folding, which tries many subtrees that fail, pays no
 // exception for each. Evaluate turns the record into the exception.
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -321,12 +322,14 @@ constexpr VectorMath kExactMath = {PointByPoint<Sine>,
                                    PowPointByPoint,
                                    false};
 
-// The checks of a block as comparisons alone, which the compiler turns
-// into vector code; IsBlockRangeError is IsRangeError's test of a result.
-bool IsFinite(double a) { return std::fabs(a) <= DBL_MAX; }
-bool IsInfinite(double a) { return std::fabs(a) > DBL_MAX; }
-bool IsTiny(double a) { return std::fabs(a) < DBL_MIN; }
-bool IsBlockRangeError(double r) { return IsInfinite(r) | IsTiny(r); }
+// The checks of a block as comparisons alone, each 1 or 0, combined with &
+// and | rather than branches, which the compiler turns into vector code;
+// IsBlockRangeError is IsRangeError's test of a result.
+unsigned IsFinite(double a) { return std::fabs(a) <= DBL_MAX ? 1U : 0U; }
+unsigned IsInfinite(double a) { return std::fabs(a) > DBL_MAX ? 1U : 0U; }
+unsigned IsTiny(double a) { return std::fabs(a) < DBL_MIN ? 1U : 0U; }
+unsigned IsNonZero(double a) { return a != kZero ? 1U : 0U; }
+unsigned IsBlockRangeError(double r) { return IsInfinite(r) | IsTiny(r); }
 
 // The largest exponent n of x^n that may be worked out by multiplication.
 constexpr double kMaxMultipliedPower = 64;
@@ -338,6 +341,8 @@ constexpr std::size_t kBlockRoom = 1 << 16;
 // Points below which an evaluation stays on one thread, and the fewest a
 // thread is given.
 constexpr std::size_t kPointsPerThread = 1 << 15;
+// Blocks that a thread takes at a time.
+constexpr std::size_t kBlocksPerChunk = 4;
 
 }  // namespace
 
@@ -721,7 +726,7 @@ class PointEvaluator::Block {
     math.pow(a, b, out, n);
     MarkFaults(n, kFaultPowRange, [=](std::size_t i) {
       return IsFinite(a[i]) & IsFinite(b[i]) &
-             (IsInfinite(out[i]) | ((a[i] != kZero) & IsTiny(out[i])));
+             (IsInfinite(out[i]) | (IsNonZero(a[i]) & IsTiny(out[i])));
     });
   }
 
@@ -754,7 +759,7 @@ class PointEvaluator::Block {
     if (std::isfinite(b)) {
       MarkFaults(n, kFaultPowRange, [=](std::size_t i) {
         return IsFinite(a[i]) &
-               (IsInfinite(out[i]) | ((a[i] != kZero) & IsTiny(out[i])));
+               (IsInfinite(out[i]) | (IsNonZero(a[i]) & IsTiny(out[i])));
       });
     }
   }
@@ -895,7 +900,9 @@ void PointEvaluator::RunBlock(const double* xs, std::size_t count,
   }
   const double* const result = block.Values(result_, 0);
   if (!block.faulted()) {
-    std::copy(result, result + count, values);
+    if (result != values) {  // the result may be x, evaluated in place
+      std::copy(result, result + count, values);
+    }
     return;
   }
   for (std::size_t i = 0; i < count; ++i) {
@@ -905,17 +912,26 @@ void PointEvaluator::RunBlock(const double* xs, std::size_t count,
   }
 }
 
-void PointEvaluator::RunRange(const double* xs, std::size_t count,
-                              double* values, FaultCode* faults,
-                              const VectorMath& math) const {
+void PointEvaluator::RunShared(const double* xs, std::size_t count,
+                               double* values, FaultCode* faults,
+                               const VectorMath& math,
+                               std::atomic<std::size_t>& next) const {
   const std::size_t block = std::min(block_, std::max<std::size_t>(count, 1));
+  const std::size_t chunk = block * kBlocksPerChunk;
   std::vector<double> room((slot_count_ + 3) * block);
   std::vector<FaultCode> own_faults(faults == nullptr ? block : 0);
-  for (std::size_t start = 0; start < count; start += block) {
-    const std::size_t size = std::min(block, count - start);
-    RunBlock(xs + start, size, values + start,
-             faults == nullptr ? own_faults.data() : faults + start, math,
-             room.data(), block);
+  for (;;) {
+    const std::size_t first = next.fetch_add(chunk);
+    if (first >= count) {
+      return;
+    }
+    const std::size_t end = std::min(count, first + chunk);
+    for (std::size_t start = first; start < end; start += block) {
+      const std::size_t size = std::min(block, end - start);
+      RunBlock(xs + start, size, values + start,
+               faults == nullptr ? own_faults.data() : faults + start, math,
+               room.data(), block);
+    }
   }
 }
 
@@ -924,24 +940,22 @@ void PointEvaluator::Evaluate(const double* xs, std::size_t count,
                               const VectorMath& math, unsigned threads) const {
   const std::size_t parts =
       std::min<std::size_t>(std::max(threads, 1U), count / kPointsPerThread);
+  // The threads take the next chunk of blocks as they finish one, so that a
+  // thread that the system holds back does not hold back the others.
+  std::atomic<std::size_t> next{0};
   if (parts <= 1) {
-    RunRange(xs, count, values, faults, math);
+    RunShared(xs, count, values, faults, math, next);
     return;
   }
-  // Whole blocks for each thread, the last one taking what is left.
-  const std::size_t share = (count / parts + block_ - 1) / block_ * block_;
   std::vector<std::exception_ptr> errors(parts);
   std::vector<std::thread> workers;
   workers.reserve(parts - 1);
   const auto run = [&](std::size_t part) {
-    const std::size_t start = std::min(count, part * share);
-    const std::size_t size =
-        part + 1 == parts ? count - start : std::min(share, count - start);
     try {
-      RunRange(xs + start, size, values + start,
-               faults == nullptr ? nullptr : faults + start, math);
+      RunShared(xs, count, values, faults, math, next);
     } catch (...) {
       errors[part] = std::current_exception();
+      next.store(count);  // the others stop after their chunk
     }
   };
   try {
@@ -949,6 +963,7 @@ void PointEvaluator::Evaluate(const double* xs, std::size_t count,
       workers.emplace_back(run, part);
     }
   } catch (...) {
+    next.store(count);
     for (std::thread& worker : workers) {
       worker.join();
     }

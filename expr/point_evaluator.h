@@ -10,6 +10,7 @@
 #ifndef SYMDIFF_EXPR_POINT_EVALUATOR_H_
 #define SYMDIFF_EXPR_POINT_EVALUATOR_H_
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -117,8 +118,11 @@ class PointEvaluator {
   void RunBlock(const double* xs, std::size_t count, double* values,
                 FaultCode* faults, const VectorMath& math, double* room,
                 std::size_t stride) const;
-  void RunRange(const double* xs, std::size_t count, double* values,
-                FaultCode* faults, const VectorMath& math) const;
+  // Runs the blocks of the chunks of xs[0..count) that it takes from
+  // `next`, until none is left.
+  void RunShared(const double* xs, std::size_t count, double* values,
+                 FaultCode* faults, const VectorMath& math,
+                 std::atomic<std::size_t>& next) const;
 
   std::vector<Step> steps_;
   std::vector<double> constants_;

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine.h"
@@ -19,21 +21,11 @@ namespace expr_internal {
 
 namespace {
 
-// Gives back the part of a working list that a call took, however it ends.
-template <typename T>
-class Truncation {
- public:
-  explicit Truncation(std::vector<T>& list) : list_(list), size_(list.size()) {}
-  ~Truncation() { list_.resize(size_); }
-  Truncation(const Truncation&) = delete;
-  Truncation& operator=(const Truncation&) = delete;
-
-  std::size_t base() const { return size_; }
-
- private:
-  std::vector<T>& list_;
-  std::size_t size_;
-};
+// The code of the wrapper that every entry of a chain of `op` has: a product
+// in a sum (L * R), a power in a product (B ^ E). ORDER OperatorCode: each
+// wrapper code is its chain's code plus two.
+constexpr int WrapperOf(int op) { return op + 2; }
+static_assert(WrapperOf(Add) == Multiply && WrapperOf(Multiply) == Power);
 
 // Stops a debug build where an invariant of term combination does not hold,
 // printing the node it was found at.
@@ -45,7 +37,180 @@ class Truncation {
   std::abort();
 }
 
+// From this many entries on, the merge step looks its pairs up in an index
+// instead of trying all of them.
+constexpr std::size_t kIndexedChainLength = 16;
+
+// A clean chain of this many entries or more keeps its entries for the next
+// level.
+constexpr std::size_t kKeptChainLength = 4;
+
+// In a debug build, every pair of a newly clean chain of at most this many
+// entries is checked.
+[[maybe_unused]] constexpr std::size_t kMostCheckedEntries = 256;
+
 }  // namespace
+
+// The rules of a chain and their working lists. The lists are shared by the
+// nested calls of one engine: each call uses the part above where it found
+// them and gives it back, however it ends.
+class Engine::TermCombination {
+ public:
+  explicit TermCombination(Engine& engine)
+      : engine_(engine), graph_(engine.graph_) {}
+
+  NodeId CombineChain(NodeId id);
+  NodeId CombinePowerOfPower(NodeId id);
+
+ private:
+  // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
+  // product. The wrapper keeps its own code, as only its parts merge. Of each
+  // part it also holds what the merge rules compare: its key, the node
+  // without -0 that Equals compares (kNoNode for a part that Equals finds
+  // equal to nothing), and whether it is the Number 1. The entries of one clean
+  // chain (GraphNode::clean_chain) share their `block`; every other entry has a
+  // block of its own.
+  struct ChainEntry {
+    double code;
+    NodeId left;
+    NodeId right;
+    NodeId left_key;
+    NodeId right_key;
+    bool left_is_one;
+    bool right_is_one;
+    std::uint32_t block;
+  };
+
+  // A clean chain met while collecting a chain's operands: its operands are
+  // those from `begin` to `end` of the operand list, or, for the chain whose
+  // entries are kept (`kept`), none: its entries are taken as they are.
+  struct CleanRange {
+    std::size_t begin;
+    std::size_t end;
+    NodeId chain;
+    bool kept;
+  };
+
+  // The clean chain that a list of entries starts with: its entries are
+  // those before `end`. kNoNode when the list starts with none.
+  struct Prefix {
+    NodeId chain = kNoNode;
+    std::size_t end = 0;
+  };
+
+  // What the merge step did: whether anything merged, and the first entry
+  // that took another in (kNoEntry: none).
+  static constexpr std::size_t kNoEntry = ~std::size_t{0};
+  struct MergeOutcome {
+    bool changed = false;
+    std::size_t first_taker = kNoEntry;
+  };
+
+  // The part of the working lists that one chain rule uses.
+  class Lists {
+   public:
+    explicit Lists(TermCombination& rules)
+        : rules_(rules),
+          first_operand_(rules.operands_.size()),
+          first_entry_(rules.entries_.size()) {}
+    ~Lists() {
+      rules_.operands_.resize(first_operand_);
+      rules_.entries_.resize(first_entry_);
+    }
+    Lists(const Lists&) = delete;
+    Lists& operator=(const Lists&) = delete;
+
+    std::size_t first_operand() const { return first_operand_; }
+    std::size_t first_entry() const { return first_entry_; }
+
+   private:
+    TermCombination& rules_;
+    std::size_t first_operand_;
+    std::size_t first_entry_;
+  };
+
+  // The steps of the chain rule.
+  void CollectChain(NodeId id, int op);
+  double AbsorbNumbers(const Lists& lists, int op) const;
+  Prefix WrapEntries(const Lists& lists, int op);
+  MergeOutcome MergeEntries(std::size_t first, int op);
+  MergeOutcome MergeEveryPair(std::size_t first, int op);
+  NodeId RebuildLeftDeep(std::size_t first, int op, const Prefix& prefix,
+                         const MergeOutcome& merged);
+  NodeId EntryNode(const ChainEntry& entry, int op, bool& same_entries);
+
+  void CollectOperands(NodeId id, int op, std::vector<NodeId>& operands) const;
+  ChainEntry MakeEntry(double code, NodeId left, NodeId right,
+                       std::uint32_t block) {
+    return {code,         left,        right,        KeyOf(left),
+            KeyOf(right), IsOne(left), IsOne(right), block};
+  }
+  // The entry of an operand that is no number: a wrapper stands for itself,
+  // anything else t for t * 1 or t ^ 1, with `one` the Number 1.
+  ChainEntry EntryOf(NodeId operand, int op, NodeId one, std::uint32_t block) {
+    const GraphNode& part = graph_[operand];
+    if (graph_.IsOperator(operand, WrapperOf(op))) {
+      return MakeEntry(part.value, part.left, part.right, block);
+    }
+    return MakeEntry(static_cast<double>(WrapperOf(op)), operand, one, block);
+  }
+  NodeId KeyOf(NodeId part) const {
+    return graph_[part].comparable ? graph_[part].without_minus_zero : kNoNode;
+  }
+  bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
+
+  int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
+  bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
+  void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
+  void CheckCleanChain(NodeId chain, int op);
+  void CheckPrefix(std::size_t first, std::size_t end, int op, NodeId chain);
+  void CheckKeptEntries(int op);
+
+  // The node with its right operand replaced.
+  NodeId WithRight(NodeId id, NodeId right) {
+    return graph_.WithChildren(id, graph_[id].left, right);
+  }
+
+  // The Number 1 of the wrappers, made once. (The engine drops its term
+  // combination whenever it forgets its nodes.)
+  NodeId One() {
+    if (one_ == kNoNode) {
+      one_ = graph_.NumberNode(1);
+    }
+    return one_;
+  }
+
+  Engine& engine_;
+  Graph& graph_;
+  std::vector<NodeId> operands_;
+  std::vector<ChainEntry> entries_;
+  // Scratch of one step, which calls no other rule: the clean chains that
+  // collection met, and the merge step's index.
+  std::vector<CleanRange> clean_ranges_;
+  std::vector<std::pair<NodeId, std::uint32_t>> merge_index_;
+  std::vector<bool> merged_;
+  // The entries of the clean chain built last, of a chain of `kept_op_`: the
+  // entries that collecting and wrapping its operands gives. The next level
+  // of a long chain starts with that chain, and takes them as they are.
+  NodeId kept_chain_ = kNoNode;
+  int kept_op_ = 0;
+  std::vector<ChainEntry> kept_entries_;
+  // The operands of the kept chains met by the last collection, which it
+  // did not append.
+  std::size_t kept_operands_ = 0;
+  NodeId one_ = kNoNode;
+};
+
+void Engine::TermCombinationDeleter::operator()(TermCombination* rules) const {
+  delete rules;
+}
+
+Engine::TermCombination& Engine::Combination() {
+  if (combination_ == nullptr) {
+    combination_.reset(new TermCombination(*this));
+  }
+  return *combination_;
+}
 
 NodeId Engine::CombineTerms(NodeId id) {
   return RememberedRule<&Engine::CombineRule>(id, &Memo::combined);
@@ -65,10 +230,10 @@ NodeId Engine::CombineRule(NodeId id) {
   const NodeId combined = graph_.WithChildren(id, l, r);
   switch (CodeOf(node.value)) {
     case Power:
-      return CombinePowerOfPower(combined);
+      return Combination().CombinePowerOfPower(combined);
     case Add:
     case Multiply:
-      return CombineChain(combined);
+      return Combination().CombineChain(combined);
     default:
       return combined;
   }
@@ -76,7 +241,7 @@ NodeId Engine::CombineRule(NodeId id) {
 
 // (a ^ b) ^ c becomes a ^ (b * c), which is folded; then its exponent
 // product is combined. Any other power stays as it is.
-NodeId Engine::CombinePowerOfPower(NodeId id) {
+NodeId Engine::TermCombination::CombinePowerOfPower(NodeId id) {
   const GraphNode node = graph_[id];
   if (!graph_.IsOperator(node.left, Power)) {
     return id;
@@ -84,83 +249,155 @@ NodeId Engine::CombinePowerOfPower(NodeId id) {
   const GraphNode inner = graph_[node.left];
   const NodeId exponent =
       graph_.OperatorNode(Multiply, inner.right, node.right);
-  const NodeId folded =
-      FoldConstants(graph_.OperatorNode(node.value, inner.left, exponent));
+  const NodeId folded = engine_.FoldConstants(
+      graph_.OperatorNode(node.value, inner.left, exponent));
   if (graph_[folded].kind != Operator) {
     return folded;
   }
-  return WithRight(folded, CombineTerms(graph_[folded].right));
+  return WithRight(folded, engine_.CombineTerms(graph_[folded].right));
 }
 
-// Appends the leaves of the maximal chain of `code` operators at the node,
+// The chain rule for a sum or a product, in its ten steps.
+NodeId Engine::TermCombination::CombineChain(NodeId id) {
+  const GraphNode node = graph_[id];
+  const int op = CodeOf(node.value);
+  NodeId constant = kNoNode;
+  NodeId chain = kNoNode;
+  bool changed = false;
+  {
+    const Lists lists(*this);
+    // 1. Collect the chain's operands.
+    kept_operands_ = 0;
+    CollectChain(id, op);
+    engine_.Spend(operands_.size() - lists.first_operand() + kept_operands_);
+    // 2. Absorb the numbers into one constant, in list order. 3. The
+    // constant node.
+    constant = graph_.NumberNode(AbsorbNumbers(lists, op));
+    // 4. Wrap the rest: t becomes t * 1 in a sum, t ^ 1 in a product.
+    const Prefix prefix = WrapEntries(lists, op);
+    // 5. Merge every later entry j into an earlier entry i where they are
+    // like terms (four rules, in order) or like factors.
+    const MergeOutcome merged = MergeEntries(lists.first_entry(), op);
+    changed = merged.changed;
+    // 6. Nothing left: the node is the constant.
+    if (entries_.size() == lists.first_entry()) {
+      return constant;
+    }
+    // 7. Rebuild left-deep: ((e0 op e1) op e2) ...
+    chain = RebuildLeftDeep(lists.first_entry(), op, prefix, merged);
+  }
+  // 7. The constant on the left of the chain: c op (((e0 op e1) op e2) ...).
+  NodeId result = graph_.OperatorNode(node.value, constant, chain);
+  // 8. Fold: merged coefficients and exponents are summed, wrappers and a
+  // neutral constant go.
+  result = engine_.FoldConstants(result);
+  // 9. After a merge, combine again what now stands on the right.
+  if (changed && graph_[result].kind == Operator) {
+    result = WithRight(result, engine_.CombineTerms(graph_[result].right));
+  }
+  // 10. Fold once more.
+  return engine_.FoldConstants(result);
+}
+
+// Appends the leaves of the maximal chain of `op` operators at the node,
 // left to right.
-void Engine::CollectOperands(NodeId id, int code,
-                             std::vector<NodeId>& operands) {
-  if (graph_.IsOperator(id, code)) {
+void Engine::TermCombination::CollectOperands(
+    NodeId id, int op, std::vector<NodeId>& operands) const {
+  if (graph_.IsOperator(id, op)) {
     // No deeper than the chain, which the graph keeps within kMaxDepth.
-    const GraphNode node = graph_[id];
-    CollectOperands(node.left, code, operands);
-    CollectOperands(node.right, code, operands);
+    const GraphNode& node = graph_[id];
+    CollectOperands(node.left, op, operands);
+    CollectOperands(node.right, op, operands);
   } else {
     operands.push_back(id);
   }
 }
 
-// Appends the chain's operands as CollectOperands does, and notes the range
-// of each outermost clean chain met on the way.
-void Engine::CollectChain(NodeId id, int code) {
-  if (!graph_.IsOperator(id, code)) {
+// Step 1: appends the chain's operands to the operand list, and notes the
+// range of each outermost clean chain met on the way.
+void Engine::TermCombination::CollectChain(NodeId id, int op) {
+  if (!graph_.IsOperator(id, op)) {
     operands_.push_back(id);
     return;
   }
   const GraphNode& node = graph_[id];
   if (node.clean_chain) {
     const std::size_t begin = operands_.size();
-    CollectOperands(id, code, operands_);
-    clean_ranges_.push_back({begin, operands_.size(), id});
+    if (id == kept_chain_ && op == kept_op_) {
+      kept_operands_ += kept_entries_.size();
+      clean_ranges_.push_back({begin, begin, id, true});
+      return;
+    }
+    CollectOperands(id, op, operands_);
+    clean_ranges_.push_back({begin, operands_.size(), id, false});
     return;
   }
-  CollectChain(node.left, code);
-  CollectChain(node.right, code);
+  CollectChain(node.left, op);
+  CollectChain(node.right, op);
 }
 
-// In a debug build, checks what a clean chain promises: its operands are no
-// numbers, and no later entry merges into an earlier one as they stand.
-void Engine::CheckCleanChain([[maybe_unused]] NodeId chain,
-                             [[maybe_unused]] int op) {
-#ifndef NDEBUG
-  constexpr std::size_t kMostChecked = 256;  // every pair, up to this many
-  std::vector<NodeId> operands;
-  CollectOperands(chain, op, operands);
-  if (operands.size() > kMostChecked) {
-    return;
-  }
-  const int wrapper = op + 2;
-  std::vector<ChainEntry> entries;
-  for (const NodeId operand : operands) {
-    const GraphNode& part = graph_[operand];
+// Step 2: the numbers of the operand list gathered into one value.
+double Engine::TermCombination::AbsorbNumbers(const Lists& lists,
+                                              int op) const {
+  double accumulated = op == Add ? 0 : 1;
+  for (std::size_t k = lists.first_operand(); k < operands_.size(); ++k) {
+    const GraphNode& part = graph_[operands_[k]];
     if (part.kind == Number) {
-      FailCheck("term combination: a clean chain holds a number", graph_,
-                chain);
+      // A NaN constant stays the one met first, as in the written order.
+      accumulated = std::isnan(accumulated) ? accumulated + accumulated
+                    : op == Add             ? accumulated + part.value
+                                            : accumulated * part.value;
     }
-    entries.push_back(graph_.IsOperator(operand, wrapper)
-                          ? MakeEntry(part.value, part.left, part.right, 0)
-                          : MakeEntry(wrapper, operand, One(), 0));
   }
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      if (MergeRuleOf(entries[i], entries[j], op) != 0) {
-        FailCheck("term combination: a clean chain holds entries that merge",
-                  graph_, chain);
+  return accumulated;
+}
+
+// Step 4: appends the entry of every operand that is no number, in list
+// order. The operands of a clean chain are no numbers, so they give one block
+// of entries; returns the clean chain that the entries start with, if any.
+Engine::TermCombination::Prefix Engine::TermCombination::WrapEntries(
+    const Lists& lists, int op) {
+  Prefix prefix;
+  const NodeId one = One();
+  std::uint32_t block = 0;
+  const auto wrap_up_to = [&](std::size_t& k, std::size_t end,
+                              bool own_blocks) {
+    for (; k < end; ++k) {
+      const NodeId operand = operands_[k];
+      if (graph_[operand].kind != Number) {
+        block += own_blocks ? 1 : 0;
+        entries_.push_back(EntryOf(operand, op, one, block));
       }
     }
+  };
+  std::size_t k = lists.first_operand();
+  for (const CleanRange& clean : clean_ranges_) {
+    wrap_up_to(k, clean.begin, true);
+    ++block;
+    const std::size_t start = entries_.size();
+    if (clean.kept) {
+      CheckKeptEntries(op);
+      entries_.insert(entries_.end(), kept_entries_.begin(),
+                      kept_entries_.end());
+      for (std::size_t e = start; e < entries_.size(); ++e) {
+        entries_[e].block = block;
+      }
+    } else {
+      wrap_up_to(k, clean.end, false);
+    }
+    if (start == lists.first_entry()) {
+      prefix = {clean.chain, entries_.size()};
+    }
   }
-#endif
+  wrap_up_to(k, operands_.size(), true);
+  clean_ranges_.clear();
+  return prefix;
 }
 
 // Merges the part `kept` of an entry with `taken`, a part of a later entry:
 // kept becomes kept + taken.
-void Engine::MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken) {
+void Engine::TermCombination::MergePart(NodeId& kept, NodeId& key, bool& is_one,
+                                        NodeId taken) {
   kept = graph_.OperatorNode(Add, kept, taken);
   key = KeyOf(kept);
   is_one = false;
@@ -170,8 +407,8 @@ void Engine::MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken) {
 // the order they are tried, or 0 for none. A part of j is like a part of i
 // when Equals finds them equal, which their keys tell; in a sum, a part of j
 // that is the Number 1 is like nothing. A product has one rule: like bases.
-int Engine::MergeRuleOf(const ChainEntry& a, const ChainEntry& b,
-                        int op) const {
+int Engine::TermCombination::MergeRuleOf(const ChainEntry& a,
+                                         const ChainEntry& b, int op) const {
   const auto like = [](NodeId key_j, bool j_is_one, NodeId key_i,
                        bool exclude_one) {
     return key_j != kNoNode && key_j == key_i && !(exclude_one && j_is_one);
@@ -195,7 +432,8 @@ int Engine::MergeRuleOf(const ChainEntry& a, const ChainEntry& b,
 }
 
 // Applies the merge rule that takes b into a, if one does; true when one did.
-bool Engine::MergeRules(ChainEntry& a, const ChainEntry& b, int op) {
+bool Engine::TermCombination::MergeRules(ChainEntry& a, const ChainEntry& b,
+                                         int op) {
   switch (MergeRuleOf(a, b, op)) {
     case 0:
       return false;
@@ -218,33 +456,39 @@ bool Engine::MergeRules(ChainEntry& a, const ChainEntry& b, int op) {
 // block. An entry meets the later entries of its own block before any other,
 // as they follow it in the list, and so before it has taken in anything: that
 // pair merges in no list, and skipping it leaves the same sequence of merges.
-bool Engine::MergeEveryPair(std::size_t first, int op) {
-  bool changed = false;
+// (What is left of a block stays together, as entries only leave the list.)
+Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
+    std::size_t first, int op) {
+  MergeOutcome outcome;
   for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
-    Spend(entries_.size() - i);
-    const std::uint32_t block = entries_[i].block;
-    std::size_t kept = i + 1;
-    for (std::size_t j = i + 1; j < entries_.size(); ++j) {
-      const ChainEntry b = entries_[j];
-      if (b.block != block && MergeRules(entries_[i], b, op)) {
-        changed = true;
-        prefix_touched_ = prefix_touched_ || i < prefix_end_;
+    const std::size_t count = entries_.size();
+    engine_.Spend(count - i);
+    ChainEntry& a = entries_[i];
+    std::size_t j = i + 1;
+    while (j < count && entries_[j].block == a.block) {
+      ++j;
+    }
+    std::size_t kept = j;
+    for (; j < count; ++j) {
+      if (MergeRules(a, entries_[j], op)) {
+        outcome.changed = true;
+        outcome.first_taker = std::min(outcome.first_taker, i);
       } else {
-        entries_[kept++] = b;  // compaction keeps the order
+        if (kept != j) {
+          entries_[kept] = entries_[j];  // compaction keeps the order
+        }
+        ++kept;
       }
     }
     entries_.resize(kept);
   }
-  return changed;
+  return outcome;
 }
-
-// From this many entries on, the merge step looks its pairs up in an index
-// instead of trying all of them.
-constexpr std::size_t kIndexedChainLength = 16;
 
 // Step 5 on the entries from `first` on: every pair is compared once, the
 // earlier entry i against each later entry j in turn, and a merged entry j
-// leaves the list, which keeps its order. Returns whether anything merged.
+// leaves the list, which keeps its order. The outcome gives the first entry
+// that took another in.
 //
 // Only the entries j that hold a part with the key of one of i's parts can
 // merge with it, so the pairs of a long chain are not all tried: an index of
@@ -252,12 +496,13 @@ constexpr std::size_t kIndexedChainLength = 16;
 // the next such j. That is the same sequence of merges as trying every j.
 // (No pair of one clean block shares a key that the index holds, so the
 // index never offers one.)
-bool Engine::MergeEntries(std::size_t first, int op) {
+Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
+    std::size_t first, int op) {
   const std::size_t count = entries_.size() - first;
   if (count < kIndexedChainLength) {
     return MergeEveryPair(first, op);
   }
-  Spend(count * 2);
+  engine_.Spend(count * 2);
   // The parts that can be like another: in a product the bases only, in a
   // sum both parts but the Number 1.
   std::vector<std::pair<NodeId, std::uint32_t>>& index = merge_index_;
@@ -292,7 +537,7 @@ bool Engine::MergeEntries(std::size_t first, int op) {
     return entries_.size();
   };
 
-  bool changed = false;
+  MergeOutcome outcome;
   for (std::size_t i = first; i < entries_.size(); ++i) {
     if (merged[i]) {
       continue;
@@ -304,11 +549,11 @@ bool Engine::MergeEntries(std::size_t first, int op) {
       if (j == entries_.size()) {
         break;
       }
-      Spend(1);
+      engine_.Spend(1);
       if (MergeRules(a, entries_[j], op)) {
         merged[j] = true;
-        changed = true;
-        prefix_touched_ = prefix_touched_ || i < prefix_end_;
+        outcome.changed = true;
+        outcome.first_taker = std::min(outcome.first_taker, i);
       }
     }
   }
@@ -319,139 +564,143 @@ bool Engine::MergeEntries(std::size_t first, int op) {
     }
   }
   entries_.resize(kept);
-  return changed;
+  return outcome;
 }
 
-// The chain rule for a sum or a product, in its ten steps.
-NodeId Engine::CombineChain(NodeId id) {
-  const GraphNode node = graph_[id];
-  const int op = CodeOf(node.value);
+// The node an entry stands for in the rebuilt chain. Collecting the operands
+// of the chain built gives the same entries again, unless a term that loses
+// its wrapper is itself a chain of op or a wrapper: then `same_entries`
+// becomes false.
+NodeId Engine::TermCombination::EntryNode(const ChainEntry& entry, int op,
+                                          bool& same_entries) {
+  // Folding, which follows in step 8, takes the wrapper t * 1 or t ^ 1 of a
+  // folded term that is not constant off again; it is left out here instead
+  // of being built for that.
+  const GraphNode& term = graph_[entry.left];
+  if (entry.code == WrapperOf(op) && entry.right_is_one && term.folded &&
+      !term.constant) {
+    same_entries = same_entries && !graph_.IsOperator(entry.left, op) &&
+                   !graph_.IsOperator(entry.left, WrapperOf(op));
+    return entry.left;
+  }
+  return graph_.OperatorNode(entry.code, entry.left, entry.right);
+}
+
+// Step 7: the entries from `first` on as one left-deep chain. The entries of
+// the prefix are never taken into another; those before the first that took
+// anything in are as they were collected, and rebuild the part of the
+// prefix's chain that holds them: the node as many steps down its left side
+// as the prefix has further entries, which is taken as it is. A chain in
+// which nothing merged, and which gives the same entries again, is clean.
+NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
+                                                const Prefix& prefix,
+                                                const MergeOutcome& merged) {
   NodeId chain = kNoNode;
-  bool changed = false;
-  double accumulated = op == Add ? 0 : 1;
-  {
-    const Truncation<NodeId> operand_list(operands_);
-    const Truncation<ChainEntry> entry_list(entries_);
-    const std::size_t first_operand = operand_list.base();
-    const std::size_t first = entry_list.base();
-
-    // 1. Collect the chain's operands.
-    clean_ranges_.clear();
-    CollectChain(id, op);
-    Spend(operands_.size() - first_operand);
-
-    // 2. Absorb the numbers into one constant, in list order. 4. Wrap the
-    // rest: in a sum every entry is a product, in a product a power; t
-    // becomes t * 1 or t ^ 1. The operands of a clean chain are no numbers,
-    // so they give one block of entries; when it is the first, the list
-    // starts with the clean chain `prefix`.
-    const int wrapper = op + 2;
-    std::uint32_t block = 0;
-    std::size_t range = 0;
-    NodeId prefix = kNoNode;
-    std::size_t prefix_end = first;
-    for (std::size_t k = first_operand; k < operands_.size(); ++k) {
-      const NodeId operand = operands_[k];
-      const GraphNode& part = graph_[operand];
-      if (range < clean_ranges_.size() && k == clean_ranges_[range].end) {
-        ++range;
+  std::size_t k = first;
+  if (prefix.chain != kNoNode) {
+    const std::size_t untouched = std::min(prefix.end, merged.first_taker);
+    if (untouched > first) {
+      chain = prefix.chain;
+      for (std::size_t step = untouched; step < prefix.end; ++step) {
+        chain = graph_[chain].left;
       }
-      const bool in_range =
-          range < clean_ranges_.size() && k >= clean_ranges_[range].begin;
-      if (!in_range || k == clean_ranges_[range].begin) {
-        ++block;
-      }
-      if (in_range && k == clean_ranges_[range].begin &&
-          entries_.size() == first) {
-        prefix = clean_ranges_[range].chain;
-        prefix_end =
-            first + (clean_ranges_[range].end - clean_ranges_[range].begin);
-      }
-      if (part.kind == Number) {
-        // A NaN constant stays the one met first, as in the written order.
-        accumulated = std::isnan(accumulated) ? accumulated + accumulated
-                      : op == Add             ? accumulated + part.value
-                                              : accumulated * part.value;
-      } else if (graph_.IsOperator(operand, wrapper)) {
-        entries_.push_back(MakeEntry(part.value, part.left, part.right, block));
-      } else {
-        entries_.push_back(
-            MakeEntry(static_cast<double>(wrapper), operand, One(), block));
-      }
+      CheckPrefix(first, untouched, op, chain);
+      k = untouched;
     }
+  }
+  bool same_entries = true;
+  for (; k < entries_.size(); ++k) {
+    const NodeId term = EntryNode(entries_[k], op, same_entries);
+    chain = chain == kNoNode ? term : graph_.OperatorNode(op, chain, term);
+  }
+  if (!merged.changed && same_entries && entries_.size() - first >= 2) {
+    graph_.MarkCleanChain(chain);
+    CheckCleanChain(chain, op);
+    if (entries_.size() - first >= kKeptChainLength) {
+      kept_chain_ = chain;
+      kept_op_ = op;
+      kept_entries_.assign(
+          entries_.begin() + static_cast<std::ptrdiff_t>(first),
+          entries_.end());
+    }
+  }
+  return chain;
+}
 
-    // 5. Merge every later entry j into an earlier entry i where they are
-    // like terms (four rules, in order) or like factors.
-    prefix_end_ = prefix_end;
-    prefix_touched_ = false;
-    changed = MergeEntries(first, op);
-
-    // 7. Rebuild left-deep: ((e0 op e1) op e2) ... Collecting the operands
-    // of the chain built gives the same entries again, unless a term that
-    // loses its wrapper is itself a chain of op or a wrapper.
-    bool same_entries = true;
-    const auto entry_node = [&](const ChainEntry& entry) {
-      // Folding, which follows in step 8, takes the wrapper t * 1 or t ^ 1
-      // of a folded term that is not constant off again; it is left out
-      // here instead of being built for that.
-      const GraphNode& term = graph_[entry.left];
-      if (entry.code == wrapper && entry.right_is_one && term.folded &&
-          !term.constant) {
-        same_entries = same_entries && !graph_.IsOperator(entry.left, op) &&
-                       !graph_.IsOperator(entry.left, wrapper);
-        return entry.left;
-      }
-      return graph_.OperatorNode(entry.code, entry.left, entry.right);
-    };
-    std::size_t k = first;
-    if (prefix != kNoNode && !prefix_touched_) {
-      // The entries of the clean chain the list starts with took in nothing
-      // and left nothing, so they rebuild that chain itself.
+// In a debug build, checks that the entries from `first` to `end` rebuild
+// the chain taken for them.
+void Engine::TermCombination::CheckPrefix([[maybe_unused]] std::size_t first,
+                                          [[maybe_unused]] std::size_t end,
+                                          [[maybe_unused]] int op,
+                                          [[maybe_unused]] NodeId chain) {
 #ifndef NDEBUG
-      NodeId rebuilt = kNoNode;
-      for (std::size_t e = first; e < prefix_end; ++e) {
-        const NodeId term = entry_node(entries_[e]);
-        rebuilt =
-            rebuilt == kNoNode ? term : graph_.OperatorNode(op, rebuilt, term);
-      }
-      if (rebuilt != prefix) {
-        FailCheck("term combination: a reused prefix is not the chain rebuilt",
-                  graph_, prefix);
-      }
+  NodeId rebuilt = kNoNode;
+  bool same_entries = true;
+  for (std::size_t k = first; k < end; ++k) {
+    const NodeId term = EntryNode(entries_[k], op, same_entries);
+    rebuilt =
+        rebuilt == kNoNode ? term : graph_.OperatorNode(op, rebuilt, term);
+  }
+  if (rebuilt != chain || !same_entries) {
+    FailCheck("term combination: a clean prefix is not the chain rebuilt",
+              graph_, chain);
+  }
 #endif
-      chain = prefix;
-      k = prefix_end;
+}
+
+// In a debug build, checks that the kept entries are those of the kept
+// chain's operands.
+void Engine::TermCombination::CheckKeptEntries([[maybe_unused]] int op) {
+#ifndef NDEBUG
+  std::vector<NodeId> operands;
+  CollectOperands(kept_chain_, op, operands);
+  bool same = operands.size() == kept_entries_.size();
+  const NodeId one = One();
+  for (std::size_t k = 0; same && k < operands.size(); ++k) {
+    const ChainEntry entry = EntryOf(operands[k], op, one, 0);
+    const ChainEntry& kept = kept_entries_[k];
+    same = std::memcmp(&entry.code, &kept.code, sizeof(double)) == 0 &&
+           entry.left == kept.left && entry.right == kept.right &&
+           entry.left_key == kept.left_key &&
+           entry.right_key == kept.right_key &&
+           entry.left_is_one == kept.left_is_one &&
+           entry.right_is_one == kept.right_is_one;
+  }
+  if (!same) {
+    FailCheck("term combination: kept entries are not the chain's", graph_,
+              kept_chain_);
+  }
+#endif
+}
+
+// In a debug build, checks what a clean chain promises: its operands are no
+// numbers, and no later entry merges into an earlier one as they stand.
+void Engine::TermCombination::CheckCleanChain([[maybe_unused]] NodeId chain,
+                                              [[maybe_unused]] int op) {
+#ifndef NDEBUG
+  std::vector<NodeId> operands;
+  CollectOperands(chain, op, operands);
+  if (operands.size() > kMostCheckedEntries) {
+    return;
+  }
+  std::vector<ChainEntry> entries;
+  const NodeId one = One();
+  for (const NodeId operand : operands) {
+    if (graph_[operand].kind == Number) {
+      FailCheck("term combination: a clean chain holds a number", graph_,
+                chain);
     }
-    for (; k < entries_.size(); ++k) {
-      const NodeId term = entry_node(entries_[k]);
-      chain = chain == kNoNode ? term : graph_.OperatorNode(op, chain, term);
-    }
-    if (!changed && same_entries && entries_.size() - first >= 2) {
-      graph_.MarkCleanChain(chain);
-      CheckCleanChain(chain, op);
+    entries.push_back(EntryOf(operand, op, one, 0));
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (MergeRuleOf(entries[i], entries[j], op) != 0) {
+        FailCheck("term combination: a clean chain holds entries that merge",
+                  graph_, chain);
+      }
     }
   }
-
-  // 3. The constant node. 6. Nothing left: the node is the constant.
-  const NodeId constant = graph_.NumberNode(accumulated);
-  if (chain == kNoNode) {
-    return constant;
-  }
-
-  // 7. The constant on the left of the chain: c op (((e0 op e1) op e2) ...).
-  NodeId result = graph_.OperatorNode(node.value, constant, chain);
-
-  // 8. Fold: merged coefficients and exponents are summed, wrappers and a
-  // neutral constant go.
-  result = FoldConstants(result);
-
-  // 9. After a merge, combine again what now stands on the right.
-  if (changed && graph_[result].kind == Operator) {
-    result = WithRight(result, CombineTerms(graph_[result].right));
-  }
-
-  // 10. Fold once more.
-  return FoldConstants(result);
+#endif
 }
 
 }  // namespace expr_internal

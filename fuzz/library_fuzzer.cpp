@@ -3,7 +3,9 @@
 // library's limit: every operation must finish or throw XMathException with
 // one of the library's messages, never crash, leak or write out of bounds.
 // The evaluator for many points must agree with Evaluate at every point, bit
-// for bit or message for message.
+// for bit or message for message. The help for refused texts must find a
+// fault, inside the text, exactly where the parser refuses one with "illegal
+// syntax" (up to the nesting that it looks into).
 //
 // The input is the text up to its first NUL. Its first byte also sets how
 // many calls of sin are wrapped around the parsed tree by hand (up to 2,550,
@@ -18,7 +20,9 @@
 #include <string_view>
 
 #include "expr_node.h"
+#include "latex.h"
 #include "point_evaluator.h"
+#include "syntax_hints.h"
 
 namespace {
 
@@ -96,6 +100,7 @@ void Exercise(const ExprNode& tree, bool rewrites) {
             return values[k];
           }));
   }
+  Try([&] { LatexOf(tree); });
   Try([&] { Check(tree.Equals(&tree) == tree.Equals(&tree)); });
   Try([&] { tree.IsConstant(); });
   Try([&] { Tree copy(new ExprNode(&tree)); });
@@ -114,6 +119,20 @@ void Exercise(const ExprNode& tree, bool rewrites) {
   }
 }
 
+// How deep the text's parentheses nest.
+std::size_t Nesting(const std::string& text) {
+  std::size_t depth = 0;
+  std::size_t deepest = 0;
+  for (const char c : text) {
+    if (c == '(') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ')' && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -128,8 +147,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       tree.reset(new ExprNode(text.c_str()));
     } catch (const XMathException& error) {
       CheckMessage(error);
+      const SyntaxHelp help = HelpFor(text, error.message);
+      Check(!help.has_position || help.position + help.length <= text.size());
+      if (std::string_view(error.message) == kMsgIllegalSyntax &&
+          Nesting(text) <= 500) {
+        Check(!help.hint.empty());
+      }
       continue;
     }
+    Check(HelpFor(text, kMsgIllegalSyntax).hint.empty());
     Exercise(*tree, true);
     for (std::size_t k = 0; k < wraps; ++k) {
       tree.reset(new ExprNode(Function, tree.release(), nullptr, Sin));

@@ -1,12 +1,13 @@
 // Bundles the page with esbuild into a folder that works opened from disk
 // (file://) or from any static server:
 //   node web/build.mjs --module <symdiff_web.js> --out <folder>
-// writes index.html, app.js and app.css there. The worker (worker.js with the
+// writes index.html, app.js, app.css and KaTeX's fonts (fonts/, WOFF2 only,
+// which every browser that runs the page reads) there. The worker (worker.js with the
 // module, which holds its WebAssembly) is bundled first and goes into app.js
 // as text, from which the page starts it; classic scripts only, since
 // browsers load no module scripts from file://.
 import * as esbuild from 'esbuild';
-import {copyFile, mkdir} from 'node:fs/promises';
+import {copyFile, mkdir, readFile, rm} from 'node:fs/promises';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {parseArgs} from 'node:util';
@@ -57,11 +58,29 @@ const workerSourcePlugin = {
   },
 };
 
+// KaTeX's style sheet names each font in three formats; the page ships the
+// first, WOFF2, alone.
+const woff2OnlyPlugin = {
+  name: 'symdiff-woff2-only',
+  setup(build) {
+    build.onLoad({filter: /katex(\.min)?\.css$/}, async (args) => {
+      const css = await readFile(args.path, 'utf8');
+      return {
+        contents: css.replace(/,\s*url\([^)]*\.(woff|ttf)\)\s*format\("(woff|truetype)"\)/g, ''),
+        loader: 'css',
+      };
+    });
+  },
+};
+
+await rm(path.join(out, 'fonts'), {recursive: true, force: true});
 await mkdir(out, {recursive: true});
 await esbuild.build({
   ...common,
   entryPoints: [path.join(here, 'src/main.js')],
   outfile: path.join(out, 'app.js'),
-  plugins: [workerSourcePlugin],
+  plugins: [workerSourcePlugin, woff2OnlyPlugin],
+  loader: {'.woff2': 'file'},
+  assetNames: 'fonts/[name]',
 });
 await copyFile(path.join(here, 'src/index.html'), path.join(out, 'index.html'));

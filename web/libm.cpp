@@ -8,8 +8,9 @@
 // and musl in WebAssembly runs the build without, which takes other paths
 // (and tables) where the code tests __FP_FAST_FMA. The results differ in the
 // last bit for 0.07-0.6 % of arguments. The versions here are that code with
-// each of those fused operations written as std::fma (exact in WebAssembly,
-// done in software), on musl's own tables, which are glibc's.
+// each of those fused operations written as a fused multiply-add (emulated
+// exactly, WebAssembly having none), on musl's own tables, which are
+// glibc's.
 //
 // log10: glibc's is the classic one, k*log10(2) + log(m)/ln(10) in double on
 // its own log; musl's is another algorithm (23 % of the results differ). The
@@ -121,6 +122,44 @@ double DivideByZero(std::uint32_t sign) {
   return (sign != 0 ? -1.0 : 1.0) / Barrier(0.0);
 }
 
+// a*b + c rounded once, as a fused multiply-add gives it. WebAssembly has
+// none, and musl's std::fma, all in integers, costs about 150 ns; this one
+// is exact in double arithmetic (Boldo and Melquiond's emulation: the exact
+// product by Veltkamp's split and Dekker's product, an exact sum, and the
+// sum of the two small parts rounded to odd before the one rounding to
+// nearest), where no part can overflow or fall into the subnormals, and
+// leaves the rest to std::fma.
+double Fma(double a, double b, double c) {
+  const int ea = static_cast<int>(Bits(a) >> 52 & 0x7ff);
+  const int eb = static_cast<int>(Bits(b) >> 52 & 0x7ff);
+  const int ec = static_cast<int>(Bits(c) >> 52 & 0x7ff);
+  const int product_exponent = ea + eb - 2 * 1023;
+  if (a == 0.0 || b == 0.0 || ea == 0 || eb == 0 || ea > 1023 + 990 ||
+      eb > 1023 + 990 || ec > 1023 + 900 || product_exponent < -900 ||
+      product_exponent > 900) {
+    return std::fma(a, b, c);
+  }
+  constexpr double kSplit = 0x1p27 + 1.0;
+  double t = kSplit * a;
+  const double ah = t - (t - a);
+  const double al = a - ah;
+  t = kSplit * b;
+  const double bh = t - (t - b);
+  const double bl = b - bh;
+  const double uh = a * b;
+  const double ul = ((ah * bh - uh) + ah * bl + al * bh) + al * bl;
+  const double th = c + uh;
+  double z = th - c;
+  const double tl = (c - (th - z)) + (uh - z);
+  double v = tl + ul;
+  z = v - tl;
+  const double w = (tl - (v - z)) + (ul - z);
+  if (w != 0.0 && (Bits(v) & 1) == 0) {  // rounded to odd
+    v = FromBits((v < 0) == (w < 0) ? Bits(v) + 1 : Bits(v) - 1);
+  }
+  return th + v;
+}
+
 // scale * (1 + tmp) where the exponent of scale (its bits in `sbits`) may
 // have overflowed by the argument reduction: `ki` > 0 may overflow, < 0 may
 // underflow. For exp (signed = false) and pow (signed, the sign in sbits).
@@ -129,7 +168,7 @@ double SpecialCase(double tmp, std::uint64_t sbits, std::uint64_t ki,
   if ((ki & 0x80000000) == 0) {
     sbits -= 1009ull << 52;
     const double scale = FromBits(sbits);
-    return 0x1p1009 * std::fma(scale, tmp, scale);
+    return 0x1p1009 * Fma(scale, tmp, scale);
   }
   // scale * tmp has a use in the branch below, so that it is not fused.
   sbits += 1022ull << 52;
@@ -174,10 +213,10 @@ double ExpInline(double x, double xtail, std::uint32_t sign_bias, bool is_pow) {
     abstop = 0;  // large |x|: scaled with care below
   }
   // exp(x) = 2^(k/N) * exp(r), x = ln2/N*k + r, |r| <= ln2/2N.
-  double kd = std::fma(d.invln2N, x, d.shift);
+  double kd = Fma(d.invln2N, x, d.shift);
   const std::uint64_t ki = Bits(kd);
   kd -= d.shift;
-  double r = std::fma(kd, d.negln2loN, std::fma(kd, d.negln2hiN, x));
+  double r = Fma(kd, d.negln2loN, Fma(kd, d.negln2hiN, x));
   if (is_pow) {
     r += xtail;
   }
@@ -186,14 +225,13 @@ double ExpInline(double x, double xtail, std::uint32_t sign_bias, bool is_pow) {
   const double tail = FromBits(d.tab[idx]);
   const std::uint64_t sbits = d.tab[idx + 1] + top;
   const double r2 = r * r;
-  const double tmp =
-      std::fma(r2 * r2, std::fma(r, d.poly[3], d.poly[2]),
-               std::fma(r2, std::fma(r, d.poly[1], d.poly[0]), tail + r));
+  const double tmp = Fma(r2 * r2, Fma(r, d.poly[3], d.poly[2]),
+                         Fma(r2, Fma(r, d.poly[1], d.poly[0]), tail + r));
   if (abstop == 0) {
     return SpecialCase(tmp, sbits, ki, is_pow);
   }
   const double scale = FromBits(sbits);
-  return std::fma(scale, tmp, scale);
+  return Fma(scale, tmp, scale);
 }
 
 // log(x) as hi + *tail, about 15 bits beyond double; `ix` is x's bits, a
@@ -210,22 +248,21 @@ double PowLogInline(std::uint64_t ix, double* tail) {
   const double invc = d.tab[i].invc;
   const double logc = d.tab[i].logc;
   const double logctail = d.tab[i].logctail;
-  const double r = std::fma(z, invc, -1.0);
-  const double t1 = std::fma(kd, d.ln2hi, logc);
+  const double r = Fma(z, invc, -1.0);
+  const double t1 = Fma(kd, d.ln2hi, logc);
   const double t2 = t1 + r;
-  const double lo1 = std::fma(kd, d.ln2lo, logctail);
+  const double lo1 = Fma(kd, d.ln2lo, logctail);
   const double lo2 = t1 - t2 + r;
   const double* a = d.poly;
   const double ar = a[0] * r;
   const double ar2 = r * ar;
   const double ar3 = r * ar2;
   const double hi = t2 + ar2;
-  const double lo3 = std::fma(ar, r, -ar2);
+  const double lo3 = Fma(ar, r, -ar2);
   const double lo4 = t2 - hi + ar2;
-  const double q =
-      std::fma(ar2, std::fma(r, a[6], a[5]), std::fma(r, a[4], a[3]));
-  const double p = std::fma(ar2, q, std::fma(r, a[2], a[1]));
-  const double lo = std::fma(ar3, p, lo1 + lo2 + lo3 + lo4);
+  const double q = Fma(ar2, Fma(r, a[6], a[5]), Fma(r, a[4], a[3]));
+  const double p = Fma(ar2, q, Fma(r, a[2], a[1]));
+  const double lo = Fma(ar3, p, lo1 + lo2 + lo3 + lo4);
   const double y = hi + lo;
   *tail = hi - y + lo;
   return y;
@@ -278,20 +315,17 @@ double Log(double x) {
     const double r = x - 1.0;
     const double r2 = r * r;
     const double r3 = r * r2;
-    const double q3 =
-        std::fma(r3, b[10], std::fma(r2, b[9], std::fma(r, b[8], b[7])));
-    const double q2 =
-        std::fma(r3, q3, std::fma(r2, b[6], std::fma(r, b[5], b[4])));
-    const double q1 =
-        std::fma(r3, q2, std::fma(r2, b[3], std::fma(r, b[2], b[1])));
+    const double q3 = Fma(r3, b[10], Fma(r2, b[9], Fma(r, b[8], b[7])));
+    const double q2 = Fma(r3, q3, Fma(r2, b[6], Fma(r, b[5], b[4])));
+    const double q1 = Fma(r3, q2, Fma(r2, b[3], Fma(r, b[2], b[1])));
     double w = r * 0x1p27;
     const double rhi = r + w - w;
     const double rlo = r - rhi;
     w = rhi * rhi * b[0];  // b[0] is -0.5: exact
     const double hi = r + w;
     double lo = r - hi + w;
-    lo = std::fma(b[0] * rlo, rhi + r, lo);
-    const double y = std::fma(r3, q1, lo);
+    lo = Fma(b[0] * rlo, rhi + r, lo);
+    const double y = Fma(r3, q1, lo);
     return y + hi;
   }
   if (top - 0x0010 >= 0x7ff0 - 0x0010) {
@@ -315,16 +349,15 @@ double Log(double x) {
   const double invc = d.tab[i].invc;
   const double logc = d.tab[i].logc;
   const double z = FromBits(iz);
-  const double r = std::fma(z, invc, -1.0);
+  const double r = Fma(z, invc, -1.0);
   const double kd = k;
-  const double w = std::fma(kd, d.ln2hi, logc);
+  const double w = Fma(kd, d.ln2hi, logc);
   const double hi = w + r;
-  const double lo = std::fma(kd, d.ln2lo, w - hi + r);
+  const double lo = Fma(kd, d.ln2lo, w - hi + r);
   const double r2 = r * r;
   const double* a = d.poly;
-  const double p =
-      std::fma(r2, std::fma(r, a[4], a[3]), std::fma(r, a[2], a[1]));
-  const double y = std::fma(r * r2, p, std::fma(r2, a[0], lo));
+  const double p = Fma(r2, Fma(r, a[4], a[3]), Fma(r, a[2], a[1]));
+  const double y = Fma(r * r2, p, Fma(r2, a[0], lo));
   return y + hi;
 }
 
@@ -431,7 +464,7 @@ double Pow(double x, double y) {
   double lo;
   const double hi = PowLogInline(ix, &lo);
   const double ehi = y * hi;
-  const double elo = std::fma(y, lo, std::fma(y, hi, -ehi));
+  const double elo = Fma(y, lo, Fma(y, hi, -ehi));
   return ExpInline(ehi, elo, sign_bias, true);
 }
 

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -280,10 +281,15 @@ void WorkChunk(LineReport handle, const Batch& batch, Reports& reports,
 // calling thread take chunks by a shared counter.
 class Workers {
  public:
+  // Starts up to `count` threads: as many as the system lets it start.
   Workers(LineReport handle, unsigned count) : handle_(handle) {
     threads_.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
-      threads_.emplace_back([this] { Run(); });
+      try {
+        threads_.emplace_back([this] { Run(); });
+      } catch (const std::system_error&) {
+        break;  // the threads started do the work
+      }
     }
   }
 
@@ -305,7 +311,7 @@ class Workers {
   // batch's: each one counts itself busy while it takes chunks. A thread
   // that comes late to a batch finds its chunks taken and touches nothing of
   // it but the counter.
-  void Start(const Batch& batch, Reports& reports) {
+  void Start(const Batch& batch, Reports& reports, std::size_t helpers) {
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return busy_ == 0; });
     batch_ = &batch;
@@ -314,7 +320,13 @@ class Workers {
     next_.store(0, std::memory_order_relaxed);
     ++generation_;
     lock.unlock();
-    wake_.notify_all();
+    if (helpers >= threads_.size()) {
+      wake_.notify_all();
+    } else {
+      for (std::size_t i = 0; i < helpers; ++i) {
+        wake_.notify_one();
+      }
+    }
   }
 
   // The next chunk to work, or `chunks` when none is left.
@@ -426,7 +438,9 @@ bool WorkTogether(const LineLoop& loop, const Batch& batch, Workers& workers,
   for (std::size_t chunk = 0; chunk < reports.chunks; ++chunk) {
     reports.done[chunk].store(0, std::memory_order_relaxed);
   }
-  workers.Start(batch, reports);
+  // A woken thread that has to wait for a core holds up the batch's last
+  // chunks, so a small batch wakes few threads.
+  workers.Start(batch, reports, lines / kLinesPerThread - 1);
   std::size_t written = 0;  // chunks written
   bool ok = true;
   try {
@@ -458,7 +472,8 @@ unsigned AvailableCores() {
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof(set), &set) != 0) {
-    return 1;
+    // More CPUs than a cpu_set_t holds: the count the library knows.
+    return std::max(std::thread::hardware_concurrency(), 1u);
   }
   return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
 }

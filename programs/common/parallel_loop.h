@@ -17,10 +17,15 @@
 // The most lines one batch holds.
 inline constexpr std::size_t kMaxBatchLines = 16384;
 
-// The fewest lines waiting for which the threads are woken; a smaller batch,
-// such as one line of an interactive use, is worked by the reading thread
-// alone.
-inline constexpr std::size_t kParallelLines = 48;
+// The lines of a batch for each thread that works it: a batch of n lines
+// wakes n / kLinesPerThread - 1 threads besides the reading one. A thread
+// woken to work a few lines costs more than it saves, above all when it
+// has to wait for a core (docs/performance.md).
+inline constexpr std::size_t kLinesPerThread = 48;
+
+// The fewest lines for which a thread is woken; a smaller batch, such as the
+// one line of an interactive use, is worked by the reading thread alone.
+inline constexpr std::size_t kParallelLines = 2 * kLinesPerThread;
 
 // The most threads -j takes.
 inline constexpr unsigned kMaxJobs = 256;

@@ -19,12 +19,27 @@ import numpy as np
 import symdiff
 
 
+def reports_of_lines(lines, program):
+    """The reports of a partition's lines joined, and whether a line of it
+    ends the input: one item for the whole partition, so that the workers
+    send back a few large items rather than one a line."""
+    report = symdiff.line_report
+    out = []
+    for line in lines:
+        text = report(line.encode("latin-1"), program)
+        if text is None:
+            return [(b"".join(out), True)]
+        out.append(text)
+    return [(b"".join(out), False)]
+
+
 def report_bag(paths, program="symdiff", blocksize="64MiB"):
-    """A bag of each line's report, in the order of the lines. The lines are
-    read as latin-1, which keeps every byte, and split at "\\n" alone, as the
-    programs split them ("\\r\\n" is the line's own ending)."""
+    """A bag over the lines of the files, each partition made into its
+    reports, in the order of the lines. The lines are read as latin-1, which
+    keeps every byte, and split at "\\n" alone, as the programs split them
+    ("\\r\\n" is the line's own ending)."""
     lines = db.read_text(paths, blocksize=blocksize, linedelimiter="\n", encoding="latin-1")
-    return lines.map(lambda line: symdiff.line_report(line.encode("latin-1"), program))
+    return lines.map_partitions(reports_of_lines, program)
 
 
 def program_output(path, program="symdiff", blocksize="64MiB"):
@@ -32,10 +47,10 @@ def program_output(path, program="symdiff", blocksize="64MiB"):
     line that ends the input (a line beginning with "q"). Works on the
     default scheduler, a dask.distributed Client's when there is one."""
     out = []
-    for report in report_bag(path, program, blocksize).compute():
-        if report is None:
+    for reports, ended in report_bag(path, program, blocksize).compute():
+        out.append(reports)
+        if ended:
             break
-        out.append(report)
     return b"".join(out)
 
 

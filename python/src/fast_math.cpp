@@ -1,6 +1,7 @@
 // The fast mode's math-library calls: SLEEF's vector functions with a
-// maximum error of 1.0 ULP, four points at a time with AVX2 and FMA, on
-// processors that have them (the exact calls of the C library otherwise).
+// maximum error of 1.0 ULP, eight points at a time with AVX-512 or four with
+// AVX2 and FMA, on processors that have them (the exact calls of the C
+// library otherwise).
 #include "fast_math.h"
 
 #include <cstddef>
@@ -89,18 +90,80 @@ const expr_internal::VectorMath kSleefMath = {Unary<Sleef_sind4_u10avx2>,
                                               Pow,
                                               true};
 
+extern "C" {
+__attribute__((target("avx512f"))) __m512d Sleef_sind8_u10avx512f(__m512d);
+__attribute__((target("avx512f"))) __m512d Sleef_cosd8_u10avx512f(__m512d);
+__attribute__((target("avx512f"))) __m512d Sleef_tand8_u10avx512f(__m512d);
+__attribute__((target("avx512f"))) __m512d Sleef_asind8_u10avx512f(__m512d);
+__attribute__((target("avx512f"))) __m512d Sleef_acosd8_u10avx512f(__m512d);
+__attribute__((target("avx512f"))) __m512d Sleef_atand8_u10avx512f(__m512d);
+__attribute__((target("avx512f"))) __m512d Sleef_logd8_u10avx512f(__m512d);
+__attribute__((target("avx512f"))) __m512d Sleef_log10d8_u10avx512f(__m512d);
+__attribute__((target("avx512f"))) __m512d Sleef_expd8_u10avx512f(__m512d);
+__attribute__((target("avx512f")))
+__m512d Sleef_powd8_u10avx512f(__m512d, __m512d);
+}
+
+constexpr std::size_t kWideLanes = 8;
+
+template <__m512d (*F)(__m512d)>
+__attribute__((target("avx512f"))) void WideUnary(const double* in, double* out,
+                                                  std::size_t count) {
+  std::size_t i = 0;
+  for (; i + kWideLanes <= count; i += kWideLanes) {
+    _mm512_storeu_pd(out + i, F(_mm512_loadu_pd(in + i)));
+  }
+  if (i < count) {
+    const auto mask = static_cast<__mmask8>((1U << (count - i)) - 1U);
+    const __m512d a = _mm512_mask_loadu_pd(_mm512_set1_pd(in[i]), mask, in + i);
+    _mm512_mask_storeu_pd(out + i, mask, F(a));
+  }
+}
+
+__attribute__((target("avx512f"))) void WidePow(const double* a,
+                                                const double* b, double* out,
+                                                std::size_t count) {
+  std::size_t i = 0;
+  for (; i + kWideLanes <= count; i += kWideLanes) {
+    _mm512_storeu_pd(out + i, Sleef_powd8_u10avx512f(_mm512_loadu_pd(a + i),
+                                                     _mm512_loadu_pd(b + i)));
+  }
+  if (i < count) {
+    const auto mask = static_cast<__mmask8>((1U << (count - i)) - 1U);
+    const __m512d x = _mm512_mask_loadu_pd(_mm512_set1_pd(1.0), mask, a + i);
+    const __m512d y = _mm512_mask_loadu_pd(_mm512_set1_pd(1.0), mask, b + i);
+    _mm512_mask_storeu_pd(out + i, mask, Sleef_powd8_u10avx512f(x, y));
+  }
+}
+
+const expr_internal::VectorMath kWideSleefMath = {
+    WideUnary<Sleef_sind8_u10avx512f>,
+    WideUnary<Sleef_cosd8_u10avx512f>,
+    WideUnary<Sleef_tand8_u10avx512f>,
+    WideUnary<Sleef_asind8_u10avx512f>,
+    WideUnary<Sleef_acosd8_u10avx512f>,
+    WideUnary<Sleef_atand8_u10avx512f>,
+    WideUnary<Sleef_logd8_u10avx512f>,
+    WideUnary<Sleef_log10d8_u10avx512f>,
+    WideUnary<Sleef_expd8_u10avx512f>,
+    WidePow,
+    true};
+
 }  // namespace
 
 const expr_internal::VectorMath& FastMath() {
-  static const bool vector_unit =
-      __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-  if (vector_unit) {
-    return kSleefMath;
-  }
-  return FastMathWithoutVectors();
+  static const expr_internal::VectorMath& math =
+      __builtin_cpu_supports("avx512f") ? kWideSleefMath
+      : __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")
+          ? kSleefMath
+          : FastMathWithoutVectors();
+  return math;
 }
 
 const char* FastMathName() {
+  if (&FastMath() == &kWideSleefMath) {
+    return "SLEEF 1-ULP, AVX-512";
+  }
   return &FastMath() == &kSleefMath ? "SLEEF 1-ULP, AVX2" : "C library";
 }
 

@@ -161,7 +161,7 @@ class TreeReader {
     }
     const int kind = static_cast<unsigned char>(bytes_[at_]);
     std::uint64_t bits = 0;
-    for (int k = 0; k < 8; ++k) {
+    for (std::size_t k = 0; k < 8; ++k) {
       bits |= std::uint64_t{static_cast<unsigned char>(bytes_[at_ + 1 + k])}
               << (8 * k);
     }
@@ -439,7 +439,8 @@ void EvaluateInto(const Expr& expr, const double* in, double* values,
                   bool scalar = false) {
   py::gil_scoped_release unlocked;
   const PointEvaluator& evaluator = expr.evaluator();
-  std::vector<PointEvaluator::FaultCode> faults(strict ? count : 0);
+  std::vector<PointEvaluator::FaultCode> faults(
+      strict ? static_cast<std::size_t>(count) : 0);
   evaluator.Evaluate(in, static_cast<std::size_t>(count), values,
                      strict ? faults.data() : nullptr,
                      exact ? expr_internal::ExactMath() : FastMath(), threads);

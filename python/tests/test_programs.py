@@ -106,13 +106,12 @@ def test_corpus(program_dir, corpus, program, mangle):
     assert actual == expected
 
 
-@pytest.mark.parametrize("program, case", _e2e_cases())
+@pytest.mark.parametrize(
+    "program, case",
+    [case for case in _e2e_cases() if case.values[1].with_suffix(".in").exists()])
 def test_e2e_inputs_line_by_line(program_dir, program, case):
     # The reports of line_report, joined up to the line that ends the input.
-    in_file = case.with_suffix(".in")
-    if not in_file.exists():
-        pytest.skip("an argument, not an input")
-    data = in_file.read_bytes()
+    data = case.with_suffix(".in").read_bytes()
     *ended, last = data.split(b"\n")
     out = b""
     for line in [line + b"\n" for line in ended] + ([last] if last else []):

@@ -133,7 +133,8 @@ void operator delete[](void* block, std::align_val_t,
 extern "C" {
 const char* symdiff_report_derivative(const char* line);
 const char* symdiff_report_value(const char* line);
-int symdiff_plot(const char* line);
+int symdiff_plot(const char* line, int order);
+const char* symdiff_derivative_text();
 int symdiff_sample(double from, double to, int count);
 const double* symdiff_sample_function();
 const double* symdiff_sample_derivative();
@@ -563,7 +564,8 @@ std::string PageResults() {
   for (const char* line : kCheckLines) {
     out += symdiff_report_derivative(line);
     out += symdiff_report_value(line);
-    out += std::to_string(symdiff_plot(line));
+    out += std::to_string(symdiff_plot(line, 2));
+    out += symdiff_derivative_text();
     const int count = symdiff_sample(-1.0, 1.0, 5);
     for (int i = 0; i < count; ++i) {
       char text[80];
@@ -583,7 +585,7 @@ TEST(AllocFailureTest, PageGivesFreshResultsAfterRunningOutOfMemory) {
         [&] { symdiff_report_derivative(text); },
         [&] { symdiff_report_value(text); },
         [&] {
-          symdiff_plot(text);
+          symdiff_plot(text, 2);
           symdiff_sample(-1.0, 1.0, 5);
         },
     };

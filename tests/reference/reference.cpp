@@ -39,6 +39,11 @@ void Spend() {
 
 int Code(const ExprNode* node) { return CodeOf(node->value); }
 
+// The code of the wrapper of each entry in a chain of `op`: a product in a
+// sum, a power in a product (ORDER OperatorCode: the chain's code plus two).
+constexpr int WrapperOf(int op) { return op + 2; }
+static_assert(WrapperOf(Add) == Multiply && WrapperOf(Multiply) == Power);
+
 bool IsOperator(const ExprNode* node, int code) {
   return node->kind == Operator && Code(node) == code;
 }
@@ -333,10 +338,11 @@ void ChainRule(ExprNode* node) {
   // 3. The constant node.
   Tree constant(NewNumber(accumulated));
 
-  // 4. Wrap every entry that is not of the code op + 2 as t * 1 or t ^ 1.
+  // 4. Wrap every entry that is not a wrapper as t * 1 or t ^ 1.
+  const int wrapper = WrapperOf(op);
   for (Tree& entry : list) {
-    if (!IsOperator(entry.get(), op + 2)) {
-      entry.reset(NewOperator(op + 2, entry.release(), NewNumber(1)));
+    if (!IsOperator(entry.get(), wrapper)) {
+      entry.reset(NewOperator(wrapper, entry.release(), NewNumber(1)));
     }
   }
 

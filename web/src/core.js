@@ -51,11 +51,48 @@ export class SymdiffCore {
     };
   }
 
-  // Builds the trees of `line` for sampling; returns whether the expression
-  // and its derivative could be built.
-  plot(line) {
-    const built = this.withText(line, (pointer) => this.module._symdiff_plot(pointer));
-    return {hasFunction: (built & 1) !== 0, hasDerivative: (built & 2) !== 0};
+  // The text that a text entry point returned at `pointer`.
+  text(pointer) {
+    const length = this.module._symdiff_text_length();
+    return decoder.decode(this.module.HEAPU8.subarray(pointer, pointer + length));
+  }
+
+  // Builds the trees of `line` for sampling: the expression and its
+  // derivative of order `order` (1 to 3). Returns whether both could be
+  // built, the derivative's text as the library prints it, the LaTeX of
+  // both, and the help for a line that the parser refuses: a hint, and the
+  // range of the line's characters it is about (position -1: the whole
+  // text).
+  plot(line, order = 1) {
+    const bytes = encoder.encode(line);
+    const built = this.withText(bytes, (pointer) => this.module._symdiff_plot(pointer, order));
+    const m = this.module;
+    // The help's range in bytes, as characters of the line.
+    const characters = (byteCount) => decoder.decode(bytes.subarray(0, byteCount)).length;
+    const bytePosition = m._symdiff_hint_position();
+    const byteEnd = bytePosition + m._symdiff_hint_length();
+    return {
+      hasFunction: (built & 1) !== 0,
+      hasDerivative: (built & 2) !== 0,
+      derivativeText: this.text(m._symdiff_derivative_text()),
+      functionLatex: this.text(m._symdiff_latex(0)),
+      derivativeLatex: this.text(m._symdiff_latex(1)),
+      hint: this.text(m._symdiff_hint()),
+      hintPosition: bytePosition < 0 ? -1 : characters(bytePosition),
+      hintLength: bytePosition < 0 ? 0 : characters(byteEnd) - characters(bytePosition),
+    };
+  }
+
+  // The table of foreign spellings that the hints know: {written, instead,
+  // example, position}.
+  spellings() {
+    const m = this.module;
+    return Array.from({length: m._symdiff_spelling_count()}, (_, i) => ({
+      written: this.text(m._symdiff_spelling(i, 0)),
+      instead: this.text(m._symdiff_spelling(i, 1)),
+      example: this.text(m._symdiff_spelling(i, 2)),
+      position: m._symdiff_spelling_position(i),
+    }));
   }
 
   // The expression and its derivative from the last plot() at `count` evenly

@@ -1,27 +1,46 @@
-// The page: an expression line, the reports of `symdiff` and `test` for it,
-// and the plot of the expression and its derivative over an interval. All of
-// it is computed by the library in a worker (engine.js, worker.js).
+// The page: an expression line, the reports of `symdiff` and `test` for it
+// with help for a line the parser refuses, the expression and a derivative
+// typeset, and the plot of both over an interval. All of it is computed by
+// the library in a worker (engine.js, worker.js); KaTeX typesets the LaTeX
+// that the library writes.
 import 'uplot/dist/uPlot.min.css';
+import 'katex/dist/katex.min.css';
 import './style.css';
+import katex from 'katex';
 import uPlot from 'uplot';
 import workerSource from 'symdiff-worker-source';
 import {Engine} from './engine.js';
 import {EXAMPLES} from './examples.js';
 import {kLargest, plotRange} from './range.js';
+import {missingSummary, wrapAtTokens} from './text.js';
 
 const kDefaultLine = 'y = sin(x)^2';
 const kDefaultInterval = [-5, 5];
 const kPoints = 401;  // a point at 0 for intervals symmetric about it
 const kBusyAfterMs = 150;  // "computing" shows after this long
 const kMostKeystrokes = 100000;  // timings kept; the older half goes then
-const kFunctionColor = '#1f5fbf';
-const kDerivativeColor = '#d0451b';
+const kAnnounceAfterMs = 900;  // the live region speaks once typing pauses
+// LaTeX longer than this is not typeset: KaTeX would take longer than a
+// frame, and such a formula is read more easily as text.
+const kMostTypesetLength = 1500;
+const kPrimes = ['', '′', '″', '‴'];
 
 const $ = (id) => document.getElementById(id);
 const input = $('expression');
 const derivativeOutput = $('derivative');
 const valueOutput = $('value');
 const statusLine = $('status');
+const statusText = document.createElement('span');
+const announcement = document.createElement('span');
+announcement.className = 'visually-hidden';
+statusLine.append(statusText, announcement);
+const hintLine = $('hint');
+const mark = $('mark');
+const typesetFunction = $('typeset-function');
+const typesetDerivative = $('typeset-derivative');
+const higher = $('higher');
+const higherText = $('higher-text');
+const plotSummary = $('plot-summary');
 const fromField = $('from');
 const toField = $('to');
 
@@ -39,7 +58,20 @@ const state = {
   drawn: null,  // the result that the next draw puts on the canvas
   waiters: [],
   result: null,
+  order: 1,
+  typesetErrors: [],  // {line, which, latex, message} where KaTeX failed
 };
+
+// The plot's colours, from the style sheet's custom properties, which the
+// colour scheme sets.
+const colors = {};
+function readColors() {
+  const style = getComputedStyle(document.documentElement);
+  for (const name of ['function', 'derivative', 'axis', 'grid', 'zero']) {
+    colors[name] = style.getPropertyValue(`--plot-${name}`).trim();
+  }
+}
+readColors();
 
 // Text of a report as the program prints it, without its final line break.
 function shown(report) {
@@ -48,6 +80,17 @@ function shown(report) {
 
 function isError(report) {
   return !report.startsWith('<Derivative>') && !report.startsWith('=');
+}
+
+// Whether the programs refused the line itself (rather than its derivative
+// or its value).
+function isRefused(report) {
+  return report.startsWith('Error ');
+}
+
+function setStatus(text, isFailure = false) {
+  statusText.textContent = text;
+  statusLine.classList.toggle('error', isFailure);
 }
 
 // ---- the plot
@@ -70,7 +113,7 @@ function axisSize(u, values) {
 function drawZeroLines(u) {
   const {ctx, bbox} = u;
   ctx.save();
-  ctx.strokeStyle = 'rgba(0, 0, 0, 0.35)';
+  ctx.strokeStyle = colors.zero;
   ctx.lineWidth = Math.max(1, devicePixelRatio);
   ctx.beginPath();
   const x0 = u.valToPos(0, 'x', true);
@@ -101,10 +144,15 @@ const plot = new uPlot({
   scales: {x: {time: false}, y: {range: () => yRange}},
   series: [
     {label: 'x', value: (u, v) => formatNumber(v)},
-    {label: 'f(x)', stroke: kFunctionColor, width: 2, value: (u, v) => formatNumber(v)},
-    {label: 'f′(x)', stroke: kDerivativeColor, width: 2, value: (u, v) => formatNumber(v)},
+    {label: 'f(x)', stroke: () => colors.function, width: 2, value: (u, v) => formatNumber(v)},
+    {label: 'f′(x)', stroke: () => colors.derivative, width: 2, value: (u, v) => formatNumber(v)},
   ],
-  axes: [{}, {size: axisSize}],
+  axes: [{}, {size: axisSize}].map((axis) => ({
+    ...axis,
+    stroke: () => colors.axis,
+    grid: {stroke: () => colors.grid, width: 1},
+    ticks: {stroke: () => colors.grid, width: 1},
+  })),
   cursor: {drag: {x: true, y: false, setScale: true}},
   hooks: {
     drawAxes: [drawZeroLines],
@@ -118,6 +166,21 @@ const plot = new uPlot({
 }, [[], [], []], plotElement);
 
 new ResizeObserver(() => plot.setSize(plotSize())).observe(plotElement);
+
+// A change of colour scheme redraws the plot in the scheme's colours, and
+// gives the legend's markers their new colours.
+function applyColors() {
+  readColors();
+  plot.root.querySelectorAll('.u-legend .u-series').forEach((row, i) => {
+    const marker = row.querySelector('.u-marker');
+    if (marker && i > 0) {
+      marker.style.borderColor = i === 1 ? colors.function : colors.derivative;
+    }
+  });
+  plot.redraw(false, true);
+}
+matchMedia('(prefers-color-scheme: dark)').addEventListener('change', applyColors);
+applyColors();
 
 // A drag across the plot zooms to that part of x (uPlot sets the scale).
 function zoomedTo(min, max) {
@@ -150,17 +213,14 @@ function toPlotData(samples) {
 const engine = new Engine(workerSource, {
   onResult: show,
   onFailure: (request, message) => {
-    statusLine.textContent = `The computation stopped (${message}); a new one was started.`;
-    statusLine.className = 'error';
+    setStatus(`The computation stopped (${message}); a new one was started.`, true);
   },
   onState: (engineState) => {
     document.body.dataset.engine = engineState;
     if (engineState === 'busy') {
-      statusLine.textContent = 'Computing…';
-      statusLine.className = '';
+      setStatus('Computing…');
     } else if (engineState === 'stopped') {
-      statusLine.textContent = 'The computation cannot be started in this browser.';
-      statusLine.className = 'error';
+      setStatus('The computation cannot be started in this browser.', true);
     }
   },
 });
@@ -173,6 +233,7 @@ function request() {
     id: state.requestId,
     seq: state.inputSeq,
     line: input.value,
+    order: state.order,
     from: state.interval[0],
     to: state.interval[1],
     count: kPoints,
@@ -180,26 +241,29 @@ function request() {
   clearTimeout(busyTimer);
   busyTimer = setTimeout(() => {
     if (state.shownId < state.requestId) {
-      statusLine.textContent = 'Computing…';
-      statusLine.className = '';
+      setStatus('Computing…');
     }
   }, kBusyAfterMs);
 }
 
 function show(result, requestSent) {
   state.shownId = result.id;
-  state.result = {...result, line: requestSent ? requestSent.line : null};
+  const line = requestSent ? requestSent.line : null;
+  const order = requestSent ? requestSent.order : state.order;
+  state.result = {...result, line, order};
   if (state.shownId === state.requestId) {
     clearTimeout(busyTimer);
-    statusLine.textContent = '';
-    statusLine.className = '';
+    setStatus('');
   }
-  derivativeOutput.textContent = shown(result.derivative);
+  wrapAtTokens(derivativeOutput, shown(result.derivative));
   derivativeOutput.classList.toggle('error', isError(result.derivative));
   valueOutput.textContent = shown(result.value);
   valueOutput.classList.toggle('error', isError(result.value));
+  showHelp(result, line);
+  showFormulas(result, line, order);
   const data = toPlotData(result);
   yRange = plotRange(data[1], data[2]);
+  showSummary(result, data, order);
   state.drawn = {seq: requestSent ? requestSent.seq : state.inputSeq, id: result.id,
                  computeMs: result.computeMs};
   plot.setData(data);
@@ -211,6 +275,160 @@ function show(result, requestSent) {
       drawnNow();
     }
   });
+  scheduleAnnouncement();
+}
+
+// The hint under a refused line, and its mark under the characters it is
+// about.
+function showHelp(result, line) {
+  const refused = isRefused(result.derivative);
+  if (refused) {
+    input.setAttribute('aria-invalid', 'true');
+  } else {
+    input.removeAttribute('aria-invalid');
+  }
+  const hint = refused ? result.hint : '';
+  hintLine.hidden = hint === '';
+  if (hint !== '') {
+    const where = result.hintPosition >= 0 ? ` (at character ${result.hintPosition + 1})` : '';
+    hintLine.textContent = `Hint: ${hint}${where}.`;
+  }
+  state.mark = refused && result.hintPosition >= 0 && line === input.value
+      ? {position: result.hintPosition, length: result.hintLength} : null;
+  placeMark();
+}
+
+// The mark sits under the characters of the hint, or is a caret where the
+// text ends too early, as far into the field as the text is scrolled.
+let characterWidth = 0;
+function placeMark() {
+  if (state.mark === null) {
+    mark.hidden = true;
+    delete mark.dataset.position;
+    return;
+  }
+  const style = getComputedStyle(input);
+  if (characterWidth === 0) {
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = style.font;
+    characterWidth = context.measureText('x'.repeat(20)).width / 20;
+  }
+  const {position, length} = state.mark;
+  const left = input.offsetLeft + parseFloat(style.paddingLeft) +
+               parseFloat(style.borderLeftWidth) + position * characterWidth - input.scrollLeft;
+  mark.hidden = false;
+  mark.dataset.position = String(position);
+  mark.classList.toggle('caret', length === 0);
+  mark.style.left = `${left}px`;
+  mark.style.width = `${Math.max(1, length) * characterWidth}px`;
+}
+input.addEventListener('scroll', placeMark);
+input.addEventListener('keyup', placeMark);
+
+// KaTeX's rendering of `name` = `latex` into `element` (whose data-latex
+// attribute then holds what it typeset); a failure is recorded (and logged)
+// and the formula left out. The same formula again is not typeset anew.
+function typeset(element, name, latex, line, which) {
+  const source = latex === '' ? '' : `${name} = ${latex}`;
+  if (element.dataset.latex === source) {
+    return;
+  }
+  element.dataset.latex = source;
+  element.replaceChildren();
+  element.classList.remove('too-long');
+  if (latex === '') {
+    return;
+  }
+  if (latex.length > kMostTypesetLength) {
+    element.classList.add('too-long');
+    element.textContent = 'Too long to typeset; the text shows it whole.';
+    return;
+  }
+  try {
+    // HTML alone: the texts above are what a screen reader reads.
+    katex.render(source, element, {throwOnError: true, output: 'html'});
+  } catch (error) {
+    state.typesetErrors.push({line, which, latex, message: String(error.message)});
+    console.error(`KaTeX cannot typeset ${JSON.stringify(latex)}: ${error.message}`);
+    element.replaceChildren();
+    element.dataset.latex = '';
+  }
+}
+
+function showFormulas(result, line, order) {
+  const prime = kPrimes[order];
+  typeset(typesetFunction, 'f(x)', result.functionLatex, line, 'function');
+  typeset(typesetDerivative, `f${"'".repeat(order)}(x)`, result.derivativeLatex, line,
+          'derivative');
+  // The first derivative's text is symdiff's report; a higher one's is the
+  // library's text of its tree.
+  higher.hidden = order === 1 || !result.hasFunction;
+  if (!higher.hidden) {
+    $('higher-name').textContent = `f${prime}(x):`;
+    wrapAtTokens(higherText, result.derivativeText);
+    higherText.classList.toggle('error', !result.hasDerivative);
+  }
+  $('copy-derivative').disabled = derivativeToCopy() === null;
+  const label = `f${prime}(x)`;
+  if (plot.series[2].label !== label) {
+    plot.series[2].label = label;
+    const legendLabel = plot.root.querySelectorAll('.u-legend .u-series .u-label')[2];
+    if (legendLabel) {
+      legendLabel.textContent = label;
+    }
+  }
+}
+
+// The derivative's text that the copy button takes: symdiff's derivative
+// without its "<Derivative> " label, or the higher derivative's text.
+function derivativeToCopy() {
+  const result = state.result;
+  if (result === null || !result.hasDerivative) {
+    return null;
+  }
+  if (state.result.order === 1) {
+    const report = shown(result.derivative);
+    return report.startsWith('<Derivative> ') ? report.slice('<Derivative> '.length) : null;
+  }
+  return result.derivativeText;
+}
+
+// The plot's text alternative: the interval and where the curves have no
+// value, as its accessible name and under it.
+function showSummary(result, data, order) {
+  const [from, to] = state.interval;
+  const name = `f${kPrimes[order]}`;
+  const interval = `[${formatNumber(from)}, ${formatNumber(to)}]`;
+  let text;
+  if (!result.hasFunction) {
+    text = `Nothing is plotted over ${interval}: the line is not an expression.`;
+  } else {
+    text = `f and ${name} over ${interval}. ` +
+           missingSummary('f', data[0], data[1], formatNumber) + ' ' +
+           (result.hasDerivative ? missingSummary(name, data[0], data[2], formatNumber)
+                                 : `${name} cannot be found.`);
+  }
+  plotSummary.textContent = text;
+  plotElement.setAttribute('aria-label', `Plot of ${text}`);
+}
+
+// The live region says what the line gave once typing pauses, not at
+// every key.
+let announceTimer = 0;
+function scheduleAnnouncement() {
+  clearTimeout(announceTimer);
+  announceTimer = setTimeout(() => {
+    const result = state.result;
+    if (result === null || state.shownId !== state.requestId) {
+      return;
+    }
+    const parts = [shown(result.derivative), `value at 0: ${shown(result.value)}`];
+    if (!hintLine.hidden) {
+      parts.push(hintLine.textContent);
+    }
+    const text = parts.join('. ');
+    announcement.textContent = text.length > 400 ? text.slice(0, 400) + '…' : text;
+  }, kAnnounceAfterMs);
 }
 
 // The draw hook: the update that a result started is on the canvas now.
@@ -257,6 +475,44 @@ input.addEventListener('input', (event) => {
   history.replaceState(null, '', '#' + encodeURIComponent(input.value));
   request();
 });
+
+for (const radio of document.querySelectorAll('#order input')) {
+  radio.addEventListener('change', () => {
+    if (radio.checked) {
+      state.order = Number(radio.value);
+      request();
+    }
+  });
+}
+
+// Copies `text` to the clipboard, and says so on the button for a moment.
+async function copy(button, text) {
+  if (text === null) {
+    return;
+  }
+  let done = false;
+  try {
+    await navigator.clipboard.writeText(text);
+    done = true;
+  } catch {
+    // No clipboard access (an older browser, or none granted): the old way.
+    const area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('readonly', '');
+    area.className = 'visually-hidden';
+    document.body.append(area);
+    area.select();
+    done = document.execCommand('copy');
+    area.remove();
+    button.focus();
+  }
+  const label = button.dataset.label ?? button.textContent;
+  button.dataset.label = label;
+  button.textContent = done ? 'Copied' : 'Cannot copy';
+  setTimeout(() => { button.textContent = label; }, 1500);
+}
+$('copy-derivative').addEventListener('click', (event) => copy(event.currentTarget, derivativeToCopy()));
+$('copy-link').addEventListener('click', (event) => copy(event.currentTarget, location.href));
 
 // Whether [from, to] is an interval that the plot can show.
 function isInterval(from, to) {
@@ -335,6 +591,7 @@ if (location.hash.length > 1) {
   }
 }
 input.value = initial;
+input.focus();
 request();
 
 // For the browser test and the curious: the page's state and timings.

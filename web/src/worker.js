@@ -6,7 +6,8 @@ import createSymdiffModule from 'symdiff-module';
 import {SymdiffCore} from './core.js';
 
 let core = null;
-let last = null;  // the line of the last request, with its reports and trees
+// The line and order of the last request, with its reports, texts and trees.
+let last = null;
 
 const ready = createSymdiffModule().then((module) => {
   core = new SymdiffCore(module);
@@ -15,23 +16,20 @@ const ready = createSymdiffModule().then((module) => {
 
 self.onmessage = async (event) => {
   await ready;
-  const {id, line, from, to, count} = event.data;
+  const {id, line, order, from, to, count} = event.data;
   const started = performance.now();
   try {
-    if (last === null || last.line !== line) {
+    if (last === null || last.line !== line || last.order !== order) {
+      const reports = last !== null && last.line === line ? last.reports : core.reports(line);
       last = null;
-      const reports = core.reports(line);
-      const built = core.plot(line);
-      last = {line, ...reports, ...built};
+      last = {line, order, reports, built: core.plot(line, order)};
     }
     const {x, f, df} = core.sample(from, to, count);
     self.postMessage({
       type: 'result',
       id,
-      derivative: last.derivative,
-      value: last.value,
-      hasFunction: last.hasFunction,
-      hasDerivative: last.hasDerivative,
+      ...last.reports,
+      ...last.built,
       x, f, df,
       computeMs: performance.now() - started,
     }, [x.buffer, f.buffer, df.buffer]);

@@ -2,7 +2,7 @@
 //
 //   node web/test/browser.mjs --page build-wasm/page --native build/bin \
 //       --e2e tests/e2e --corpus corpus.txt --out build-wasm/web-test \
-//       [--chromium PATH]
+//       [--chromium PATH] [--module build-wasm/web/symdiff_node.js]
 //
 // - loads the page from file:// several times and measures the time to the
 //   first result drawn, and once from a static server;
@@ -10,13 +10,23 @@
 //   lines as fast as it can, the corpus's first lines at a typist's pace):
 //   each time, the derivative and value texts must be what the native
 //   programs print for the line as their argument;
+//   and KaTeX must have typeset the expression and its derivative;
+// - checks the help for refused lines (a hint and its mark for each foreign
+//   spelling the library knows, the caret at an unmatched parenthesis, the
+//   field marked invalid), the derivative orders, the copy buttons, the
+//   focus, the live region, the plot's text alternative in the
+//   accessibility tree, the dark colour scheme, long texts on a phone, and
+//   that the page's Content-Security-Policy refuses nothing it needs;
 // - checks that the plot drew two curves (its data and the canvas's pixels),
-//   leaves gaps where the library cannot compute, and follows the interval
-//   fields, the buttons, a drag across the plot and the mouse wheel;
-// - hands every corpus line to the page as one input event each, compares
-//   all reports with the native programs' output for the corpus, and
-//   measures input event to updated derivative and plot;
-// - saves screenshots (desktop and phone size) and the timings in --out.
+//   leaves gaps where the library cannot compute, draws f' only where f has
+//   a value, and follows the interval fields, the buttons, a drag across the
+//   plot and the mouse wheel;
+// - hands every corpus line to the page as one input event each, with the
+//   second derivative chosen, compares all reports with the native
+//   programs' output for the corpus, and measures input event to updated
+//   texts, typeset formulas and plot;
+// - saves screenshots (light, dark, phone, a refused line with its hint)
+//   and the timings in --out.
 // Exits 1 at any failed check. The timings are reported, not checked.
 import {execFileSync} from 'node:child_process';
 import {accessSync, constants, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
@@ -27,7 +37,7 @@ import {pathToFileURL} from 'node:url';
 import {parseArgs} from 'node:util';
 import puppeteer from 'puppeteer-core';
 
-import {PROGRAMS, e2eCases, fileLines, isPlainLine, run} from './lib.mjs';
+import {PROGRAMS, e2eCases, fileLines, isPlainLine, loadCore, run} from './lib.mjs';
 
 const {values: options} = parseArgs({
   options: {
@@ -37,6 +47,7 @@ const {values: options} = parseArgs({
     corpus: {type: 'string'},
     out: {type: 'string'},
     chromium: {type: 'string'},
+    module: {type: 'string'},
     'paced-corpus-lines': {type: 'string', default: '40'},
   },
 });
@@ -96,9 +107,18 @@ const browser = await puppeteer.launch({
 });
 const pageUrl = pathToFileURL(path.resolve(options.page, 'index.html')).href;
 
-async function openPage(viewport = {width: 1100, height: 900}, url = pageUrl) {
+// Every page records what its Content-Security-Policy refused, in
+// window.cspViolations.
+async function openPage(viewport = {width: 1100, height: 900}, url = pageUrl, scheme = 'light') {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
+  await page.evaluateOnNewDocument(() => {
+    window.cspViolations = [];
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.cspViolations.push(`${event.violatedDirective}: ${event.blockedURI}`);
+    });
+  });
   page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
   page.on('console', (message) => {
     if (message.type() === 'error') {
@@ -137,6 +157,13 @@ async function pageReports(page) {
     value: window.symdiffPage.state.result.value,
     derivativeShown: document.getElementById('derivative').textContent,
     valueShown: document.getElementById('value').textContent,
+    // What is in each formula's place: KaTeX's output, the note for a
+    // formula too long to typeset, or nothing.
+    typeset: Object.fromEntries(['function', 'derivative'].map((which) => {
+      const element = document.getElementById(`typeset-${which}`);
+      return [which, element.querySelector('.katex .katex-html') ? 'katex'
+                   : element.classList.contains('too-long') ? 'too long' : 'none'];
+    }).concat([['errors', window.symdiffPage.state.typesetErrors.length]])),
   }));
 }
 
@@ -154,6 +181,16 @@ async function checkReports(page, line, how) {
   check(shown.derivativeShown === withoutBreak(expected.derivative) &&
         shown.valueShown === withoutBreak(expected.value),
         `${label}: the texts on the page differ from the reports`);
+  const typeset = shown.typeset;
+  check(typeset.errors === 0, `${label}: KaTeX failed ${typeset.errors} time(s)`);
+  // A line that is an expression has its formula typeset, and so has its
+  // derivative where symdiff finds one; nothing is typeset for a refused line.
+  const refused = expected.derivative.startsWith('Error ');
+  const found = expected.derivative.startsWith('<Derivative>');
+  check(refused ? typeset.function === 'none' : typeset.function !== 'none',
+        `${label}: the expression typeset: ${typeset.function}`);
+  check(found ? typeset.derivative !== 'none' : typeset.derivative === 'none',
+        `${label}: the derivative typeset: ${typeset.derivative}`);
 }
 
 // Types `line` into the emptied field; `delay` ms between keys, else as fast
@@ -218,6 +255,37 @@ async function setLine(page, line) {
   await page.evaluate(() => window.symdiffPage.settled());
 }
 
+// Nothing that the page loads or runs was refused by its policy.
+async function checkPolicy(page, label) {
+  const violations = await page.evaluate(() => window.cspViolations);
+  check(violations.length === 0, `${label}: Content-Security-Policy violations ${JSON.stringify(violations)}`);
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]',
+                                  (meta) => meta.content).catch(() => '');
+  check(policy.includes("default-src 'self'"), `${label}: the page has no policy of 'self'`);
+}
+
+// The help the page shows for the line in its field: the hint, the field's
+// state and the mark's place.
+function helpFacts(page) {
+  return page.evaluate(() => {
+    const input = document.getElementById('expression');
+    const hint = document.getElementById('hint');
+    const mark = document.getElementById('mark');
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return {left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width};
+    };
+    return {
+      hint: hint.hidden ? null : hint.textContent,
+      invalid: input.getAttribute('aria-invalid'),
+      borderColor: getComputedStyle(input).borderColor,
+      position: mark.hidden ? null : Number(mark.dataset.position),
+      mark: mark.hidden ? null : box(mark),
+      field: box(input),
+    };
+  });
+}
+
 // ---- the run
 
 const timings = {};
@@ -255,8 +323,25 @@ const server = http.createServer((request, response) => {
       () => response.writeHead(404).end());
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const served = await openPage(undefined, `http://127.0.0.1:${server.address().port}/`);
+const servedOrigin = `http://127.0.0.1:${server.address().port}`;
+await browser.defaultBrowserContext().overridePermissions(
+    servedOrigin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+const served = await openPage(undefined, `${servedOrigin}/`);
 await checkReports(served.page, await served.page.$eval('#expression', (input) => input.value), 'served page');
+// The copy buttons put the derivative's text and the page's address on the
+// clipboard.
+await setLine(served.page, 'x^3');
+const clipboardAfter = async (button) => {
+  await served.page.click(button);
+  await served.page.waitForFunction(
+      (id) => document.getElementById(id).textContent === 'Copied', {}, button.slice(1));
+  return served.page.evaluate(() => navigator.clipboard.readText());
+};
+const copiedDerivative = await clipboardAfter('#copy-derivative');
+check(copiedDerivative === '3*x^2', `copy derivative: ${JSON.stringify(copiedDerivative)}`);
+const copiedLink = await clipboardAfter('#copy-link');
+check(copiedLink === `${servedOrigin}/#x%5E3`, `copy link: ${JSON.stringify(copiedLink)}`);
+await checkPolicy(served.page, 'served page');
 await served.page.close();
 server.close();
 phaseDone('the page from a static server');
@@ -266,6 +351,13 @@ const {page} = await openPage();
 // The default line, then every example by its button.
 const initial = await page.$eval('#expression', (input) => input.value);
 await checkReports(page, initial, 'first result');
+check(await page.evaluate(() => document.activeElement?.id) === 'expression',
+      'the expression field has no focus after loading');
+// One live region, which speaks once typing pauses.
+const liveRegions = await page.$$eval(
+    '[aria-live], [role="status"], [role="alert"], [role="log"], output',
+    (elements) => elements.filter((e) => e.getAttribute('aria-live') !== 'off').map((e) => e.id));
+check(liveRegions.length === 1 && liveRegions[0] === 'status', `live regions: ${liveRegions}`);
 const examples = await page.$$eval('#examples button', (buttons) => buttons.map((b) => b.textContent));
 check(examples.length >= 9, `only ${examples.length} examples`);
 for (const [index, example] of examples.entries()) {
@@ -375,8 +467,108 @@ await page.click('#reset');
 await plotFacts(page);
 phaseDone('plot and interval checks');
 
+// f' only where f has a value, for the first derivative and the second.
+const setOrder = async (target, order) => {
+  await target.click(`#order input[value="${order}"]`);
+  await target.evaluate(() => window.symdiffPage.settled());
+};
+for (const order of [1, 2]) {
+  await setOrder(page, order);
+  for (const line of ['ln(x+4)', 'ln(x)', 'y = 2*sin(x) + ln(x+4)']) {
+    await setLine(page, line);
+    const points = await page.evaluate(() => {
+      const [xs, f, df] = window.symdiffPage.plot.data;
+      return {withoutF: f.filter((v) => v === null).length,
+              stray: xs.filter((x, i) => f[i] === null && df[i] !== null),
+              drawn: df.filter((v) => v !== null).length};
+    });
+    check(points.withoutF > 0 && points.stray.length === 0 && points.drawn > 100,
+          `order ${order}, ${line}: derivative points where f has none ${JSON.stringify(points)}`);
+  }
+}
+await setOrder(page, 1);
+
+// The plot's text alternative reaches the accessibility tree.
+await setLine(page, 'ln(x)');
+const accessible = await page.accessibility.snapshot({interestingOnly: true});
+const images = [];
+const walk = (node) => {
+  if (node.role === 'img' || node.role === 'image') {
+    images.push(node.name);
+  }
+  (node.children || []).forEach(walk);
+};
+walk(accessible);
+check(images.some((name) => name.includes('over [-5, 5]') && name.includes('f has no value on [-5, 0]')),
+      `the plot's summary in the accessibility tree: ${JSON.stringify(images)}`);
+
+// The higher derivatives: each is symdiff's derivative of the one before,
+// for lines where the printed text reads back as the same tree; the name in
+// the formula and the legend follow the order.
+for (const line of ['x^3', 'sin(x)*x', 'x^4+x']) {
+  let expected = nativeReports(line).derivative.replace(/^<Derivative> |\n$/g, '');
+  for (const order of [2, 3]) {
+    expected = nativeReports(expected).derivative.replace(/^<Derivative> |\n$/g, '');
+    await setOrder(page, order);
+    await setLine(page, line);
+    const higher = await page.evaluate(() => ({
+      text: document.getElementById('higher').hidden ? null : document.getElementById('higher-text').textContent,
+      legend: window.symdiffPage.plot.series[2].label,
+      typeset: document.getElementById('typeset-derivative').dataset.latex ?? '',
+      points: window.symdiffPage.plot.data[2].filter((v) => v !== null).length,
+    }));
+    const primes = "'".repeat(order);
+    check(higher.text === expected && higher.legend === `f${['', '′', '″', '‴'][order]}(x)` &&
+          higher.typeset.startsWith(`f${primes}(x) =`) && higher.points > 100,
+          `${line}, order ${order}: ${JSON.stringify(higher)}, expected ${JSON.stringify(expected)}`);
+  }
+}
+await setOrder(page, 1);
+await checkReports(page, 'x^4+x', 'back to the first derivative');
+
+// Help for refused lines: for each foreign spelling the library knows, its
+// example gets a hint and a mark where the example's caret is, the report
+// stays the program's, and the field is marked invalid.
+const core = await loadCore(options.module ??
+                            path.join(path.resolve(options.page), '..', 'web', 'symdiff_node.js'));
+const spellings = core.spellings();
+check(spellings.length >= 10, `only ${spellings.length} foreign spellings`);
+for (const {written, example, position} of spellings) {
+  await setLine(page, example);
+  await checkReports(page, example, `foreign spelling ${written}`);
+  const help = await helpFacts(page);
+  check(help.hint !== null && help.hint.length > 8 && help.invalid === 'true' &&
+        help.position === position,
+        `${written} (${JSON.stringify(example)}): hint ${JSON.stringify(help)}, caret expected at ${position}`);
+}
+// An unmatched parenthesis: the caret under it, inside the field.
+for (const [line, position] of [['2x + sin(x', 8], ['x)+1', 1], ['(x+1', 0]]) {
+  await setLine(page, line);
+  const help = await helpFacts(page);
+  check(help.position === position && help.hint !== null && help.mark.width > 0 &&
+        help.mark.left > help.field.left && help.mark.right < help.field.right &&
+        help.mark.top > help.field.top && help.mark.bottom <= help.field.bottom,
+        `${JSON.stringify(line)}: caret ${JSON.stringify(help)}, expected at ${position}`);
+}
+// A mark further in the line stands further right.
+await setLine(page, 'x)+1');
+const nearMark = (await helpFacts(page)).mark;
+await setLine(page, '2x + sin(x');
+const farMark = (await helpFacts(page)).mark;
+check(farMark.left - nearMark.left > 20, `marks at 1 and 8: ${nearMark.left}, ${farMark.left}`);
+await page.screenshot({path: path.join(options.out, 'page-error.png')});
+// A line that parses clears the invalid state and the hint.
+await setLine(page, 'x^2');
+const cleared = await helpFacts(page);
+check(cleared.hint === null && cleared.invalid === null && cleared.position === null,
+      `x^2 after a refused line: ${JSON.stringify(cleared)}`);
+await checkPolicy(page, 'file page');
+phaseDone(`hints (${spellings.length} foreign spellings), orders, summary, policy`);
+
 // Every corpus line as one input event, waiting for its update each time;
-// every 20th also waits for the next frame.
+// every 20th also waits for the next frame. The second derivative is chosen,
+// so that each line builds, typesets and plots f''.
+await setOrder(page, 2);
 const plain = corpus.filter(isPlainLine);
 check(plain.length === corpus.length, 'the corpus holds lines that are not plain lines');
 const corpusLines = corpus.map((line) => line.toString('latin1'));
@@ -418,19 +610,91 @@ for (const program of PROGRAMS) {
   }
 }
 timings.corpus = corpusRun.keystrokes;
+const typesetErrors = await page.evaluate(() => window.symdiffPage.state.typesetErrors);
+check(typesetErrors.length === 0, `KaTeX failed: ${JSON.stringify(typesetErrors.slice(0, 5))}`);
+await setOrder(page, 1);
 phaseDone('corpus');
 
-// Screenshots, desktop and phone size.
+// Screenshots: light and dark at desktop size, and the phone.
 await page.setViewport({width: 1100, height: 1000});
 await setLine(page, kScreenshotLine);
 await page.mouse.move(0, 0);  // no button shown hovered
-await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+const settleFrame = (target) => target.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+await settleFrame(page);
 await page.screenshot({path: path.join(options.out, 'page.png')});
+await page.close();
+
+// The dark scheme: dark page, light text, and the curves in the scheme's
+// colours on the canvas.
+const luminance = (css) => {
+  const [r, g, b] = css.match(/[\d.]+/g).map(Number);
+  return (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
+};
+const schemeFacts = async (target) => {
+  const colours = await target.evaluate(() => ({
+    background: getComputedStyle(document.body.parentElement).backgroundColor,
+    text: getComputedStyle(document.body.parentElement).color,
+    field: getComputedStyle(document.getElementById('expression')).backgroundColor,
+    formula: getComputedStyle(document.querySelector('#typeset-function .katex') ??
+                              document.body).color,
+    curve: window.symdiffPage.plot.series[1].stroke(),
+  }));
+  return {...colours, facts: await plotFacts(target)};
+};
+const light = (await openPage({width: 1100, height: 1000}, pageUrl + '#' + encodeURIComponent(kScreenshotLine))).page;
+const lightFacts = await schemeFacts(light);
+await light.close();
+const dark = (await openPage({width: 1100, height: 1000}, pageUrl + '#' + encodeURIComponent(kScreenshotLine), 'dark')).page;
+const darkFacts = await schemeFacts(dark);
+check(luminance(darkFacts.background) < 0.15 && luminance(darkFacts.field) < 0.2 &&
+      luminance(darkFacts.text) > 0.7 && luminance(darkFacts.formula) > 0.7 &&
+      luminance(lightFacts.background) > 0.9,
+      `dark scheme: ${JSON.stringify(darkFacts)}, light: ${JSON.stringify(lightFacts)}`);
+check(darkFacts.curve !== lightFacts.curve && darkFacts.facts.functionPixels > 300 &&
+      darkFacts.facts.derivativePixels > 300,
+      `dark scheme: curves in ${darkFacts.curve} ${JSON.stringify(darkFacts.facts)}`);
+await dark.mouse.move(0, 0);
+await settleFrame(dark);
+await dark.screenshot({path: path.join(options.out, 'page-dark.png')});
+await checkPolicy(dark, 'dark page');
+await dark.close();
+
+// The phone: no sideways scrolling, and a long derivative shown whole,
+// wrapped between tokens: no name split over two lines.
 const phone = (await openPage({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true})).page;
 await checkReports(phone, initial, 'phone');
+const kLongLine = 'ln(x)*sin(x)^2*arctg(x)/(x^2+1)+lg(x^3+1)*cos(x)^3';
+await setLine(phone, kLongLine);
+await checkReports(phone, kLongLine, 'phone');
+const wrapping = await phone.evaluate(() => {
+  const element = document.getElementById('derivative');
+  const range = document.createRange();
+  const split = [];
+  let lines = new Set();
+  // Each name and number, as a range over the text nodes around the <wbr>s.
+  const nodes = [...element.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
+  for (const node of nodes) {
+    for (const match of node.textContent.matchAll(/[A-Za-z]+|[0-9.]+/g)) {
+      range.setStart(node, match.index);
+      range.setEnd(node, match.index + match[0].length);
+      const rects = [...range.getClientRects()].filter((r) => r.width > 0);
+      const tops = new Set(rects.map((r) => Math.round(r.top)));
+      if (tops.size > 1) {
+        split.push(match[0]);
+      }
+      tops.forEach((top) => lines.add(top));
+    }
+  }
+  return {split, lines: lines.size, hidden: element.scrollWidth - element.clientWidth,
+          height: element.scrollHeight - element.clientHeight};
+});
+check(wrapping.split.length === 0 && wrapping.lines > 2 && wrapping.hidden <= 0 && wrapping.height <= 0,
+      `phone: the long derivative ${JSON.stringify(wrapping)}`);
 const overflow = await phone.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
 check(overflow <= 0, `phone: the page is ${overflow} px wider than the screen`);
 await phone.screenshot({path: path.join(options.out, 'page-phone.png'), fullPage: true});
+await phone.close();
 
 await browser.close();
 

@@ -9,8 +9,10 @@
 // and natively, on glibc, it computes its own and compares:
 //   libm_check --compare results.bin [--count N] [--allow sin,cos,...]
 // listing every difference with its arguments (the first 20 of each
-// function, all of them with --list FILE). Exits 1 when a function that is
+// function, all of them with --list FILE). Both say how long a call took on
+// those arguments (one pass). Exits 1 when a function that is
 // not allowed to differ differs, or when the files do not match in size.
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -307,6 +309,7 @@ std::uint64_t BitsOf(double x) {
 struct Sample {
   std::vector<double> x, y;
   std::vector<std::uint64_t> results;
+  double nanoseconds_per_call = 0;
 };
 
 Sample Compute(const Function& function, long count) {
@@ -321,18 +324,21 @@ Sample Compute(const Function& function, long count) {
   sample.results.resize(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i) {
     const std::size_t at = static_cast<std::size_t>(i);
-    double x = 0;
-    double y = 0;
     if (function.binary != nullptr) {
-      PowArguments(random, i, x, y);
-      sample.results[at] = BitsOf(function.binary(x, y));
+      PowArguments(random, i, sample.x[at], sample.y[at]);
     } else {
-      x = function.argument(random, i);
-      sample.results[at] = BitsOf(function.unary(x));
+      sample.x[at] = function.argument(random, i);
     }
-    sample.x[at] = x;
-    sample.y[at] = y;
   }
+  const auto start = std::chrono::steady_clock::now();
+  for (std::size_t at = 0; at < sample.results.size(); ++at) {
+    sample.results[at] = BitsOf(
+        function.binary != nullptr ? function.binary(sample.x[at], sample.y[at])
+                                   : function.unary(sample.x[at]));
+  }
+  const std::chrono::duration<double, std::nano> took =
+      std::chrono::steady_clock::now() - start;
+  sample.nanoseconds_per_call = took.count() / static_cast<double>(count);
   return sample;
 }
 
@@ -356,7 +362,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string write_path, compare_path, list_path, allowed;
+  std::string write_path, compare_path, list_path;
+  std::string allowed = ",";
   long count = 1000000;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
@@ -367,7 +374,7 @@ int main(int argc, char** argv) {
     } else if (option == "--count") {
       count = std::atol(argv[i + 1]);
     } else if (option == "--allow") {
-      allowed = "," + std::string(argv[i + 1]) + ",";
+      allowed += "," + std::string(argv[i + 1]) + ",";
     } else if (option == "--list") {
       list_path = argv[i + 1];
     } else {
@@ -388,11 +395,25 @@ int main(int argc, char** argv) {
   if (!list_path.empty()) {
     list = std::fopen(list_path.c_str(), "w");
   }
+#if defined(__x86_64__) && defined(__GNUC__)
+  // glibc runs its FMA build of exp, log and pow (which the WebAssembly
+  // build follows) where the processor has FMA and AVX2; elsewhere its plain
+  // build, whose bits musl's own functions would give.
+  if (!compare_path.empty() &&
+      !(__builtin_cpu_supports("fma") && __builtin_cpu_supports("avx2"))) {
+    std::printf(
+        "no FMA and AVX2 here: glibc's other build of exp, log and pow "
+        "runs, which the WebAssembly build does not follow\n");
+    allowed += "exp,log,log10,pow,";
+  }
+#endif
   bool failed = false;
   for (const Function& function : kFunctions) {
     const Sample sample = Compute(function, count);
     const std::size_t n = sample.results.size();
     if (!write_path.empty()) {
+      std::printf("%-6s %.1f ns a call\n", function.name,
+                  sample.nanoseconds_per_call);
       if (std::fwrite(sample.results.data(), sizeof(std::uint64_t), n, file) !=
           n) {
         std::perror(path);
@@ -441,10 +462,11 @@ int main(int argc, char** argv) {
         allowed.find("," + std::string(function.name) + ",") !=
         std::string::npos;
     std::printf(
-        "%-6s %ld arguments, %ld differ (%.4f %%)%s\n", function.name, count,
-        differ,
+        "%-6s %ld arguments, %ld differ (%.4f %%)%s; %.1f ns a call\n",
+        function.name, count, differ,
         100.0 * static_cast<double>(differ) / static_cast<double>(count),
-        differ > 0 && allowed_to_differ ? ", allowed" : "");
+        differ > 0 && allowed_to_differ ? ", allowed" : "",
+        sample.nanoseconds_per_call);
     failed = failed || (differ > 0 && !allowed_to_differ);
   }
   if (!compare_path.empty() && std::fgetc(file) != EOF) {
