@@ -227,6 +227,10 @@ class ReportWriter {
         }
         continue;
       }
+      if (written == 0) {  // no progress, and no reason given
+        error_ = EIO;
+        break;
+      }
       data += written;
       size -= static_cast<std::size_t>(written);
     }
