@@ -48,10 +48,11 @@ void Engine::Reset() {
 namespace {
 
 // The threads' engines together keep at most about this many nodes: with
-// more threads than four, each keeps its share, and an engine that holds
+// more threads than sixteen, each keeps its share, and an engine that holds
 // more when its operation ends is freed at once, so that idle threads hold
-// little (64 threads: 1,024 nodes each, a few hundred KiB).
-constexpr std::size_t kKeptNodesOfAllThreads = 4 * kKeptNodes;
+// little (64 threads: 4,096 nodes each, under a MiB). Up to sixteen threads
+// (`-j 16`) keep what one does.
+constexpr std::size_t kKeptNodesOfAllThreads = 16 * kKeptNodes;
 constexpr std::size_t kLeastShare = 1024;
 
 std::atomic<std::size_t> thread_engines{0};

@@ -209,9 +209,9 @@ class Engine {
 // The nodes that the operations of a thread share: the results the engine
 // has worked out for earlier operations are looked up by later ones, until
 // it holds this many nodes (a few MiB) and starts afresh. While more than
-// four threads have engines, each keeps only its share of four times this
-// many, and is freed when an operation leaves it holding more, so that idle
-// threads hold little.
+// sixteen threads have engines, each keeps only its share of sixteen times
+// this many, and is freed when an operation leaves it holding more, so that
+// idle threads hold little.
 inline constexpr std::size_t kKeptNodes = std::size_t{1} << 14;
 
 // The engine for one operation of this thread: the thread's own, which keeps

@@ -407,12 +407,6 @@ py::array AsRealArray(const py::object& x, const char* function) {
                          "; read a text with Expr() or float()");
   }
   const py::module_ numpy = py::module_::import("numpy");
-  if (py::bool_(numpy.attr("ma").attr("isMaskedArray")(x))) {
-    throw py::type_error(
-        name +
-        "() does not take a masked array: evaluate xs.filled(numpy.nan) "
-        "and mask the result with numpy.ma.masked_array(values, xs.mask)");
-  }
   const py::array array = numpy.attr("asarray")(x);
   const char kind = array.dtype().kind();
   if (!IsRealKind(kind)) {
@@ -456,9 +450,57 @@ void EvaluateInto(const Expr& expr, const double* in, double* values,
 
 // A single number gives a float, anything else an array of the input's
 // shape: float32 for float32 input, float64 for any other, or `out`.
+py::dict Failures(const Expr& expr, const py::object& xs, bool exact);
+
+bool IsMasked(const py::object& x) {
+  return py::bool_(
+      py::module_::import("numpy").attr("ma").attr("isMaskedArray")(x));
+}
+
+// The mask of a masked array, flat, as a list of flags.
+std::vector<bool> FlatMask(const py::object& xs) {
+  const py::object ma = py::module_::import("numpy").attr("ma");
+  return ma.attr("getmaskarray")(xs).attr("ravel")().cast<std::vector<bool>>();
+}
+
+py::object Evaluate(const Expr& expr, const py::object& x, bool strict,
+                    bool exact, const py::object& threads,
+                    const py::object& out);
+
+// A masked array gives a masked array with the same mask, the values at the
+// masked points computed but hidden; strict counts unmasked points only.
+py::object EvaluateMasked(const Expr& expr, const py::object& xs, bool strict,
+                          bool exact, const py::object& threads,
+                          const py::object& out) {
+  if (!out.is_none()) {
+    throw py::value_error("out must be None for a masked array");
+  }
+  const py::object ma = py::module_::import("numpy").attr("ma");
+  const py::object data = ma.attr("getdata")(xs);
+  if (strict) {
+    const std::vector<bool> mask = FlatMask(xs);
+    for (const auto& [index, message] : Failures(expr, data, exact)) {
+      const auto at = index.cast<std::size_t>();
+      if (!mask[at]) {
+        throw Failure{message.cast<std::string>(),
+                      kStageEvaluate,
+                      static_cast<py::ssize_t>(at),
+                      {}};
+      }
+    }
+  }
+  const py::object values =
+      Evaluate(expr, data, false, exact, threads, py::none());
+  return ma.attr("masked_array")(
+      values, py::arg("mask") = ma.attr("getmaskarray")(xs).attr("copy")());
+}
+
 py::object Evaluate(const Expr& expr, const py::object& x, bool strict,
                     bool exact, const py::object& threads,
                     const py::object& out) {
+  if (IsMasked(x)) {
+    return EvaluateMasked(expr, x, strict, exact, threads, out);
+  }
   const unsigned thread_count = ThreadCount(threads);
   const py::array array = AsRealArray(x, "evaluate");
   const bool scalar = !py::isinstance<py::array>(x) && array.ndim() == 0;
@@ -504,6 +546,19 @@ py::object Evaluate(const Expr& expr, const py::object& x, bool strict,
 
 // The failing points of `xs`, by flat index, with their messages.
 py::dict Failures(const Expr& expr, const py::object& xs, bool exact) {
+  if (IsMasked(xs)) {
+    // The failures of the unmasked points.
+    const std::vector<bool> mask = FlatMask(xs);
+    py::dict unmasked;
+    const py::object data =
+        py::module_::import("numpy").attr("ma").attr("getdata")(xs);
+    for (const auto& [index, message] : Failures(expr, data, exact)) {
+      if (!mask[index.cast<std::size_t>()]) {
+        unmasked[index] = message;
+      }
+    }
+    return unmasked;
+  }
   const Points points(AsRealArray(xs, "failures"));
   const auto count = static_cast<std::size_t>(points.size());
   std::vector<PointEvaluator::FaultCode> faults(count);
@@ -705,11 +760,12 @@ float, or raises MathError (stage "evaluate") with the library's message,
 such as "ln(x): x must be in (0;+~)".
 
 Anything else is an array of real numbers (bool, integer or floating-point
-dtype; None, str, bytes, complex, object arrays and masked arrays raise
-TypeError), and gives an array of the same shape: float32 for float32
-input (computed in double, rounded once), float64 for any other, or `out`,
-a C-contiguous float64 array of that shape (ValueError otherwise), which may
-be the input itself. The work runs in C++ without the GIL, over blocks of
+dtype; None, str, bytes, complex and object arrays raise TypeError), and
+gives an array of the same shape: float32 for float32 input (computed in
+double, rounded once), float64 for any other, a masked array with the
+input's mask for a masked array (strict=True and failures() then count the
+unmasked points only), or `out`, a C-contiguous float64 array of that shape
+(ValueError otherwise), which may be the input itself. The work runs in C++ without the GIL, over blocks of
 points; above some 32,000 points the blocks are shared among `threads`
 threads (None: one a core; 1: none besides the caller's). A point where
 evaluation fails gives NaN; failures() tells why. With strict=True the first

@@ -30,7 +30,7 @@ EDGES = [-1e308, -1000.0, -2.0, -1.0, -0.5, -0.0, 0.0, 0.5, 1.0, 1.5707963267948
         (np.array([1, 2], dtype=np.complex64), TypeError, "complex64"),
         (np.array([1.0, None]), TypeError, "object"),
         (["a"], TypeError, "<U1"),
-        (np.ma.masked_array([1.0, 2.0], mask=[0, 1]), TypeError, "masked"),
+        (np.ma.masked_array([1.0, 2j], mask=[0, 1]), TypeError, "complex128"),
         ([[1.0], [2.0, 3.0]], ValueError, ""),  # ragged, as NumPy refuses it
     ],
 )
@@ -56,6 +56,24 @@ def test_out_must_be_float64_of_the_input_shape(out, words):
     with pytest.raises(ValueError) as caught:
         Expr("x^2").evaluate([1.0, 2.0, 3.0], out=out)
     assert words in str(caught.value)
+
+
+def test_masked_arrays_keep_their_mask():
+    e = Expr("ln(x)")
+    xs = np.ma.masked_array([[1.0, -1.0], [0.0, 2.0]], mask=[[0, 1], [0, 0]])
+    values = e.evaluate(xs)
+    assert isinstance(values, np.ma.MaskedArray) and values.mask.tolist() == xs.mask.tolist()
+    assert values.data[0, 0] == 0.0 and np.isnan(values.data[1, 0])
+    xs.mask[0, 0] = True  # the result's mask is its own
+    assert not values.mask[0, 0]
+    domain = "ln(x): x must be in (0;+~)"
+    assert e.failures(xs) == {2: domain}
+    with pytest.raises(MathError) as caught:
+        e.evaluate(xs, strict=True)
+    assert caught.value.index == 2
+    e.evaluate(np.ma.masked_array([1.0, -1.0], mask=[0, 1]), strict=True)
+    with pytest.raises(ValueError):
+        e.evaluate(xs, out=np.empty((2, 2)))
 
 
 def test_out_dtypes_and_scalars():

@@ -105,8 +105,10 @@ def test_version_is_the_project_version(source_dir):
 
 
 def test_installed_version():
+    # The distribution's name, which the public index leaves free; the
+    # import name is symdiff.
     try:
-        installed = importlib.metadata.version("symdiff")
+        installed = importlib.metadata.version("symdiff-expr")
     except importlib.metadata.PackageNotFoundError:
         pytest.skip("the package is not installed (a build tree)")
     assert installed == symdiff.__version__

@@ -26,8 +26,9 @@ class Expr:
     def derivative(self, n: int = ...) -> Expr: ...
     def latex(self) -> str: ...
     def _repr_latex_(self) -> str: ...
-    # A single number gives a float; float32 input a float32 array; any
-    # other array-like of real numbers a float64 array, or `out`.
+    # A single number gives a float; float32 input a float32 array; a
+    # masked array a masked array; any other array-like of real numbers a
+    # float64 array, or `out`.
     @overload
     def evaluate(  # type: ignore[misc]
         self,
@@ -38,6 +39,16 @@ class Expr:
         threads: Optional[int] = ...,
         out: None = ...,
     ) -> float: ...
+    @overload
+    def evaluate(  # type: ignore[misc]
+        self,
+        x: np.ma.MaskedArray,
+        *,
+        strict: bool = ...,
+        exact: bool = ...,
+        threads: Optional[int] = ...,
+        out: None = ...,
+    ) -> np.ma.MaskedArray: ...
     @overload
     def evaluate(  # type: ignore[misc]
         self,
@@ -68,6 +79,16 @@ class Expr:
         threads: Optional[int] = ...,
         out: None = ...,
     ) -> float: ...
+    @overload
+    def __call__(  # type: ignore[misc]
+        self,
+        x: np.ma.MaskedArray,
+        *,
+        strict: bool = ...,
+        exact: bool = ...,
+        threads: Optional[int] = ...,
+        out: None = ...,
+    ) -> np.ma.MaskedArray: ...
     @overload
     def __call__(  # type: ignore[misc]
         self,
