@@ -114,11 +114,16 @@ class LineReader {
   // short read of a small batch, as in an interactive use, nothing is
   // waiting.
   bool InputWaiting(const Batch& batch) const {
+#if defined(__EMSCRIPTEN__)
+    static_cast<void>(batch);
+    return false;  // node's streams have no poll here: each read a batch
+#else
     if (!last_read_full_ && batch.size() < kParallelLines) {
       return false;
     }
     pollfd ready = {in_, POLLIN, 0};
     return poll(&ready, 1, 0) > 0;
+#endif
   }
 
   // Reads into the buffer. Returns kNone when something was read; at the
@@ -473,6 +478,9 @@ bool WorkTogether(const LineLoop& loop, const Batch& batch, Workers& workers,
 }  // namespace
 
 unsigned AvailableCores() {
+#if defined(__EMSCRIPTEN__)
+  return 1;  // the programs for node are built without threads
+#else
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof(set), &set) != 0) {
@@ -480,6 +488,7 @@ unsigned AvailableCores() {
     return std::max(std::thread::hardware_concurrency(), 1u);
   }
   return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
+#endif
 }
 
 int HandleInputInParallel(const LineLoop& loop, int in, int out,

@@ -162,6 +162,8 @@ TEST(EngineAgainstReference, ChainsOverCleanChains) {
   const char* const lines[] = {
       "x + y + z + x",
       "x + y + z + w",
+      "sin(x) + x + cos(x) + x^2 + cos(x)",
+      "sin(x) * x * cos(x) * (x + 1) * cos(x)",
       "x + (x + y)",
       "sin(x) + (y + sin(x)) + (y + z)",
       "2*x + 3*y + 4*x*y + x + y",
