@@ -137,9 +137,11 @@ double Fma(double a, double b, double c) {
   const int eb = static_cast<int>(Bits(b) >> 52 & 0x7ff);
   const int ec = static_cast<int>(Bits(c) >> 52 & 0x7ff);
   const int product_exponent = ea + eb - 2 * 1023;
-  if (a == 0.0 || b == 0.0 || ea == 0 || eb == 0 || ea > 1023 + 990 ||
-      eb > 1023 + 990 || ec > 1023 + 900 || product_exponent < -900 ||
-      product_exponent > 900) {
+  if (a == 0.0 || b == 0.0) {
+    return a * b + c;  // the product is exact (or a NaN)
+  }
+  if (ea == 0 || eb == 0 || ea > 1023 + 990 || eb > 1023 + 990 ||
+      ec > 1023 + 900 || product_exponent < -900 || product_exponent > 900) {
     return std::fma(a, b, c);
   }
   constexpr double kSplit = 0x1p27 + 1.0;
