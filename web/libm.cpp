@@ -912,11 +912,11 @@ int ReduceLarge(double x, double* a, double* aa) {
   b = s * kSplit;
   const double t1 = b - (b - s);
   const double t2 = s - t1;
-  // pi/2 = kHalfPi1 + mp2 here with another, shorter second part
-  constexpr double mp2 = -0x1.DDE974p-27;
+  // pi/2 = kHalfPi1 + kHalfPi2Short + ...: a shorter second part than kHalfPi2
+  constexpr double kHalfPi2Short = -0x1.DDE974p-27;
   b = s * kHalfPi;
-  bb = (((t1 * kHalfPi1 - b) + t1 * mp2) + t2 * kHalfPi1) +
-       (t2 * mp2 + s * kHalfPiTail + t * kHalfPi);
+  bb = (((t1 * kHalfPi1 - b) + t1 * kHalfPi2Short) + t2 * kHalfPi1) +
+       (t2 * kHalfPi2Short + s * kHalfPiTail + t * kHalfPi);
   s = b + bb;
   t = (b - s) + bb;
   *a = s;
@@ -3336,12 +3336,12 @@ double Atan(double x) {
   if ((bits & 0x7fffffffffffffff) > 0x7ff0000000000000) {
     return x + x;
   }
-  constexpr double kQuarter16 = 0x1p-4;
+  constexpr double kSixteenth = 0x1p-4;
   constexpr double kTiny = 0x1.bb67ap-27;
   constexpr double kLarge = 0x1.49ff2p52;
   const double u = std::fabs(x);
   if (u < 1.0) {
-    if (u < kQuarter16) {
+    if (u < kSixteenth) {
       if (u < kTiny) {
         return x;
       }
