@@ -3,8 +3,8 @@
 // read or to write.
 #include "line_loop.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -423,36 +423,32 @@ TEST(HandleInputInParallel, SameBytesAsHandleInput) {
 }
 
 // A read that fails after a part of the input: the lines before it are
-// reported, the line it cuts short is not, then the diagnostic. Reading the
-// process's own memory fails where a page is not mapped.
+// reported, the line it cuts short is not, then the diagnostic. A socket
+// whose reads time out fails once the lines sent have been read.
 TEST(HandleInputInParallel, ReadErrorAfterSomeInput) {
-  const long page = sysconf(_SC_PAGESIZE);
-  const auto size = static_cast<std::size_t>(page);
-  void* pages = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(pages, MAP_FAILED);
-  ASSERT_EQ(munmap(static_cast<char*>(pages) + size, size), 0);
+  int ends[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  const timeval timeout = {0, 50'000};
+  ASSERT_EQ(
+      setsockopt(ends[0], SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout)),
+      0);
   const std::string text = "x\n2\n5";
-  char* start = static_cast<char*>(pages) + size - text.size();
-  std::memcpy(start, text.data(), text.size());
-  const int in = open("/proc/self/mem", O_RDONLY);
-  ASSERT_GE(in, 0);
-  ASSERT_EQ(lseek(in, reinterpret_cast<off_t>(start), SEEK_SET),
-            reinterpret_cast<off_t>(start));
+  ASSERT_EQ(write(ends[1], text.data(), text.size()),
+            static_cast<ssize_t>(text.size()));
   std::FILE* out = std::tmpfile();
   testing::internal::CaptureStderr();
-  const int status =
-      HandleInputInParallel({ReportValue, out, "test"}, in, fileno(out), 2);
+  const int status = HandleInputInParallel({ReportValue, out, "test"}, ends[0],
+                                           fileno(out), 2);
   const std::string err = testing::internal::GetCapturedStderr();
-  close(in);
-  munmap(pages, size);
+  close(ends[0]);
+  close(ends[1]);
   std::rewind(out);
   char buffer[64] = "";
   const std::size_t got = std::fread(buffer, 1, sizeof(buffer) - 1, out);
   std::fclose(out);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(std::string(buffer, got), "=0.000000\n=2.000000\n");
-  EXPECT_EQ(err, Diagnostic("read error", EIO));
+  EXPECT_EQ(err, Diagnostic("read error", EAGAIN));
 }
 
 }  // namespace
