@@ -16,22 +16,29 @@
 // its own log; musl's is another algorithm (23 % of the results differ). The
 // version here is glibc's on the log above.
 //
-// sin, cos and atan: glibc's own (IBM's Accurate Mathematical Library, in
-// glibc's sysdeps/ieee754/dbl-64; GNU LGPL 2.1 or later, Copyright (C)
-// 2001-2022 Free Software Foundation, Inc.), with the fused multiply-adds that
-// GCC forms in glibc's x86-64 build for processors with FMA, on glibc's tables.
+// sin, cos, tan, asin, acos and atan: glibc's own (IBM's Accurate Mathematical
+// Library, in glibc's sysdeps/ieee754/dbl-64; GNU LGPL 2.1 or later, Copyright
+// (C) 2001-2022 Free Software Foundation, Inc.), with the fused multiply-adds
+// that GCC forms in glibc's x86-64 build for processors with FMA, on glibc's
+// tables.
 //
-// tan, asin and acos: computed in binary128 (long double in
-// WebAssembly) and rounded to double once. glibc's are not correctly rounded
-// everywhere, so 0.04-0.17 % of the results still differ by one unit in the
-// last place; over 800,000 corpus lines no report differs, against 27 with
-// musl's functions (arccos(cos(1)) is 0.9999999999999999 natively and 1 with
-// musl's acos, so that `test` printed "=-0.000000" for ln(arccos(cos(x/x)))
-// natively and "=0.000000" here).
+// Before these, the trigonometric functions were computed in binary128 and
+// rounded once, one unit in the last place from glibc's (which are not
+// correctly rounded) for 0.04-0.17 % of the arguments, though no report of
+// 800,000 corpus lines differed; musl's own made 27 of them differ
+// (arccos(cos(1)) is 0.9999999999999999 natively and 1 with musl's acos).
 //
 // Linked into the library, the definitions below take the place of musl's
 // for everything built with it. web/test/libm_check.cpp holds them to the
 // native build's.
+//
+// Licence: the trigonometric functions are derived from glibc's, so this
+// file as a whole is distributed under the GNU Lesser General Public License,
+// version 2.1 or later (web/COPYING.LGPL-2.1), while the code derived from
+// Arm's (exp, log, pow) is MIT licensed, as the rest of the project. The file
+// goes only into the WebAssembly build (the page and the programs for node),
+// never into the native library, programs or packages; the page's build
+// ships both licence texts beside it.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -138,9 +145,11 @@ double Fma(double a, double b, double c) {
   const int eb = static_cast<int>(Bits(b) >> 52 & 0x7ff);
   const int ec = static_cast<int>(Bits(c) >> 52 & 0x7ff);
   const int product_exponent = ea + eb - 2 * 1023;
-  if (a == 0.0 || b == 0.0 || ea == 0 || eb == 0 || ea > 1023 + 990 ||
-      eb > 1023 + 990 || ec > 1023 + 900 || product_exponent < -900 ||
-      product_exponent > 900) {
+  if (a == 0.0 || b == 0.0) {
+    return a * b + c;  // the product is exact (or a NaN)
+  }
+  if (ea == 0 || eb == 0 || ea > 1023 + 990 || eb > 1023 + 990 ||
+      ec > 1023 + 900 || product_exponent < -900 || product_exponent > 900) {
     return std::fma(a, b, c);
   }
   constexpr double kSplit = 0x1p27 + 1.0;
@@ -911,11 +920,11 @@ int ReduceLarge(double x, double* a, double* aa) {
   b = s * kSplit;
   const double t1 = b - (b - s);
   const double t2 = s - t1;
-  // pi/2 = kHalfPi1 + mp2 here with another, shorter second part
-  constexpr double mp2 = -0x1.DDE974p-27;
+  // pi/2 = kHalfPi1 + kHalfPi2Short + ...: a shorter second part than kHalfPi2
+  constexpr double kHalfPi2Short = -0x1.DDE974p-27;
   b = s * kHalfPi;
-  bb = (((t1 * kHalfPi1 - b) + t1 * mp2) + t2 * kHalfPi1) +
-       (t2 * mp2 + s * kHalfPiTail + t * kHalfPi);
+  bb = (((t1 * kHalfPi1 - b) + t1 * kHalfPi2Short) + t2 * kHalfPi1) +
+       (t2 * kHalfPi2Short + s * kHalfPiTail + t * kHalfPi);
   s = b + bb;
   t = (b - s) + bb;
   *a = s;
@@ -1687,6 +1696,1425 @@ double AtanRowPolynomial(const double* row, double z) {
   yy = Fma(z, yy, row[3]);
   return Fma(z, yy, row[2]);
 }
+
+// tan: glibc's (s_tan.c and its table utan.tbl, IBM's), with GCC's fused
+// multiply-adds of glibc's build with FMA. A row of the table: a point x0
+// (about (i + 16)/256), tan(x0), cot(x0) and a correction.
+constexpr double kTanTable[186][4] = {
+    {0x1.000001e519d60p-4, 0x1.0055796c4e240p-4, 0x1.ff554628127b7p+3,
+     -0x1.a1dee9e355b06p-70},
+    {0x1.100001b1a7010p-4, 0x1.10668aab892b7p-4, 0x1.e12c7be3fdf74p+3,
+     0x1.89234037da741p-69},
+    {0x1.200002505e350p-4, 0x1.2079bff547824p-4, 0x1.c65c5de853633p+3,
+     0x1.7486ee9614250p-68},
+    {0x1.2fffffcdc4252p-4, 0x1.308f35eb16c68p-4, 0x1.ae5dae56be74fp+3,
+     -0x1.2c72691a23034p-71},
+    {0x1.3ffffe3ff849fp-4, 0x1.40a71154999ccp-4, 0x1.98c43046b7352p+3,
+     0x1.aceaf3843738fp-70},
+    {0x1.4ffffedc9590fp-4, 0x1.50c17429bdd80p-4, 0x1.8538491b5d674p+3,
+     -0x1.1d02db4403d22p-67},
+    {0x1.6000000ee83f7p-4, 0x1.60de7da80cc21p-4, 0x1.73724ef21a2a7p+3,
+     -0x1.5e53c72523ffdp-70},
+    {0x1.6ffffeb05ea41p-4, 0x1.70fe4b8c51beap-4, 0x1.63370fae562ffp+3,
+     -0x1.9ad0e8ffe0626p-70},
+    {0x1.7ffffdc0515f7p-4, 0x1.812101db54498p-4, 0x1.545530e7eab5cp+3,
+     -0x1.14c87d62ed686p-70},
+    {0x1.8ffffe384d7abp-4, 0x1.9146c2a8d3727p-4, 0x1.46a33fd57f3fdp+3,
+     -0x1.bda8d5381e06dp-68},
+    {0x1.9ffffe4832347p-4, 0x1.a16fad50e1050p-4, 0x1.39fe2c5537a96p+3,
+     0x1.7f695c111eabbp-67},
+    {0x1.b0000274540e3p-4, 0x1.b19be7ae68517p-4, 0x1.2e4813637e946p+3,
+     0x1.307f88dbd9d93p-67},
+    {0x1.bfffffebf2e9bp-4, 0x1.c1cb88369cd19p-4, 0x1.2367617aef223p+3,
+     0x1.50038424a9cf3p-67},
+    {0x1.d000023529045p-4, 0x1.d1febc11d7ef7p-4, 0x1.1945fb8e43d4ep+3,
+     0x1.1200752a6f224p-71},
+    {0x1.dffffd872a829p-4, 0x1.e23598ee4d6b7p-4, 0x1.0fd0c76195d5fp+3,
+     -0x1.4d9ab85fdca85p-68},
+    {0x1.effffff323b84p-4, 0x1.f2704ec9073e5p-4, 0x1.06f713020200fp+3,
+     0x1.77aa212836992p-68},
+    {0x1.000000ce79195p-3, 0x1.01577bc30cc61p-3, 0x1.fd549d6564a88p+2,
+     -0x1.8926f965c0ad0p-67},
+    {0x1.07fffee40e918p-3, 0x1.0978d8279ac01p-3, 0x1.edbb59294bc03p+2,
+     -0x1.0a5334aae45d6p-71},
+    {0x1.100000cc091fdp-3, 0x1.119c544dfb2f7p-3, 0x1.df0bb067d8e18p+2,
+     -0x1.c2c184ff642a4p-67},
+    {0x1.180000d9936a1p-3, 0x1.19c1fb9085a4bp-3, 0x1.d131a71ce3629p+2,
+     -0x1.365530669355bp-67},
+    {0x1.1ffffed5f3188p-3, 0x1.21e9dee74bf2dp-3, 0x1.c41b6ff0cd655p+2,
+     0x1.867f5478ecfc5p-71},
+    {0x1.2800005f06a51p-3, 0x1.2a141550b313fp-3, 0x1.b7b921702e6d2p+2,
+     -0x1.dab51380131fep-69},
+    {0x1.2fffffe3d339ep-3, 0x1.3240aa75f76dfp-3, 0x1.abfc8fcb6409dp+2,
+     0x1.60bcf0d291d83p-67},
+    {0x1.37fffed888d6fp-3, 0x1.3a6fb13cc5db7p-3, 0x1.a0d8f8ed5320dp+2,
+     0x1.8a48e4eef03abp-68},
+    {0x1.4000002ca050dp-3, 0x1.42a13e25776bbp-3, 0x1.9642dfa84c2bcp+2,
+     -0x1.0bd5dcc56516fp-66},
+    {0x1.47ffff2531f5cp-3, 0x1.4ad55deb73404p-3, 0x1.8c2fef86e9035p+2,
+     0x1.cffe75aa287c8p-70},
+    {0x1.5000013774992p-3, 0x1.530c27d0ee307p-3, 0x1.8296c370caf35p+2,
+     -0x1.f75d1f91d6532p-67},
+    {0x1.57fffedddcb2dp-3, 0x1.5b45a5db4347dp-3, 0x1.796ee52190c0ep+2,
+     0x1.8a25f17d5d076p-71},
+    {0x1.5fffff41949a0p-3, 0x1.6381f13bf986ap-3, 0x1.70b092d2255fdp+2,
+     -0x1.bfb23b1bcd5e7p-70},
+    {0x1.67ffff834d3a1p-3, 0x1.6bc118ec85952p-3, 0x1.6854c62cf2268p+2,
+     0x1.ee53b82e39e04p-70},
+    {0x1.6fffffd9106eap-3, 0x1.74032f298f6f7p-3, 0x1.605511f4f84a9p+2,
+     -0x1.59c4a112634b8p-68},
+    {0x1.780000f649a4fp-3, 0x1.7c4846ca53abcp-3, 0x1.58ab94809d175p+2,
+     0x1.91c7573d3cd2ep-67},
+    {0x1.7ffffef06bbd8p-3, 0x1.84906df7d76adp-3, 0x1.5152edd2b30a6p+2,
+     -0x1.fa2da084c3eefp-68},
+    {0x1.88000021c6334p-3, 0x1.8cdbbd965f986p-3, 0x1.4a46251b74296p+2,
+     -0x1.ec02e74dcfe0bp-70},
+    {0x1.8fffff38d0756p-3, 0x1.952a428e173c7p-3, 0x1.4380b17b59ebdp+2,
+     -0x1.d0f1cb77589f0p-67},
+    {0x1.98000104efca1p-3, 0x1.9d7c14644d23cp-3, 0x1.3cfe5cb1eabd5p+2,
+     -0x1.5d6f7ea188d9ep-66},
+    {0x1.a000009417b30p-3, 0x1.a5d14096d76aap-3, 0x1.36bb4b3723db0p+2,
+     0x1.e3e0dfbf3979cp-68},
+    {0x1.a7fffeb1c23ecp-3, 0x1.ae29dab60288dp-3, 0x1.30b3e783071d7p+2,
+     -0x1.7dd823d5384bfp-67},
+    {0x1.afffffb171c13p-3, 0x1.b685fa221a96bp-3, 0x1.2ae4dd8c0747dp+2,
+     0x1.4644bd5554972p-66},
+    {0x1.b80000aba44bep-3, 0x1.bee5aecdf241fp-3, 0x1.254b1c6fad63bp+2,
+     0x1.41916d092b85ap-69},
+    {0x1.c0000113d2a3ep-3, 0x1.c7490b3e92543p-3, 0x1.1fe3c9a62c035p+2,
+     -0x1.3cc3941a03739p-69},
+    {0x1.c7ffff49e00cep-3, 0x1.cfb020f59eab0p-3, 0x1.1aac3e956a631p+2,
+     -0x1.7a383bfa8cb5bp-68},
+    {0x1.d000005f611abp-3, 0x1.d81b089e6844ep-3, 0x1.15a1ff391268dp+2,
+     0x1.39b5cb2dc91f3p-66},
+    {0x1.d800014764cebp-3, 0x1.e089d27debf0dp-3, 0x1.10c2bfbc84740p+2,
+     0x1.14d4d84712510p-67},
+    {0x1.e000014bcea76p-3, 0x1.e8fc916dbc820p-3, 0x1.0c0c5a00ca48ep+2,
+     -0x1.33788640f1b9ep-66},
+    {0x1.e7ffffd7995bdp-3, 0x1.f173588b50424p-3, 0x1.077ccbe02169ap+2,
+     -0x1.61fee221fdf77p-68},
+    {0x1.f00000cc35436p-3, 0x1.f9ee3fd21a40bp-3, 0x1.031231ee7ffe8p+2,
+     0x1.427e3c79ff5c1p-66},
+    {0x1.f800001d1da33p-3, 0x1.0136ab7dbe15cp-2, 0x1.fd95977d559e5p+1,
+     0x1.0c6a1d67948d7p-68},
+    {0x1.00000060c13b2p-2, 0x1.05785aaad4f18p-2, 0x1.f549e2675d182p+1,
+     -0x1.1520818f0dd10p-67},
+    {0x1.0400003885492p-2, 0x1.09bc3660542d7p-2, 0x1.ed3e2df3f5fecp+1,
+     -0x1.95657b883ae62p-66},
+    {0x1.08000052f5a13p-2, 0x1.0e0249a195045p-2, 0x1.e56f8fa68f2c8p+1,
+     0x1.ed7ba5a543e8ep-66},
+    {0x1.0c00002ba1af5p-2, 0x1.124a9e2e7f24bp-2, 0x1.dddb4bffe633fp+1,
+     -0x1.cba860c60278fp-66},
+    {0x1.0fffff76642c1p-2, 0x1.16953e162ffe6p-2, 0x1.d67ed0311d5d5p+1,
+     0x1.b1f4ae40c5f9ep-72},
+    {0x1.14000033602f0p-2, 0x1.1ae235f49508ep-2, 0x1.cf57ab8708266p+1,
+     -0x1.6a6c28620f301p-66},
+    {0x1.17ffffefd1a13p-2, 0x1.1f318db2a9ba1p-2, 0x1.c86398d11009ep+1,
+     0x1.3a9c669b21d3bp-66},
+    {0x1.1bffff718365dp-2, 0x1.238350c41e3acp-2, 0x1.c1a06e02be47cp+1,
+     0x1.b961a129e8cd1p-66},
+    {0x1.1ffffff001e00p-2, 0x1.27d78b2f6395ep-2, 0x1.bb0c1f2fe9a85p+1,
+     0x1.074a9e68fd7d8p-65},
+    {0x1.23ffffe425a6ap-2, 0x1.2c2e4618faabep-2, 0x1.b4a4c190b18dfp+1,
+     -0x1.f0d1ff615aad1p-66},
+    {0x1.28000059ec1dbp-2, 0x1.30878d8583884p-2, 0x1.ae6880cd82bc2p+1,
+     -0x1.563c3141c1f8dp-66},
+    {0x1.2c000000dd081p-2, 0x1.34e36affdb6d8p-2, 0x1.a855a5270fc15p+1,
+     -0x1.6d88d9f2cdafdp-67},
+    {0x1.2fffffc1dcd2bp-2, 0x1.3941ea95875bcp-2, 0x1.a26a8aa9502b6p+1,
+     -0x1.13cad8389b15cp-65},
+    {0x1.33ffff6c0d4a0p-2, 0x1.3da31739845f5p-2, 0x1.9ca5a4d2573a0p+1,
+     -0x1.71636acaee379p-67},
+    {0x1.3800006b16793p-2, 0x1.4206fdbc088f0p-2, 0x1.970579344e33ap+1,
+     -0x1.2c0521d7a4f81p-67},
+    {0x1.3c00007358fa3p-2, 0x1.466da6f23311dp-2, 0x1.9188a5aa612eap+1,
+     0x1.653a5685e8edcp-71},
+    {0x1.3fffffc3b18cfp-2, 0x1.4ad71e9282e6bp-2, 0x1.8c2dd641e643dp+1,
+     0x1.5f0ef3f567c64p-70},
+    {0x1.44000000dd2a8p-2, 0x1.4f4371fa3f2d1p-2, 0x1.86f3c6072f821p+1,
+     0x1.68efa95ff68b5p-68},
+    {0x1.47ffffbb43713p-2, 0x1.53b2ab3ac333cp-2, 0x1.81d943da56692p+1,
+     -0x1.f4d7f2985fd3fp-68},
+    {0x1.4bffffb113bf4p-2, 0x1.5824d6e8ed9c2p-2, 0x1.7cdd2a8add00fp+1,
+     0x1.f478a1c9b3657p-67},
+    {0x1.4fffff7f087c9p-2, 0x1.5c9a007446496p-2, 0x1.77fe6444588ebp+1,
+     -0x1.177dca4eabb0cp-67},
+    {0x1.54000088b3814p-2, 0x1.61123564125f9p-2, 0x1.733be6281a765p+1,
+     -0x1.2c52cf57051c4p-67},
+    {0x1.57ffff7d55966p-2, 0x1.658d7e194a5d5p-2, 0x1.6e94b73b47d1fp+1,
+     0x1.a2fcff9996dc6p-66},
+    {0x1.5c00008bf2490p-2, 0x1.6a0beb775b28dp-2, 0x1.6a07e15b6ec28p+1,
+     -0x1.0ca90aa5285b8p-65},
+    {0x1.6000009fa853fp-2, 0x1.6e8d865a66cfdp-2, 0x1.659481c701269p+1,
+     0x1.9ea958591e13ap-66},
+    {0x1.6400007595fcap-2, 0x1.73125c0556a7cp-2, 0x1.6139bbaae9d02p+1,
+     0x1.88aff40152b83p-66},
+    {0x1.68000031687dap-2, 0x1.779a792e2cfd0p-2, 0x1.5cf6bcae0882bp+1,
+     -0x1.8a4a29f439451p-66},
+    {0x1.6bffff5c8cfe2p-2, 0x1.7c25e9fb452edp-2, 0x1.58cabc561f1cdp+1,
+     -0x1.371a6f6a37d74p-65},
+    {0x1.6fffff81df231p-2, 0x1.80b4bcfb4dab5p-2, 0x1.54b4f8d3ca5d3p+1,
+     0x1.b4686679dc99fp-67},
+    {0x1.73ffffa71385ep-2, 0x1.8546fe007a9b6p-2, 0x1.50b4bb3b22176p+1,
+     -0x1.d1540a5c73477p-67},
+    {0x1.78000024a9c2bp-2, 0x1.89dcba7fcf5cfp-2, 0x1.4cc953159cbe1p+1,
+     -0x1.c25ead58a6ad0p-66},
+    {0x1.7c00002eb62b8p-2, 0x1.8e75fec0ba5cfp-2, 0x1.48f218731eeeap+1,
+     -0x1.1cb73cc1adafbp-67},
+    {0x1.80000054a52d1p-2, 0x1.9312d8bb822e9p-2, 0x1.452e69170a729p+1,
+     -0x1.8bb17eac002eep-66},
+    {0x1.83ffff93a00a3p-2, 0x1.97b354bb9ad2ap-2, 0x1.417daae924e7fp+1,
+     0x1.4b8009a378cc7p-66},
+    {0x1.87ffffbdc91c1p-2, 0x1.9c5782771b601p-2, 0x1.3ddf478855799p+1,
+     0x1.9077da00445d9p-66},
+    {0x1.8bffff6d215e6p-2, 0x1.a0ff6e0ea4a0bp-2, 0x1.3a52b189a0989p+1,
+     -0x1.a683189c0613dp-66},
+    {0x1.9000002f734efp-2, 0x1.a5ab2736bf579p-2, 0x1.36d75e9244ca6p+1,
+     0x1.3a6d84b722377p-65},
+    {0x1.9400004eef8b4p-2, 0x1.aa5ab9fb6e3d0p-2, 0x1.336ccc9089cb7p+1,
+     0x1.f696322cc00bbp-70},
+    {0x1.98000041ec76ap-2, 0x1.af0e35176c7e4p-2, 0x1.30127cb0b9506p+1,
+     0x1.1ffdb5385a849p-68},
+    {0x1.9c00008044e47p-2, 0x1.b3c5a77071224p-2, 0x1.2cc7f50d75ec7p+1,
+     -0x1.0fade78effc8ap-68},
+    {0x1.a000001f8235bp-2, 0x1.b8811e725782ep-2, 0x1.298cc18fbfb37p+1,
+     -0x1.55ed33b50e71bp-65},
+    {0x1.a3ffffb8c6f08p-2, 0x1.bd40a97b086f3p-2, 0x1.26607154de04bp+1,
+     -0x1.ec65e455faae3p-66},
+    {0x1.a7ffffb3d63e1p-2, 0x1.c20457d9a3b8ap-2, 0x1.234297e60bfbbp+1,
+     0x1.3001c154ebd33p-65},
+    {0x1.abffff5f45c48p-2, 0x1.c6cc37b8d45e6p-2, 0x1.2032cdb1ace69p+1,
+     -0x1.5ebf83ed33616p-65},
+    {0x1.b00000508b34cp-2, 0x1.cb985a27e8d37p-2, 0x1.1d30ad4459a2bp+1,
+     -0x1.01432ae61e2d1p-66},
+    {0x1.b40000a84710cp-2, 0x1.d068cc3e50155p-2, 0x1.1a3bd775034ddp+1,
+     -0x1.80b1e58e0e228p-65},
+    {0x1.b7ffff692e9d8p-2, 0x1.d53d9c49d6627p-2, 0x1.1753efe18066ap+1,
+     -0x1.004c8f760d33ep-68},
+    {0x1.bc0000280f14dp-2, 0x1.da16de4e81013p-2, 0x1.14789a38ea052p+1,
+     0x1.848bc27c9c4eap-65},
+    {0x1.c0000001121d1p-2, 0x1.def49eac018f0p-2, 0x1.11a9820b8be0cp+1,
+     -0x1.1527ed0d6010ep-65},
+    {0x1.c3ffffef662aap-2, 0x1.e3d6eea0c7070p-2, 0x1.0ee6532f46ccdp+1,
+     0x1.8d241189a000dp-65},
+    {0x1.c800009845818p-2, 0x1.e8bddf36a8b1bp-2, 0x1.0c2ebcac73476p+1,
+     0x1.221f712bed284p-66},
+    {0x1.cbffffb0493bfp-2, 0x1.eda97e0c60d10p-2, 0x1.09827251c7836p+1,
+     -0x1.0bd546eec41b7p-65},
+    {0x1.cfffffd52961fp-2, 0x1.f299defb3e44bp-2, 0x1.06e1274e459f5p+1,
+     -0x1.93f77e969c82fp-66},
+    {0x1.d3ffffe2319a4p-2, 0x1.f78f117139490p-2, 0x1.044a93e737e94p+1,
+     -0x1.1e7cc49594b7ap-70},
+    {0x1.d7ffffa4de596p-2, 0x1.fc892638f49e8p-2, 0x1.01be7231057a5p+1,
+     0x1.482b0f5af9f5fp-66},
+    {0x1.dbffffe729a69p-2, 0x1.00c417c6ab019p-1, 0x1.fe78fbf612660p+0,
+     0x1.a5cda00da681ep-65},
+    {0x1.e000009d66802p-2, 0x1.03461f6b883cfp-1, 0x1.f988ebc05a87cp+0,
+     -0x1.06c33f2372669p-65},
+    {0x1.e3ffffb211657p-2, 0x1.05cab191db8e8p-1, 0x1.f4ac37bcfe6bep+0,
+     -0x1.5d51f5ed8d35bp-66},
+    {0x1.e80000a3f068ap-2, 0x1.0851d95fb54f0p-1, 0x1.efe26144ca408p+0,
+     -0x1.7c894a2c169c5p-67},
+    {0x1.ec00001adb060p-2, 0x1.0adb9dc7b54f9p-1, 0x1.eb2af5ebe52a7p+0,
+     0x1.4e740312c5ffdp-66},
+    {0x1.effffff5c0d01p-2, 0x1.0d68092550a8dp-1, 0x1.e68580d71fdf0p+0,
+     0x1.dd8a696b35499p-66},
+    {0x1.f3ffff93d5fccp-2, 0x1.0ff7245cb4374p-1, 0x1.e1f193cce5040p+0,
+     -0x1.9f0ec7c1efab4p-67},
+    {0x1.f7ffffa0dd18fp-2, 0x1.1288f944dd508p-1, 0x1.dd6ec298b874dp+0,
+     0x1.a6ebd9642a0a6p-65},
+    {0x1.fbffffd3a9f1ap-2, 0x1.151d913750f3ep-1, 0x1.d8fca5806a27ep+0,
+     0x1.a2a03fc65ac7ap-66},
+    {0x1.ffffffc481400p-2, 0x1.17b4f598944cap-1, 0x1.d49ad82532170p+0,
+     0x1.4412e3d236dc3p-67},
+    {0x1.01fffff53786cp-1, 0x1.1a4f307d83d47p-1, 0x1.d048f851bffebp+0,
+     0x1.1589d29f81b14p-66},
+    {0x1.03ffffee301b7p-1, 0x1.1cec4b8a6a382p-1, 0x1.cc06a7c519db6p+0,
+     0x1.370e65b24d6b2p-66},
+    {0x1.06000006e36bfp-1, 0x1.1f8c5114eb8bep-1, 0x1.c7d38a34d6786p+0,
+     -0x1.a92de4b98c1d4p-65},
+    {0x1.07ffffd60aa43p-1, 0x1.222f4abeccecbp-1, 0x1.c3af477342ac4p+0,
+     -0x1.d47f603a5c2c2p-66},
+    {0x1.0a000037762e8p-1, 0x1.24d543f99efe8p-1, 0x1.bf99875f54fabp+0,
+     0x1.df7f415771a46p-65},
+    {0x1.0bfffff1c6921p-1, 0x1.277e4598e35d0p-1, 0x1.bb91f8addd186p+0,
+     0x1.0f16c5e0e5a73p-65},
+    {0x1.0dfffff07154bp-1, 0x1.2a2a5b6bc3986p-1, 0x1.b79848301646dp+0,
+     -0x1.02dd0bbaa5310p-64},
+    {0x1.1000002fcdda4p-1, 0x1.2cd9902a59f1ep-1, 0x1.b3ac2705219bfp+0,
+     -0x1.59357112fa616p-65},
+    {0x1.1200001ce1140p-1, 0x1.2f8bedf0a67c2p-1, 0x1.afcd49ab8ae2ap+0,
+     0x1.2c5429303f346p-65},
+    {0x1.1400004d0f355p-1, 0x1.3241808fcc7bfp-1, 0x1.abfb6497b9a36p+0,
+     0x1.bc044b5a59234p-65},
+    {0x1.1600000fb0c8ap-1, 0x1.34fa52471618bp-1, 0x1.a83630d26d117p+0,
+     -0x1.bfbb23f7bb7c9p-66},
+    {0x1.18000026f10b3p-1, 0x1.37b66f7579056p-1, 0x1.a47d66b4cf4b1p+0,
+     0x1.0f6b4af0b5de9p-64},
+    {0x1.19ffffd0978f8p-1, 0x1.3a75e290cc78cp-1, 0x1.a0d0c36c21315p+0,
+     0x1.b2129a296b262p-65},
+    {0x1.1bffffd94840bp-1, 0x1.3d38b85b4e4a4p-1, 0x1.9d30032f2ecefp+0,
+     -0x1.bab1ab9bb7d74p-66},
+    {0x1.1dffffbda1ea1p-1, 0x1.3ffefbf3cee2fp-1, 0x1.999ae6770fed8p+0,
+     0x1.a0bdcb4ace9a4p-66},
+    {0x1.1fffffc989533p-1, 0x1.42c8b9c27900cp-1, 0x1.96112e0d9f1acp+0,
+     -0x1.e19eb2fa2d81ap-65},
+    {0x1.22000012b8d26p-1, 0x1.4595fe11975cap-1, 0x1.92929cdaa4e80p+0,
+     0x1.23382acc82d4bp-64},
+    {0x1.2400004f4d6afp-1, 0x1.4866d4d224131p-1, 0x1.8f1ef815c34e8p+0,
+     -0x1.0c6ff3b740a99p-66},
+    {0x1.25ffffcc07bdap-1, 0x1.4b3b498b7d010p-1, 0x1.8bb6073e7ffa1p+0,
+     0x1.bc31b1ad7a9c2p-65},
+    {0x1.28000042d9639p-1, 0x1.4e136b64540d1p-1, 0x1.88578f4374938p+0,
+     0x1.36de91b85e901p-65},
+    {0x1.2a00003be29a0p-1, 0x1.50ef452bffd96p-1, 0x1.85035c0042c06p+0,
+     0x1.15d0176f5efbdp-65},
+    {0x1.2bffffaa91f12p-1, 0x1.53cee3e2f4e0dp-1, 0x1.81b938542df07p+0,
+     0x1.555cd17662a2bp-65},
+    {0x1.2dffffe884891p-1, 0x1.56b256c1a2470p-1, 0x1.7e78ee422ea70p+0,
+     0x1.03504bd030c11p-64},
+    {0x1.2fffffe87152bp-1, 0x1.5999a9beaaaa1p-1, 0x1.7b424d18fe9b3p+0,
+     -0x1.49a5f773e0e64p-73},
+    {0x1.31fffffc1a721p-1, 0x1.5c84eafe0e564p-1, 0x1.78152338db8d4p+0,
+     0x1.af4285da8e935p-65},
+    {0x1.33fffff70a372p-1, 0x1.5f74282191d64p-1, 0x1.74f141122bcaep+0,
+     0x1.b1c4bdee4bfafp-66},
+    {0x1.360000436e836p-1, 0x1.62676fde6ccffp-1, 0x1.71d677644252cp+0,
+     -0x1.c3d10e08c3afbp-65},
+    {0x1.37ffffcbe9641p-1, 0x1.655ecee9ffdafp-1, 0x1.6ec49a6fc0515p+0,
+     0x1.da4532ed29567p-66},
+    {0x1.39fffffb6d6cap-1, 0x1.685a55e67a1e1p-1, 0x1.6bbb7bc2ae969p+0,
+     0x1.cbf7b2ef43882p-65},
+    {0x1.3c00004934fecp-1, 0x1.6b5a12cc07d75p-1, 0x1.68baf10b02ef8p+0,
+     -0x1.7c8fbfeb7cabdp-65},
+    {0x1.3e00003f5cf7fp-1, 0x1.6e5e13e59def6p-1, 0x1.65c2d0e61500fp+0,
+     -0x1.30ba4035f7845p-65},
+    {0x1.4000005280ad9p-1, 0x1.7166691ab4c3ep-1, 0x1.62d2f19f01c90p+0,
+     -0x1.1e9f5ffe95f6ap-64},
+    {0x1.42000049efb65p-1, 0x1.7473218af3b9dp-1, 0x1.5feb2b86465e4p+0,
+     0x1.4cad7280d591ep-67},
+    {0x1.440000035ccb6p-1, 0x1.77844cb4ff1e5p-1, 0x1.5d0b57c455428p+0,
+     0x1.d8c187ba5617cp-65},
+    {0x1.4600003346717p-1, 0x1.7a99fba258778p-1, 0x1.5a334f4392254p+0,
+     -0x1.fd14afc84a570p-65},
+    {0x1.4800003002575p-1, 0x1.7db43d836768fp-1, 0x1.5762edcf97e0cp+0,
+     -0x1.d7eba5f5df49ep-66},
+    {0x1.4a000055bf381p-1, 0x1.80d3235edeefap-1, 0x1.549a0ea46e31fp+0,
+     -0x1.ba52276823eacp-66},
+    {0x1.4c00004ce10e3p-1, 0x1.83f6bd67dc1a8p-1, 0x1.51d88ed82bcc4p+0,
+     -0x1.ae92d077d29eap-65},
+    {0x1.4e000016c60e1p-1, 0x1.871f1ca0aaf31p-1, 0x1.4f1e4bdacbf16p+0,
+     0x1.8295846ee425ep-65},
+    {0x1.4ffffff966f0ap-1, 0x1.8a4c52bff2daep-1, 0x1.4c6b23917657ep+0,
+     -0x1.127c25c86c705p-64},
+    {0x1.520000076e6ebp-1, 0x1.8d7e7175651e8p-1, 0x1.49bef4f459b05p+0,
+     -0x1.1e9d14181bbfcp-68},
+    {0x1.5400003d12d3bp-1, 0x1.90b58a976ed56p-1, 0x1.47199fdf24af4p+0,
+     0x1.38c17c30decafp-65},
+    {0x1.55ffffce7fa8dp-1, 0x1.93f1af03a3a09p-1, 0x1.447b05f13234bp+0,
+     0x1.1b8b270df7e20p-64},
+    {0x1.580000331b46ap-1, 0x1.9732f38e83134p-1, 0x1.41e3068d8b41bp+0,
+     -0x1.e24d8b90bc28bp-65},
+    {0x1.59ffffc14848ep-1, 0x1.9a7968471b489p-1, 0x1.3f5185de3aa73p+0,
+     -0x1.cacd9e0761536p-65},
+    {0x1.5bffffb7cd395p-1, 0x1.9dc5224a8b955p-1, 0x1.3cc664f8fff15p+0,
+     -0x1.67c9782045611p-64},
+    {0x1.5e000000dcc40p-1, 0x1.a11634df5b93ep-1, 0x1.3a41875853228p+0,
+     -0x1.585dad481f350p-64},
+    {0x1.6000002efd2fcp-1, 0x1.a46cb30d16323p-1, 0x1.37c2d187962aep+0,
+     0x1.004c3a5f77bb0p-64},
+    {0x1.61ffffeb8088ap-1, 0x1.a7c8b053920c0p-1, 0x1.354a2891769a9p+0,
+     0x1.c6b303fee3029p-68},
+    {0x1.6400000f3ca06p-1, 0x1.ab2a428a1911ap-1, 0x1.32d770a6f0a4ap+0,
+     0x1.2a6f8fac5081ap-64},
+    {0x1.65ffffe9ec2f4p-1, 0x1.ae917d4ce7239p-1, 0x1.306a90751a948p+0,
+     -0x1.950b551ab9dbdp-65},
+    {0x1.6800003d43966p-1, 0x1.b1fe7708b998ap-1, 0x1.2e036d7a153c7p+0,
+     0x1.d36e2a1e4a14ep-66},
+    {0x1.69ffffab67783p-1, 0x1.b57142e575464p-1, 0x1.2ba1f05006cb6p+0,
+     0x1.a9a4a473c2e31p-65},
+    {0x1.6bffffcb65f89p-1, 0x1.b8e9f981efd2fp-1, 0x1.2945fe948d9f7p+0,
+     -0x1.a5294e802df72p-67},
+    {0x1.6dffffc5609a9p-1, 0x1.bc68afaed6ff1p-1, 0x1.26ef81533411ep+0,
+     -0x1.89153f51bc566p-64},
+    {0x1.6fffffc4eef86p-1, 0x1.bfed7c62205fep-1, 0x1.249e60e70978cp+0,
+     0x1.39021a2b9ff56p-67},
+    {0x1.72000004d98b3p-1, 0x1.c3787716968adp-1, 0x1.2252861be7751p+0,
+     0x1.fc9c574ee2211p-65},
+    {0x1.73ffffc155075p-1, 0x1.c709b5ec6fd4ep-1, 0x1.200bdb5d53311p+0,
+     0x1.28a4da269ae63p-65},
+    {0x1.760000498c203p-1, 0x1.caa15323d08c1p-1, 0x1.1dca493433f65p+0,
+     0x1.8cae414a28fb7p-64},
+    {0x1.77fffff1e5636p-1, 0x1.ce3f64147c12cp-1, 0x1.1b8dbbfe294a8p+0,
+     -0x1.7e19c4b56a744p-65},
+    {0x1.7a0000226d45ap-1, 0x1.d1e404120eb7fp-1, 0x1.19561d15f8278p+0,
+     0x1.64b28032c5d4cp-65},
+    {0x1.7c0000250a5aap-1, 0x1.d58f4b112a1e1p-1, 0x1.172358a59d565p+0,
+     -0x1.716deb8dc7867p-65},
+    {0x1.7e0000482f82ep-1, 0x1.d94153576bdf0p-1, 0x1.14f55a22a1c5bp+0,
+     0x1.207e1e1305604p-64},
+    {0x1.800000205003ep-1, 0x1.dcfa364d69ff7p-1, 0x1.12cc0e37eb26fp+0,
+     -0x1.52ec6e32395f8p-66},
+    {0x1.81ffffbf99411p-1, 0x1.e0ba0ebf98f51p-1, 0x1.10a7616ddd5d6p+0,
+     -0x1.ce0d659866045p-65},
+    {0x1.840000248e3a3p-1, 0x1.e480f9bb7f565p-1, 0x1.0e873fb84e05cp+0,
+     0x1.4e5e81595df92p-64},
+    {0x1.860000145c157p-1, 0x1.e84f10a10b3abp-1, 0x1.0c6b97cbd7b1ep+0,
+     -0x1.19de6d5f121d0p-65},
+    {0x1.88000022631b9p-1, 0x1.ec2470be1f047p-1, 0x1.0a5456d0b3ee6p+0,
+     -0x1.272b1a3ba2c6fp-67},
+    {0x1.8a000045f7828p-1, 0x1.f00136c45ba1cp-1, 0x1.08416af2a0f09p+0,
+     0x1.82b565b63c799p-65},
+    {0x1.8bfffffc686cfp-1, 0x1.f3e57f03c824bp-1, 0x1.0632c33502220p+0,
+     -0x1.039ad2dbeeb25p-66},
+    {0x1.8dffffd8644c6p-1, 0x1.f7d168774261dp-1, 0x1.04284dd5b3019p+0,
+     0x1.79f33e1eba933p-66},
+    {0x1.8fffffe4e7937p-1, 0x1.fbc511a99a641p-1, 0x1.0221f9f69840bp+0,
+     -0x1.a9e847beee018p-65},
+    {0x1.920000435251fp-1, 0x1.ffc099eb22390p-1, 0x1.001fb6f7c51e8p+0,
+     -0x1.a12e731032e0ap-74},
+};
+
+constexpr double kTanD3 = 0x1.5555555555555p-2;
+constexpr double kTanD5 = 0x1.11111111107c6p-3;
+constexpr double kTanD7 = 0x1.ba1ba1cdb8745p-5;
+constexpr double kTanD9 = 0x1.664ed49cfc666p-6;
+constexpr double kTanD11 = 0x1.2385a3cf2e4eap-7;
+constexpr double kTanE0 = 0x1.5555555554dbdp-2;
+constexpr double kTanE1 = 0x1.11112e0a6b45fp-3;
+constexpr double kTanSmall = 0x1.f212dp-5;  // 0.0608
+
+// tan(a + da) (n even) or -cot(a + da) (n odd), |a + da| <= pi/4.
+double TanReduced(double a, double da, int n) {
+  double ya = a;
+  double yya = da;
+  double sy = 1;
+  if (a < 0.0) {
+    ya = -a;
+    yya = -da;
+    sy = -1;
+  }
+  if (ya <= kTanSmall) {
+    const double a2 = a * a;
+    double t2 = Fma(a2, kTanD11, kTanD9);
+    t2 = Fma(a2, t2, kTanD7);
+    t2 = Fma(a2, t2, kTanD5);
+    t2 = Fma(a2, t2, kTanD3);
+    t2 = Fma(a * a2, t2, da);
+    if (n == 0) {
+      return a + t2;
+    }
+    // -1/(a + t2) in double length
+    const double b = a + t2;
+    const double db =
+        std::fabs(a) > std::fabs(t2) ? (a - b) + t2 : (t2 - b) + a;
+    const double c = 1.0 / b;
+    const double u = c * b;
+    const double uu = Fma(c, b, -u);
+    const double cc = Fma(-db, c, ((1.0 - u) - uu) + 0.0) / b;
+    const double z = c + cc;
+    const double dz = (c - z) + cc;
+    return -(z + dz);
+  }
+  const double* row = kTanTable[static_cast<int>(Fma(ya, 256.0, -15.5))];
+  const double z = (ya - row[0]) + yya;
+  const double z2 = z * z;
+  const double pz = Fma(z * z2, Fma(z2, kTanE1, kTanE0), z);
+  const double fi = row[1];
+  const double gi = row[2];
+  if (n != 0) {
+    const double t2 = pz * (fi + gi) / (fi + pz);
+    return -sy * (gi - t2);
+  }
+  const double t2 = pz * (gi + fi) / (gi - pz);
+  return sy * (fi + t2);
+}
+
+// asin and acos: glibc's (e_asin.c and its tables asincos.tbl and root.tbl,
+// IBM's), with GCC's fused multiply-adds of glibc's build with FMA. The
+// table holds, for each of the intervals that cover [0.125, 0.96875), a
+// point x0 and the coefficients of asin near x0, asin(x0) last.
+constexpr double kAsinTable[2568] = {
+    0x1.0400000000000p-3,   0x1.0216988994424p+0,   0x1.0a6a2b799b115p-4,
+    0x1.6ef15d57409a0p-3,   0x1.a141eaf52eaa0p-5,   0x1.75591abbbe261p-4,
+    0x1.72b51d206d88fp-5,   0x1.6b5955bb33e7dp-54,  0x1.04b41a03e2700p-3,
+    0x1.0400000000000p+0,   -0x1.e967766bbdc7cp-8,  0x1.0c00000000000p-3,
+    0x1.02386f9e23a56p+0,   0x1.1308c60fd0235p-4,   0x1.7099f14d16b02p-3,
+    0x1.afed627c01ee1p-5,   0x1.79c6fdbcd5f98p-4,   0x1.8144a4084daacp-5,
+    -0x1.7c09238d8505ep-55, 0x1.0cc5556c9f380p-3,   0x1.0400000000000p+0,
+    -0x1.c79061dc5aa24p-8,  0x1.1400000000000p-3,   0x1.025b5b27141f6p+0,
+    0x1.1bb1804ce7400p-4,   0x1.7251472907342p-3,   0x1.bec600bf4222cp-5,
+    0x1.7e61075b3736cp-4,   0x1.9024c5199c343p-5,   -0x1.ae84c06b56f60p-55,
+    0x1.14d7a3defa070p-3,   0x1.0400000000000p+0,   -0x1.a4a4d8ebe0a5cp-8,
+    0x1.1c00000000000p-3,   0x1.027f5c6de8f57p+0,   0x1.2464b345751e1p-4,
+    0x1.74178cf026805p-3,   0x1.cdcd840a9e0d6p-5,   0x1.83282eb1d9c38p-4,
+    0x1.9f590d7be707bp-5,   -0x1.b976803a2a6d6p-53, 0x1.1ceb0e03b4870p-3,
+    0x1.0400000000000p+0,   -0x1.80a392170a943p-8,  0x1.2400000000000p-3,
+    0x1.02a474c759796p+0,   0x1.2d22b92771935p-4,   0x1.75ecf26aba06dp-3,
+    0x1.dd05b486a1932p-5,   0x1.881d75af971d5p-4,   0x1.aee52831aee0cp-5,
+    0x1.13f57ad1b1befp-53,  0x1.24ff9c8e09330p-3,   0x1.0400000000000p+0,
+    -0x1.5b8b38a68699bp-8,  0x1.2c00000000000p-3,   0x1.02caa59374e09p+0,
+    0x1.35ebed44e8beap-4,   0x1.77d1a92e4be8ap-3,   0x1.ec7064a6c34fdp-5,
+    0x1.8d41e972f6e07p-4,   0x1.beccdf9845f69p-5,   0x1.ba1fa945c4185p-55,
+    0x1.2d15583c058b0p-3,   0x1.0400000000000p+0,   -0x1.355a6c8b1f774p-8,
+    0x1.3400000000000p-3,   0x1.02f1f03dc7745p+0,   0x1.3ec0ac1ee9f61p-4,
+    0x1.79c5e4a82e6d2p-3,   0x1.fc0f719b1ef72p-5,   0x1.9296a2aa943e5p-4,
+    0x1.cf141ef8b9de7p-5,   -0x1.34081083c8716p-55, 0x1.352c49d6e5610p-3,
+    0x1.0400000000000p+0,   -0x1.0e0fc2388bb30p-8,  0x1.3c00000000000p-3,
+    0x1.031a563d81251p+0,   0x1.47a15370b721fp-4,   0x1.7bc9da28731e5p-3,
+    0x1.05f261e305be9p-4,   0x1.981cc5fa50fbdp-4,   0x1.dfbef42ac4083p-5,
+    0x1.20acba8e107c7p-53,  0x1.3d447a336f5e0p-3,   0x1.0400000000000p+0,
+    -0x1.cb5384fdb5d5cp-9,  0x1.4400000000000p-3,   0x1.0343d9159d86fp+0,
+    0x1.508e423b3747cp-4,   0x1.7dddc0ed597cbp-3,   0x1.0df9279adf104p-4,
+    0x1.9dd584658d945p-4,   0x1.f0d1914aca06bp-5,   -0x1.4e10ddf636efep-53,
+    0x1.455df23252c00p-3,   0x1.0400000000000p+0,   -0x1.784dd4c4f221ap-9,
+    0x1.4c00000000000p-3,   0x1.036e7a550d410p+0,   0x1.5987d8d0af1e7p-4,
+    0x1.8001d22f39726p-3,   0x1.161d0a1116d73p-4,   0x1.a3c21bbea1528p-4,
+    0x1.0128274202ff6p-4,   0x1.a0611d10866e2p-53,  0x1.4d78bac086560p-3,
+    0x1.0400000000000p+0,   -0x1.230b55e57df8ap-9,  0x1.5400000000000p-3,
+    0x1.039a3b96e0f8ap+0,   0x1.628e78e0c29f6p-4,   0x1.8236492cede01p-3,
+    0x1.1e5f0fb7b5d84p-4,   0x1.a9e3d71bd08eep-4,   0x1.0a1fd5f7ffab4p-4,
+    -0x1.0f980ef04f6e7p-54, 0x1.5594dcd7a8dc0p-3,   0x1.0400000000000p+0,
+    -0x1.9711a47c1d879p-10, 0x1.5c00000000000p-3,   0x1.03c71e8275c12p+0,
+    0x1.6ba28584c2a23p-4,   0x1.847b6338c3d4bp-3,   0x1.26c0459a55dd8p-4,
+    0x1.b03c0f5202d6ap-4,   0x1.135229c6466a4p-4,   0x1.83c9a2a268973p-54,
+    0x1.5db2617e62a20p-3,   0x1.0400000000000p+0,   -0x1.c70bec51f7008p-11,
+    0x1.6400000000000p-3,   0x1.03f524cba31a9p+0,   0x1.74c4634c49adep-4,
+    0x1.86d15fc5f33ccp-3,   0x1.2f41bfa419d7cp-4,   0x1.b6cc2b757e82ap-4,
+    0x1.1cc18da4d5c39p-4,   -0x1.862d42dfb224dp-53, 0x1.65d151c8c8af0p-3,
+    0x1.0400000000000p+0,   -0x1.5b668b9cadbbfp-13, 0x1.6c00000000000p-3,
+    0x1.04245032ea88fp+0,   0x1.7df4784a2b473p-4,   0x1.89388076a60f5p-3,
+    0x1.37e498e8394c1p-4,   0x1.bd95a160f3472p-4,   0x1.2670839844810p-4,
+    0x1.94228698bc8eap-54,  0x1.6df1b6d8c14a0p-3,   0x1.0400000000000p+0,
+    0x1.22819754477acp-11,  0x1.7400000000000p-3,   0x1.0454a285a8cebp+0,
+    0x1.87332c21b9224p-4,   0x1.8bb1092a93402p-3,   0x1.40a9f3ed3f586p-4,
+    0x1.c499f643217c8p-4,   0x1.3061a5d29a16bp-4,   -0x1.3b2df3df9f2d7p-53,
+    0x1.761399de6a160p-3,   0x1.0400000000000p+0,   0x1.528a16a33ab4bp-10,
+    0x1.7c00000000000p-3,   0x1.04861d9e48d58p+0,   0x1.9080e81461bf6p-4,
+    0x1.8e3b400e32ffap-3,   0x1.4992fafb1f2a5p-4,   0x1.cbdabf33705d5p-4,
+    0x1.3a97a7e23ee89p-4,   0x1.aad12cce44c41p-56,  0x1.7e3704187fae0p-3,
+    0x1.0400000000000p+0,   0x1.0c3b3c91aaf11p-9,   0x1.8400000000000p-3,
+    0x1.04b8c36478509p+0,   0x1.99de170fac1b4p-4,   0x1.90d76daa92166p-3,
+    0x1.52a0e06c416a6p-4,   0x1.d359a1cdca344p-4,   0x1.451557efd4ca0p-4,
+    0x1.96ca535a8895dp-60,  0x1.865bfed4c6ef0p-3,   0x1.0400000000000p+0,
+    0x1.7186c8f0a11a4p-9,   0x1.8c00000000000p-3,   0x1.04ec95cd5e248p+0,
+    0x1.a34b25bb94403p-4,   0x1.9385dcf5ca73ap-3,   0x1.5bd4df01afdbep-4,
+    0x1.db1854d61a7a9p-4,   0x1.4fdda00bd47cfp-4,   -0x1.d1119727e8b64p-54,
+    0x1.8e82937077e20p-3,   0x1.0400000000000p+0,   0x1.d92b9abc490cbp-9,
+    0x1.9400000000000p-3,   0x1.052196dbd2a10p+0,   0x1.acc882894caa1p-4,
+    0x1.9646db6427516p-3,   0x1.65303a3a864d7p-4,   0x1.e318a0e3cf3d4p-4,
+    0x1.5af3878cda678p-4,   0x1.3841dda9d51dfp-53,  0x1.96aacb58aa660p-3,
+    0x1.0400000000000p+0,   0x1.2196dbd2a1052p-8,   0x1.9c00000000000p-3,
+    0x1.0557c8a099990p+0,   0x1.b6569dc268965p-4,   0x1.991ab8f9fba21p-3,
+    0x1.6eb43eaed1e85p-4,   0x1.eb5c6115c4c63p-4,   0x1.665a347f9aefap-4,
+    -0x1.1f8fd03ab3673p-53, 0x1.9ed4b00ac4a60p-3,   0x1.0400000000000p+0,
+    0x1.57c8a0999905bp-8,   0x1.a400000000000p-3,   0x1.058f2d3a9e674p+0,
+    0x1.bff5e99873832p-4,   0x1.9c01c85e31ce9p-3,   0x1.7862426e09ff2p-4,
+    0x1.f3e583cf0885cp-4,   0x1.7214ed2986239p-4,   0x1.7e3e53e594694p-54,
+    0x1.a7004b14eb5d0p-3,   0x1.0400000000000p+0,   0x1.8f2d3a9e6746bp-8,
+    0x1.ac00000000000p-3,   0x1.05c7c6d731ecbp+0,   0x1.c9a6da34fa4b3p-4,
+    0x1.9efc5eed9c253p-3,   0x1.823ba5614faebp-4,   0x1.fcb60b7ce698fp-4,
+    0x1.7e27199f3292fp-4,   -0x1.842c6068d709cp-54, 0x1.af2da61674110p-3,
+    0x1.0400000000000p+0,   0x1.c7c6d731ecae2p-8,   0x1.b400000000000p-3,
+    0x1.060197b24a973p+0,   0x1.d369e5ca0a798p-4,   0x1.a20ad4cf0db64p-3,
+    0x1.8c41d1b1a3f31p-4,   0x1.02e807b35e049p-3,   0x1.8a94456fb8a97p-4,
+    -0x1.cbf9cd337b37cp-53, 0x1.b75ccac059370p-3,   0x1.0800000000000p+0,
+    -0x1.fe684db568d78p-8,  0x1.bc00000000000p-3,   0x1.063ca216c6801p+0,
+    0x1.dd3f84a32c9fdp-4,   0x1.a52d850843bc9p-3,   0x1.96763c324648ap-4,
+    0x1.079ade4407899p-3,   0x1.976021663a5dcp-4,   -0x1.3adc3c637289dp-53,
+    0x1.bf8dc2d5b06a0p-3,   0x1.0800000000000p+0,   -0x1.c35de9397fea6p-8,
+    0x1.c400000000000p-3,   0x1.0678e85eafb1fp+0,   0x1.e7283136deac6p-4,
+    0x1.a864cd93a817dp-3,   0x1.a0da64cf7089bp-4,   0x1.0c74ab3abb322p-3,
+    0x1.a48e8562e6e1ep-4,   -0x1.51e3e7eb8fff8p-54, 0x1.c7c0982c22b80p-3,
+    0x1.0800000000000p+0,   -0x1.8717a1504e0d3p-8,  0x1.cc00000000000p-3,
+    0x1.06b66cf382a59p+0,   0x1.f1246838936fbp-4,   0x1.abb10f76f5c94p-3,
+    0x1.ab6fd701a77aep-4,   0x1.11769c26702c6p-3,   0x1.b223724cdf38ep-4,
+    -0x1.db69ae28307a9p-55, 0x1.cff554ac67190p-3,   0x1.0800000000000p+0,
+    -0x1.49930c7d5a6b9p-8,  0x1.d400000000000p-3,   0x1.06f5324e7707fp+0,
+    0x1.fb34a8ab3cbb2p-4,   0x1.af12aedac8d74p-3,   0x1.b6382a45da614p-4,
+    0x1.16a1ead8e9f44p-3,   0x1.c023141e7749dp-4,   0x1.6ca2722dc16a2p-56,
+    0x1.d82c0252bf240p-3,   0x1.0800000000000p+0,   -0x1.0acdb188f814bp-8,
+    0x1.dc00000000000p-3,   0x1.07353af8cada0p+0,   0x1.02acb9fa32dc9p-3,
+    0x1.b28a132323718p-3,   0x1.c135029a8f15ep-4,   0x1.1bf7ddeb270e1p-3,
+    0x1.ce91c40d67463p-4,   0x1.6e976104baa08p-53,  0x1.e064ab2f76140p-3,
+    0x1.0800000000000p+0,   -0x1.958a0e6a4bfc9p-9,  0x1.e400000000000p-3,
+    0x1.0776898c0ffd9p+0,   0x1.07c9a6f7f1af0p-3,   0x1.b617a708f2afbp-3,
+    0x1.cc6811025b50cp-4,   0x1.2179c9487453ap-3,   0x1.dd740ad09b3abp-4,
+    -0x1.d32db189038c0p-55, 0x1.e89f596762300p-3,   0x1.0800000000000p+0,
+    -0x1.12ece7e004d50p-9,  0x1.ec00000000000p-3,   0x1.07b920b27c417p+0,
+    0x1.0cf15e821087ap-3,   0x1.b9bbd8b49dc8cp-3,   0x1.d7d3140bef5c2p-4,
+    0x1.27290ec080575p-3,   0x1.eccea3056a6a9p-4,   0x1.de5060c9b27a2p-54,
+    0x1.f0dc173468a50p-3,   0x1.0800000000000p+0,   -0x1.1b7d360efa34dp-10,
+    0x1.f400000000000p-3,   0x1.07fd03273c018p+0,   0x1.1224251b87f08p-3,
+    0x1.bd7719d9ab2bcp-3,   0x1.e377d85ffa125p-4,   0x1.2d071ea0cfe55p-3,
+    0x1.fca67bb61ddd3p-4,   -0x1.2538388a645e7p-53, 0x1.f91aeee603f40p-3,
+    0x1.0800000000000p+0,   -0x1.7e6c61ff422b6p-15, 0x1.fc00000000000p-3,
+    0x1.084233b6c76f2p+0,   0x1.176240a1df897p-3,   0x1.c149dfd38779dp-3,
+    0x1.ef58395531ecdp-4,   0x1.33157855fa966p-3,   0x1.06805d81e6baap-3,
+    0x1.6827e1b47faecp-55,  0x1.00adf570e6798p-2,   0x1.0800000000000p+0,
+    0x1.08cedb1dbc656p-10,  0x1.0200000000000p-2,   0x1.0888b53f3a97bp+0,
+    0x1.1cabf858525d6p-3,   0x1.c534a3c37af90p-3,   0x1.fb76218ad312ap-4,
+    0x1.3955ab151caadp-3,   0x1.0ef1607ade82dp-3,   0x1.eef44fcde8746p-53,
+    0x1.04cf8ad203480p-2,   0x1.0800000000000p+0,   0x1.116a7e752f5a1p-9,
+    0x1.0600000000000p-2,   0x1.08d08ab0b03f8p+0,   0x1.220194f34eee8p-3,
+    0x1.c937e2afdabdep-3,   0x1.03e9c5c4f35bap-3,   0x1.3fc9568df21a6p-3,
+    0x1.17a9153843c52p-3,   -0x1.d6f54c2bb835ap-54, 0x1.08f23ce0162b8p-2,
+    0x1.0800000000000p+0,   0x1.a11561607ef23p-9,   0x1.0a00000000000p-2,
+    0x1.0919b70d9fa87p+0,   0x1.276360a456c09p-3,   0x1.cd541da483778p-3,
+    0x1.0a394136d6630p-3,   0x1.46722ba615e9cp-3,   0x1.20aa6a2bc6f73p-3,
+    0x1.9d0067f1d9d86p-53,  0x1.0d1610f0c1ec8p-2,   0x1.0800000000000p+0,
+    0x1.19b70d9fa8688p-8,   0x1.0e00000000000p-2,   0x1.09643d6b3d5d1p+0,
+    0x1.2cd1a72641546p-3,   0x1.d189d9d4ac7ecp-3,   0x1.10aa9149c2e66p-3,
+    0x1.4d51ed3de8741p-3,   0x1.29f86f6da4768p-3,   0x1.ea900828c2a81p-53,
+    0x1.113b0c65d88c8p-2,   0x1.0800000000000p+0,   0x1.643d6b3d5d119p-8,
+    0x1.1200000000000p-2,   0x1.09b020f1df195p+0,   0x1.324cb5c9e6b3fp-3,
+    0x1.d5d9a0be228b7p-3,   0x1.173ecd29602b0p-3,   0x1.546a70ffa7799p-3,
+    0x1.3396587ba569fp-3,   -0x1.e32589956f2c3p-53, 0x1.156134ada6ff0p-2,
+    0x1.0800000000000p+0,   0x1.b020f1df1952fp-8,   0x1.1600000000000p-2,
+    0x1.09fd64dd62eb0p+0,   0x1.37d4db8335de5p-3,   0x1.da44004dfa3f1p-3,
+    0x1.1df7155e59412p-3,   0x1.5bbda0394b72ep-3,   0x1.3d877e1177398p-3,
+    0x1.8ac883b5720a7p-53,  0x1.19888f43427a8p-2,   0x1.0800000000000p+0,
+    0x1.fd64dd62eaf85p-8,   0x1.1a00000000000p-2,   0x1.0a4c0c7d99a5fp+0,
+    0x1.3d6a68f6bb942p-3,   0x1.dec98b06cb8a9p-3,   0x1.24d49432c74b1p-3,
+    0x1.634d78c1c6ec6p-3,   0x1.47cf601bf2560p-3,   0x1.3ede7476e25c7p-53,
+    0x1.1db121aed7720p-2,   0x1.0c00000000000p+0,   -0x1.b3f382665a126p-8,
+    0x1.1e00000000000p-2,   0x1.0a9c1b36b4c8bp+0,   0x1.430db0879e39bp-3,
+    0x1.e36ad82887d8bp-3,   0x1.2bd87e1b33c79p-3,   0x1.6b1c0dea4e95ep-3,
+    0x1.5271a7c90504ap-3,   0x1.afad98a6ebd08p-53,  0x1.21daf185fa360p-2,
+    0x1.0c00000000000p+0,   -0x1.63e4c94b3751cp-8,  0x1.2200000000000p-2,
+    0x1.0aed9481b7eedp+0,   0x1.48bf066613bb3p-3,   0x1.e82883d9fdd8fp-3,
+    0x1.3304122470bf2p-3,   0x1.732b897c5b476p-3,   0x1.5d7229b614f73p-3,
+    0x1.96b82759745c8p-53,  0x1.2606046bf95b8p-2,   0x1.0c00000000000p+0,
+    -0x1.126b7e48112dcp-8,  0x1.2600000000000p-2,   0x1.0b407becedf0ep+0,
+    0x1.4e7ec09e5699ap-3,   0x1.ed032f541ec2dp-3,   0x1.3a589a6688484p-3,
+    0x1.7b7e2cc5228bdp-3,   0x1.68d4e83ecad1fp-3,   0x1.985867cb79363p-53,
+    0x1.2a32601231ec8p-2,   0x1.0c00000000000p+0,   -0x1.7f0826241e449p-9,
+    0x1.2a00000000000p-2,   0x1.0b94d51c61d1cp+0,   0x1.544d37281f837p-3,
+    0x1.f1fb810f19f89p-3,   0x1.41d76c7d08a44p-3,   0x1.841651af4e5e6p-3,
+    0x1.749e15ee5d838p-3,   0x1.a2a36a1f9a890p-55,  0x1.2e600a3865760p-2,
+    0x1.0c00000000000p+0,   -0x1.acab8e78b8e2fp-10, 0x1.2e00000000000p-2,
+    0x1.0beaa3ca5b9c1p+0,   0x1.5a2ac3f6a91d3p-3,   0x1.f71224f1650dbp-3,
+    0x1.4981ea04f63e7p-3,   0x1.8cf66bebc9b64p-3,   0x1.80d2181598bf7p-3,
+    -0x1.841438e0fd320p-54, 0x1.328f08ad12008p-2,   0x1.0c00000000000p+0,
+    -0x1.55c35a463f3fdp-12, 0x1.3200000000000p-2,   0x1.0c41ebc7e151ap+0,
+    0x1.6017c30943e19p-3,   0x1.fc47cc80c760dp-3,   0x1.51598120b129dp-3,
+    0x1.96210a2a855b5p-3,   0x1.8d7589880230dp-3,   -0x1.4d129bf178596p-53,
+    0x1.36bf614dcc050p-2,   0x1.0c00000000000p+0,   0x1.07af1f854661ep-10,
+    0x1.3600000000000p-2,   0x1.0c9ab0fd3c135p+0,   0x1.6614927c80482p-3,
+    0x1.00ce978ac0dddp-2,   0x1.595fad02204b1p-3,   0x1.9f98d7642750dp-3,
+    0x1.9a8d3d82ac48ap-3,   0x1.77587289b3951p-54,  0x1.3af11a079a6d8p-2,
+    0x1.0c00000000000p+0,   0x1.3561fa7826a0dp-9,   0x1.3a00000000000p-2,
+    0x1.0cf4f76a81a69p+0,   0x1.6c21929bf5acdp-3,   0x1.03898507d5dd4p-2,
+    0x1.6195f67b79439p-3,   0x1.a9609c35a709fp-3,   0x1.a81e42bf7455cp-3,
+    0x1.03304f424551ep-53,  0x1.3f2438d754b40p-2,   0x1.0c00000000000p+0,
+    0x1.e9eed5034d2a8p-9,   0x1.3e00000000000p-2,   0x1.0d50c3282280dp+0,
+    0x1.723f25f4acc23p-3,   0x1.0655108771131p-2,   0x1.69fdf4970163ep-3,
+    0x1.b37b404ee9a0ap-3,   0x1.b62de6b79bc18p-3,   0x1.ecf2502a2f456p-53,
+    0x1.4358c3ca032e0p-2,   0x1.0c00000000000p+0,   0x1.50c3282280d28p-8,
+    0x1.4200000000000p-2,   0x1.0dae18677c82dp+0,   0x1.786db16834abep-3,
+    0x1.09319f1631731p-2,   0x1.72994d36297afp-3,   0x1.bdebcbf583888p-3,
+    0x1.c4c1b918e2ae6p-3,   0x1.92f70f34a155cp-53,  0x1.478ec0fd419c8p-2,
+    0x1.0c00000000000p+0,   0x1.ae18677c82d53p-8,   0x1.4600000000000p-2,
+    0x1.0e0cfb73728f8p+0,   0x1.7ead9c406a36ap-3,   0x1.0c1f991bda616p-2,
+    0x1.7b69b5b86c42bp-3,   0x1.c8b5699cd8c9fp-3,   0x1.d3df8f7084936p-3,
+    -0x1.23b7454942387p-54, 0x1.4bc6369fa40e8p-2,   0x1.1000000000000p+0,
+    -0x1.f3048c8d707bbp-8,  0x1.4a00000000000p-2,   0x1.0e6d70b1092b8p+0,
+    0x1.84ff5043f9011p-3,   0x1.0f1f6a7afd6ebp-2,   0x1.8470f3aa5d7b9p-3,
+    0x1.d3db6794e9cfdp-3,   0x1.e38d890fb69fdp-3,   0x1.cfa2dc2327dc5p-54,
+    0x1.4fff2af11e2c0p-2,   0x1.1000000000000p+0,   -0x1.928f4ef6d4848p-8,
+    0x1.4e00000000000p-2,   0x1.0ecf7ca008550p+0,   0x1.8b6339cb9eca7p-3,
+    0x1.123182b20ac3dp-2,   0x1.8db0dd7d5e860p-3,   0x1.df6139d1315afp-3,
+    0x1.f3d2132d8bc6fp-3,   0x1.c6a3692e48eeep-54,  0x1.5439a4436d008p-2,
+    0x1.1000000000000p+0,   -0x1.30835ff7aaf92p-8,  0x1.5200000000000p-2,
+    0x1.0f3323dba2c62p+0,   0x1.91d9c7d83983cp-3,   0x1.155654fdda02ep-2,
+    0x1.972b5b48747c7p-3,   0x1.eb4a7bc9105f9p-3,   0x1.0259f6a535ecfp-2,
+    0x1.7eb36f6ea55c1p-55,  0x1.5875a8fa83538p-2,   0x1.1000000000000p+0,
+    -0x1.99b848ba73c6ap-9,  0x1.5600000000000p-2,   0x1.0f986b1b22d42p+0,
+    0x1.98636c29a92edp-3,   0x1.188e587dbe62dp-2,   0x1.a0e26792c37ebp-3,
+    0x1.f79af2735e8cdp-3,   0x1.0b1d16eccd4c0p-2,   0x1.502b5beae0510p-54,
+    0x1.5cb33f8cf8ac0p-2,   0x1.1000000000000p+0,   -0x1.9e539374af74cp-10,
+    0x1.5a00000000000p-2,   0x1.0fff57329d23ap+0,   0x1.9f009b568f082p-3,
+    0x1.1bda085939db2p-2,   0x1.aad810283b18ap-3,   0x1.022b472f69148p-2,
+    0x1.1436239ad0b79p-2,   -0x1.d796880828b86p-53, 0x1.60f26e847b130p-2,
+    0x1.1000000000000p+0,   -0x1.519ac5b8bc081p-17, 0x1.5e00000000000p-2,
+    0x1.1067ed13a9687p+0,   0x1.a5b1cce4f3f61p-3,   0x1.1f39e3e764545p-2,
+    0x1.b50e76f90871bp-3,   0x1.08c0b6f487f97p-2,   0x1.1da9067265c20p-2,
+    0x1.e5b02995723adp-53,  0x1.65333c7e43aa0p-2,   0x1.1000000000000p+0,
+    0x1.9fb44ea5a1d64p-10,  0x1.6200000000000p-2,   0x1.10d231ce216d9p+0,
+    0x1.ac777b63e0b53p-3,   0x1.22ae6ed81d055p-2,   0x1.bf87d3046c5acp-3,
+    0x1.0f8fefcb29fe4p-2,   0x1.2779dc99a404ep-2,   -0x1.2af1ec3202ae8p-53,
+    0x1.6975b02b8e378p-2,   0x1.1000000000000p+0,   0x1.a4639c42db2abp-9,
+    0x1.6600000000000p-2,   0x1.113e2a90e6a24p+0,   0x1.b3522485f2c6bp-3,
+    0x1.2638315f1d6ccp-2,   0x1.ca46714f9d555p-3,   0x1.169b3245e397ep-2,
+    0x1.31acf99479cf7p-2,   -0x1.30d3f8992c228p-56, 0x1.6db9d05213b28p-2,
+    0x1.1000000000000p+0,   0x1.3e2a90e6a2469p-8,   0x1.6a00000000000p-2,
+    0x1.11abdcaaae6d5p+0,   0x1.ba42493cf9b23p-3,   0x1.29d7b86106ad4p-2,
+    0x1.d54cb5e96870bp-3,   0x1.1de4d9975d46dp-2,   0x1.3c46ea709f8a4p-2,
+    -0x1.cb630457b6f5cp-54, 0x1.71ffa3cc87fc8p-2,   0x1.1000000000000p+0,
+    0x1.abdcaaae6d53dp-8,   0x1.6e00000000000p-2,   0x1.121b4d8ad589ep+0,
+    0x1.c1486dd6a8c89p-3,   0x1.2d8d95a283891p-2,   0x1.e09d1cfb4f5a1p-3,
+    0x1.256f5cf594bb6p-2,   0x1.474c792614c29p-2,   -0x1.8fb31533051e9p-55,
+    0x1.7647318b1ad28p-2,   0x1.1400000000000p+0,   -0x1.e4b2752a761d6p-8,
+    0x1.7200000000000p-2,   0x1.128c82c23ab4ap+0,   0x1.c8651a1a6a356p-3,
+    0x1.315a5ff99abe3p-2,   0x1.ec3a3be8ee4c2p-3,   0x1.2d3d511207d5dp-2,
+    0x1.52c2b02fe6df8p-2,   -0x1.3f304fe4d8df3p-53, 0x1.7a908093fc1f0p-2,
+    0x1.1400000000000p+0,   -0x1.737d3dc54b622p-8,  0x1.7600000000000p-2,
+    0x1.12ff820420f33p+0,   0x1.cf98d96860d89p-3,   0x1.353eb3814f292p-2,
+    0x1.f826c27e81bf7p-3,   0x1.355169a827352p-2,   0x1.5eaede614c6dfp-2,
+    0x1.0aedb36c1700cp-55,  0x1.7edb9803e3c28p-2,   0x1.1400000000000p+0,
+    -0x1.007dfbdf0ccc6p-8,  0x1.7a00000000000p-2,   0x1.1374512719c3ap+0,
+    0x1.d6e43ad9a717fp-3,   0x1.393b31cfacd12p-2,   0x1.0232be17b8f05p-2,
+    0x1.3dae7b23873bcp-2,   0x1.6b169afb712e5p-2,   0x1.94c0c0bc74599p-54,
+    0x1.83287f0e9cf80p-2,   0x1.1400000000000p+0,   -0x1.175db1cc78ca5p-9,
+    0x1.7e00000000000p-2,   0x1.13eaf625f7844p+0,   0x1.de47d161d9978p-3,
+    0x1.3d50822e63dcap-2,   0x1.087ca8b2ec7ebp-2,   0x1.46577c5f619c8p-2,
+    0x1.77ffca08a73dep-2,   0x1.1dbde6e7b547fp-53,  0x1.87773cff956f8p-2,
+    0x1.1400000000000p+0,   -0x1.509da087bc752p-12, 0x1.8200000000000p-2,
+    0x1.14637720c869dp+0,   0x1.e5c433f1fd940p-3,   0x1.417f51d614654p-2,
+    0x1.0ef2a472052edp-2,   0x1.4f4f888116da6p-2,   0x1.8570a102117b6p-2,
+    -0x1.b6e89214a7328p-53, 0x1.8bc7d93a70458p-2,   0x1.1400000000000p+0,
+    0x1.8ddc8321a7479p-10,  0x1.8600000000000p-2,   0x1.14ddda5dda5c4p+0,
+    0x1.ed59fd9cd3739p-3,   0x1.45c8542c70412p-2,   0x1.1596449c983a8p-2,
+    0x1.5899e0ef7ed0bp-2,   0x1.936fabc543499p-2,   0x1.ff50d7b29f22ep-53,
+    0x1.901a5b3b9cf50p-2,   0x1.1400000000000p+0,   0x1.bbb4bbb4b87e0p-9,
+    0x1.8a00000000000p-2,   0x1.155a264ac8172p+0,   0x1.f509cdbca7047p-3,
+    0x1.4a2c43055a16fp-2,   0x1.1c692d25160c7p-2,   0x1.6239ef68f9906p-2,
+    0x1.a203d1dfc2ee2p-2,   0x1.d2019671ef39fp-53,  0x1.946eca98f2718p-2,
+    0x1.1400000000000p+0,   0x1.5a264ac8171a9p-8,   0x1.8e00000000000p-2,
+    0x1.15d8617d8ff02p+0,   0x1.fcd4481aafd5ep-3,   0x1.4eabdee72b776p-2,
+    0x1.236d1377f943fp-2,   0x1.6c33483a56db7p-2,   0x1.b1345c36d6c50p-2,
+    -0x1.841e5761537bbp-56, 0x1.98c52f024e808p-2,   0x1.1400000000000p+0,
+    0x1.d8617d8ff01dep-8,   0x1.9200000000000p-2,   0x1.165892b5b4a9ap+0,
+    0x1.025d0a8c0a8c6p-2,   0x1.5347ef524e4b6p-2,   0x1.2aa3bf565edbdp-2,
+    0x1.7689ac98d2842p-2,   0x1.c108fb128b4ddp-2,   -0x1.a5eeb4452a669p-55,
+    0x1.9d1d904239878p-2,   0x1.1800000000000p+0,   -0x1.a76d4a4b56661p-8,
+    0x1.9600000000000p-2,   0x1.16dac0dd68bc8p+0,   0x1.065df0ec54c3ap-2,
+    0x1.5801430c58a12p-2,   0x1.320f0bbcbccefp-2,   0x1.81410d218f380p-2,
+    0x1.d189cc9371d29p-2,   0x1.8c3c11d6e6ec7p-58,  0x1.a177f63e8ef18p-2,
+    0x1.1800000000000p+0,   -0x1.253f229743866p-8,  0x1.9a00000000000p-2,
+    0x1.175ef30ac48a8p+0,   0x1.0a6d3037ba7c0p-2,   0x1.5cd8b06edcd18p-2,
+    0x1.39b0e7d679188p-2,   0x1.8c5d8c8128143p-2,   0x1.e2bf639b3613ap-2,
+    -0x1.74080c70c9c76p-55, 0x1.a5d468f92a560p-2,   0x1.1800000000000p+0,
+    -0x1.4219ea76eb06ep-9,  0x1.9e00000000000p-2,   0x1.17e5308107eefp+0,
+    0x1.0e8b240691386p-2,   0x1.61cf15ba2319ap-2,   0x1.418b57ff30656p-2,
+    0x1.97e3824624146p-2,   0x1.f4b2cf30d6589p-2,   -0x1.d4ad974dd0c9bp-55,
+    0x1.aa32f090998f8p-2,   0x1.1800000000000p+0,   -0x1.acf7ef81116bcp-12,
+    0x1.a200000000000p-2,   0x1.186d80b1e7a9dp+0,   0x1.12b82a98356f0p-2,
+    0x1.66e5596c051d8p-2,   0x1.49a076d28a49dp-2,   0x1.a3d77de14d616p-2,
+    0x1.03b6d13502f53p-1,   0x1.517004ad59707p-53,  0x1.ae939540d3f08p-2,
+    0x1.1800000000000p+0,   0x1.b602c79ea752fp-10,  0x1.a600000000000p-2,
+    0x1.18f7eb3ee7285p+0,   0x1.16f4a4ec4af40p-2,   0x1.6c1c6a9b275fdp-2,
+    0x1.51f2764b886b9p-2,   0x1.b03e49d72a144p-2,   0x1.0d7cfe7207dd5p-1,
+    -0x1.ace1e8e77d1b2p-53, 0x1.b2f65f63f6c78p-2,   0x1.1800000000000p+0,
+    0x1.efd67dce509f5p-9,   0x1.aa00000000000p-2,   0x1.198477fabf325p+0,
+    0x1.1b40f6dd15edbp-2,   0x1.71754156d090dp-2,   0x1.5a83a0f44ee42p-2,
+    0x1.bd1cef26149ccp-2,   0x1.17b149ebb7d53p-1,   0x1.18867054c177ap-53,
+    0x1.b75b5773075f8p-2,   0x1.1800000000000p+0,   0x1.8477fabf3257bp-8,
+    0x1.ae00000000000p-2,   0x1.1a132eead20e6p+0,   0x1.1f9d873afa8f4p-2,
+    0x1.76f0df0ba2b44p-2,   0x1.63565b2776412p-2,   0x1.ca78b8e4b8181p-2,
+    0x1.22595de92725ap-1,   -0x1.bda45225ee470p-53, 0x1.bbc28606babe0p-2,
+    0x1.1c00000000000p+0,   -0x1.ecd1152df1a7ep-8,  0x1.b200000000000p-2,
+    0x1.1aa41848adb16p+0,   0x1.240abfe932abbp-2,   0x1.7c904eed7e85dp-2,
+    0x1.6c6d24640b1b3p-2,   0x1.d857381d01020p-2,   0x1.2d7b39938b939p-1,
+    0x1.12ecb36d76e02p-53,  0x1.c02bf3d843430p-2,   0x1.1c00000000000p+0,
+    -0x1.5be7b7524ea70p-8,  0x1.b600000000000p-2,   0x1.1b373c839c9acp+0,
+    0x1.28890dfbc912dp-2,   0x1.8254a666de3cap-2,   0x1.75ca98b57457cp-2,
+    0x1.e6be47e7e55fep-2,   0x1.391d368ec3777p-1,   -0x1.f7efe4d8a80a5p-54,
+    0x1.c497a9c2247a0p-2,   0x1.1c00000000000p+0,   -0x1.9186f8c6ca8a7p-9,
+    0x1.ba00000000000p-2,   0x1.1bcca44246029p+0,   0x1.2d18e1d6eb966p-2,
+    0x1.883f058df9e20p-2,   0x1.7f7172308ff84p-2,   0x1.f5b411cec1692p-2,
+    0x1.45460efae7f7ep-1,   -0x1.ca88ac247c281p-53, 0x1.c905b0c10d428p-2,
+    0x1.1c00000000000p+0,   -0x1.9addedcfeb6f6p-11, 0x1.be00000000000p-2,
+    0x1.1c6458645e0a6p+0,   0x1.31baaf4fa598cp-2,   0x1.8e5097a00cdbdp-2,
+    0x1.89648a876efa4p-2,   0x1.029f893bb3ba0p-1,   0x1.51fce3e769492p-1,
+    -0x1.3bd0adac78ba6p-57, 0x1.cd7611f4b8a08p-2,   0x1.1c00000000000p+0,
+    0x1.91619178298dbp-10,  0x1.c200000000000p-2,   0x1.1cfe620466a93p+0,
+    0x1.366eedce16113p-2,   0x1.948a93831a262p-2,   0x1.93a6dcb5336b7p-2,
+    0x1.0ab30f50362a5p-1,   0x1.5f494440f45e4p-1,   -0x1.1b23f79a811b8p-53,
+    0x1.d1e8d6a0d56c8p-2,   0x1.1c00000000000p+0,   0x1.fcc408cd52690p-9,
+    0x1.c600000000000p-2,   0x1.1d9aca798215ap+0,   0x1.3b36187135170p-2,
+    0x1.9aee3c4e92f90p-2,   0x1.9e3b86c3b0a06p-2,   0x1.13183439d6983p-1,
+    0x1.6d333444347eep-1,   0x1.e6687141d7adep-54,  0x1.d65e082df5278p-2,
+    0x1.1c00000000000p+0,   0x1.9aca798215a4dp-8,   0x1.ca00000000000p-2,
+    0x1.1e399b59577b1p+0,   0x1.4010ae343e389p-2,   0x1.a17ce1db4a57bp-2,
+    0x1.a925cbac8ca27p-2,   0x1.1bd2c29ac5009p-1,   0x1.7bc335806abbep-1,
+    0x1.9743ad953cbeap-55,  0x1.dad5b02a82420p-2,   0x1.2000000000000p+0,
+    -0x1.c664a6a884eafp-8,  0x1.ce00000000000p-2,   0x1.1edade7a0ad1ep+0,
+    0x1.44ff3215d62d8p-2,   0x1.a837e15b2742ep-2,   0x1.b4691557c3a62p-2,
+    0x1.24e6b9abecca0p-1,   0x1.8b024f75d3619p-1,   -0x1.0a42b953c1f21p-57,
+    0x1.df4fd84bbe168p-2,   0x1.2000000000000p+0,   -0x1.252185f52e269p-8,
+    0x1.d200000000000p-2,   0x1.1f7e9df448be1p+0,   0x1.4a022b4103d45p-2,
+    0x1.af20a5f90f152p-2,   0x1.c008f6b992e26p-2,   0x1.2e58507c18f30p-1,
+    0x1.9afa18dce89c2p-1,   -0x1.b90a5e5b4e0ddp-55, 0x1.e3cc8a6ec6ef0p-2,
+    0x1.2000000000000p+0,   -0x1.02c4176e83deep-9,  0x1.d600000000000p-2,
+    0x1.2024e42567651p+0,   0x1.4f1a253815e48p-2,   0x1.b638a98189f26p-2,
+    0x1.cc092e11f7bb9p-2,   0x1.382bf968e1c3cp-1,   0x1.abb4c1a4c4551p-1,
+    -0x1.c384dc65ee1e9p-53, 0x1.e84bd099a6620p-2,   0x1.2000000000000p+0,
+    0x1.27212b3b2877ep-11,  0x1.da00000000000p-2,   0x1.20cdbbb19d366p+0,
+    0x1.5447b00190520p-2,   0x1.bd817514ac3d7p-2,   0x1.d86da7501b24ep-2,
+    0x1.426665d5dcc91p-1,   0x1.bd3d1db834bbap-1,   -0x1.6289264307fe4p-53,
+    0x1.eccdb4fc685e0p-2,   0x1.2000000000000p+0,   0x1.9b77633a6cd00p-9,
+    0x1.de00000000000p-2,   0x1.21792f864eb38p+0,   0x1.598b60573e0cap-2,
+    0x1.c4fca1e1d9c05p-2,   0x1.e53a7e9c2fb44p-2,   0x1.4d0c8a26e99afp-1,
+    0x1.cf9eb09a8a359p-1,   -0x1.df861d9afa9e0p-53, 0x1.f15241f23b3f8p-2,
+    0x1.2000000000000p+0,   0x1.792f864eb3836p-8,   0x1.e200000000000p-2,
+    0x1.22274adc744f8p+0,   0x1.5ee5cfd785957p-2,   0x1.ccabd9ee01b3ap-2,
+    0x1.f274030a7b7b5p-2,   0x1.5823a202e0d0dp-1,   0x1.e2e5b9eebe829p-1,
+    -0x1.3bb42e2ea9787p-54, 0x1.f5d98202994b8p-2,   0x1.2400000000000p+0,
+    -0x1.d8b5238bb0864p-8,  0x1.e600000000000p-2,   0x1.22d8193b1990ap+0,
+    0x1.64579d3920d0fp-2,   0x1.d490d8e4fe1fep-2,   0x1.000f5cbd3ed59p-1,
+    0x1.63b134e45f774p-1,   0x1.f71f42fd578cep-1,   0x1.8ad1cc0e1ac47p-53,
+    0x1.fa637fe27bf60p-2,   0x1.2400000000000p+0,   -0x1.27e6c4e66f5a1p-8,
+    0x1.ea00000000000p-2,   0x1.238ba679f6ae1p+0,   0x1.69e16c815a8f5p-2,
+    0x1.dcad6cf6cd4c9p-2,   0x1.071fafd2ade38p-1,   0x1.6fbb1afee9630p-1,
+    0x1.062c96a7acb82p+0,   0x1.e358035d3555bp-56,  0x1.fef0467599588p-2,
+    0x1.2400000000000p+0,   -0x1.d166182547b6fp-10, 0x1.ee00000000000p-2,
+    0x1.2441fec425f4bp+0,   0x1.6f83e73cf67b4p-2,   0x1.e50377c1691bap-2,
+    0x1.0e6d77af8190ep-1,   0x1.7c47827f29078p-1,   0x1.1151213b5ffdcp+0,
+    0x1.cc7a15feba301p-57,  0x1.01bff067d6224p-1,   0x1.2400000000000p+0,
+    0x1.07fb1097d2bdcp-10,  0x1.f200000000000p-2,   0x1.24fb2e9af6533p+0,
+    0x1.753fbcbbea804p-2,   0x1.ed94ef480e731p-2,   0x1.15fb5106d90c6p-1,
+    0x1.895cf52dad430p-1,   0x1.1d05228faae13p+0,   -0x1.50976e849f35ap-53,
+    0x1.04092d1ae3b48p-1,   0x1.2400000000000p+0,   0x1.f65d35eca665dp-9,
+    0x1.f600000000000p-2,   0x1.25b742d8dc7fap+0,   0x1.7b15a25013475p-2,
+    0x1.f663def8d6387p-2,   0x1.1dcbfa2df4bffp-1,   0x1.97025e7c2e4e5p-1,
+    0x1.295101c2ae4abp+0,   0x1.4c8dcb02a3d13p-53,  0x1.0653df0fd9fd8p-1,
+    0x1.2400000000000p+0,   0x1.b742d8dc7fa40p-8,   0x1.fa00000000000p-2,
+    0x1.267648b4843f2p+0,   0x1.8106538f10257p-2,   0x1.ff7268c1920b1p-2,
+    0x1.25e255148d4e4p-1,   0x1.a53f12061c3fep-1,   0x1.363db5b9300e5p+0,
+    -0x1.47774624b8b97p-53, 0x1.08a00c1cae338p-1,   0x1.2800000000000p+0,
+    -0x1.89b74b7bc0e50p-8,  0x1.fe00000000000p-2,   0x1.27384dc4036f2p+0,
+    0x1.8712929775c8fp-2,   0x1.0461631a78776p-1,   0x1.2e41695ee0c65p-1,
+    0x1.b41ad28e05161p-1,   0x1.43d4cff1df849p+0,   0x1.5941cbabba919p-53,
+    0x1.0aedba3221c1cp-1,   0x1.2800000000000p+0,   -0x1.8f6477f921c27p-9,
+    0x1.0100000000000p-1,   0x1.27fd600030888p+0,   0x1.8d3b28598a1b5p-2,
+    0x1.092ba4e0bc755p-1,   0x1.36ec66a428eecp-1,   0x1.c39c044f514c9p-1,
+    0x1.5220518c4ef3ap+0,   0x1.0c1d1a852f235p+1,   0x1.78082d00f64b8p-53,
+    0x1.0d3cef5c846f8p-1,   0x1.2800000000000p+0,   -0x1.4fffe7bbc39dfp-15,
+    0x1.0300000000000p-1,   0x1.28c58dc81e6d7p+0,   0x1.9380e4e3bf356p-2,
+    0x1.0e192ffc646a7p-1,   0x1.3fe6a6d34756dp-1,   0x1.d3cef139abc91p-1,
+    0x1.612b8f80111c0p+0,   0x1.1a33c3467c688p+1,   -0x1.a995434f59445p-55,
+    0x1.0f8db1c47d550p-1,   0x1.2800000000000p+0,   0x1.8b1b903cdae3fp-9,
+    0x1.0500000000000p-1,   0x1.2990e5e4bf713p+0,   0x1.99e49fb326e9ep-2,
+    0x1.132b48779391ap-1,   0x1.4933b0c2fe325p-1,   0x1.e4bb1aeaae1d0p-1,
+    0x1.710201f4377bdp+0,   0x1.292711c886605p+1,   -0x1.33ab17130ce99p-53,
+    0x1.11e007afdaf10p-1,   0x1.2800000000000p+0,   0x1.90e5e4bf712c7p-8,
+    0x1.0700000000000p-1,   0x1.2a5f778cb1a3bp+0,   0x1.a06738081c5d1p-2,
+    0x1.186340d5e6499p-1,   0x1.52d73aedd6be6p-1,   0x1.f66a51cf1aaa0p-1,
+    0x1.81b024834e5a9p+0,   0x1.39066fce48906p+1,   -0x1.34e4f6bfb4c85p-53,
+    0x1.1433f7826aad4p-1,   0x1.2c00000000000p+0,   -0x1.a088734e5c574p-8,
+    0x1.0900000000000p-1,   0x1.2b315268368dbp+0,   0x1.a709953f655b7p-2,
+    0x1.1dc27ad9032ecp-1,   0x1.5cd52e5f88e23p-1,   0x1.047380a68bdfcp+0,
+    0x1.934352f057820p+0,   0x1.49e27dae8a2fcp+1,   0x1.6832cfaa44565p-55,
+    0x1.168987bed8260p-1,   0x1.2c00000000000p+0,   -0x1.9d5b2f92e4a41p-9,
+    0x1.0b00000000000p-1,   0x1.2c06869558a9ep+0,   0x1.adcca73011b64p-2,
+    0x1.234a68511146ap-1,   0x1.6731a9d6cbf3cp-1,   0x1.0e1e1d575f00ap+0,
+    0x1.a5c9dadea17e7p+0,   0x1.5bcd2d9123e7cp+1,   -0x1.23e4fcc2ae1e4p-53,
+    0x1.18e0bf07948f0p-1,   0x1.2c00000000000p+0,   0x1.a1a5562a7614ap-14,
+    0x1.0d00000000000p-1,   0x1.2cdf24ac410c6p+0,   0x1.b4b1668e63d97p-2,
+    0x1.28fc8bfa256b2p-1,   0x1.71f1051fdf05ap-1,   0x1.183ae0753c882p+0,
+    0x1.b9530f1921090p+0,   0x1.6ed9e14f942bcp+1,   0x1.2787989c77fa3p-53,
+    0x1.1b39a41fc691cp-1,   0x1.2c00000000000p+0,   0x1.be49588218cd6p-9,
+    0x1.0f00000000000p-1,   0x1.2dbb3dc3bfd25p+0,   0x1.bbb8d55413207p-2,
+    0x1.2eda7a6792bf1p-1,   0x1.7d17d4ac4e230p-1,   0x1.22d00aae6cb05p+0,
+    0x1.cdef5c9028e71p+0,   0x1.831d8b40c626cp+1,   0x1.53fef9873f484p-54,
+    0x1.1d943dec430c0p-1,   0x1.2c00000000000p+0,   0x1.bb3dc3bfd24a1p-8,
+    0x1.1100000000000p-1,   0x1.2e9ae3760a19bp+0,   0x1.c2e3ff2e3e2ebp-2,
+    0x1.34e5dafe1cd38p-1,   0x1.88aaed6ce0b26p-1,   0x1.2de442c4b06c6p+0,
+    0x1.e3b06138813d2p+0,   0x1.98aed23fd5612p+1,   -0x1.1ec19b7af0e54p-54,
+    0x1.1ff093748f114p-1,   0x1.3000000000000p+0,   -0x1.651c89f5e657ep-8,
+    0x1.1300000000000p-1,   0x1.2f7e27e5b072bp+0,   0x1.ca33f9f169c4dp-2,
+    0x1.3b2068fe1eb56p-1,   0x1.94af68f30e1b7p-1,   0x1.397e9cfcf9887p+0,
+    0x1.faa904fb7f25fp+0,   0x1.afa6394745d90p+1,   0x1.6955c2a139390p-54,
+    0x1.224eabe3eba20p-1,   0x1.3000000000000p+0,   -0x1.03b0349f1aa85p-9,
+    0x1.1500000000000p-1,   0x1.30651dc2d0e76p+0,   0x1.d1a9e613ef408p-2,
+    0x1.418bf49ed083dp-1,   0x1.a12aa9dfd1e23p-1,   0x1.45a6a32b75f76p+0,
+    0x1.0976ca7673f47p+1,   0x1.c81e4b046ac6ap+1,   0x1.79ff77d1beb80p-55,
+    0x1.24ae8e8a6b8b0p-1,   0x1.3000000000000p+0,   0x1.94770b439d90ep-10,
+    0x1.1700000000000p-1,   0x1.314fd85087ecdp+0,   0x1.d946ef2f45390p-2,
+    0x1.482a643beda05p-1,   0x1.ae2260a640dd7p-1,   0x1.52645d6a3d695p+0,
+    0x1.1649f08098fe0p+1,   0x1.e233c9d2bade7p+1,   0x1.e948c4e5f8348p-54,
+    0x1.271042de13e58p-1,   0x1.3000000000000p+0,   0x1.4fd85087ecd1ap-8,
+    0x1.1900000000000p-1,   0x1.323e6b6aa3c67p+0,   0x1.e10c4c8894828p-2,
+    0x1.4efdb59718389p-1,   0x1.bb9c90a8d7622p-1,   0x1.5fc05b8a62b12p+0,
+    0x1.23d9ae4296831p+1,   0x1.fe05e49c0b830p+1,   0x1.19107c1189de8p-53,
+    0x1.2973d07c07bccp-1,   0x1.3400000000000p+0,   -0x1.c194955c3993dp-8,
+    0x1.1b00000000000p-1,   0x1.3330eb8b9e20bp+0,   0x1.e8fb41a11468bp-2,
+    0x1.5607ff2e740e1p-1,   0x1.c99f95b91db14p-1,   0x1.6dc3bf50c5faap+0,
+    0x1.3232a0cfac1c7p+1,   0x1.0ddb3894efd30p+2,   -0x1.7760f3783d916p-53,
+    0x1.2bd93f29bf5f0p-1,   0x1.3400000000000p+0,   -0x1.9e28e8c3bea7fp-9,
+    0x1.1d00000000000p-1,   0x1.34276dd2dfe6dp+0,   0x1.f1151eceb226bp-2,
+    0x1.5d4b71aa123cep-1,   0x1.d8322a01f65f8p-1,   0x1.7c784791ce583p+0,
+    0x1.41625c15a6b9cp+1,   0x1.1db5164280febp+2,   0x1.1046328ca6dbbp-53,
+    0x1.2e4096d64beacp-1,   0x1.3400000000000p+0,   0x1.3b6e96ff364e1p-11,
+    0x1.1f00000000000p-1,   0x1.3522080b539c7p+0,   0x1.f95b41dd91a82p-2,
+    0x1.64ca5961ea9cap-1,   0x1.e75b6c65b3b2fp-1,   0x1.8be85c412e59fp+0,
+    0x1.5177802462a51p+1,   0x1.2ea48109fc81bp+2,   0x1.59e4c9f70ca98p-54,
+    0x1.30a9df9ba7b3cp-1,   0x1.3400000000000p+0,   0x1.22080b539c6a2p-8,
+    0x1.2100000000000p-1,   0x1.3620d0b24acdap+0,   0x1.00e78b5d803b6p-1,
+    0x1.6c871ffe457fbp-1,   0x1.f722e759ef386p-1,   0x1.9c1f1b8d0e874p+0,
+    0x1.6281d080fb06ep+1,   0x1.40bf2d1f69df7p+2,   -0x1.489eacbfaf37fp-55,
+    0x1.331521c0141bcp-1,   0x1.3800000000000p+0,   -0x1.df2f4db532667p-8,
+    0x1.2300000000000p-1,   0x1.3723defebb76dp+0,   0x1.05390c153fc4cp-1,
+    0x1.74844e34a2666p-1,   0x1.03c84c260a400p+0,   0x1.ad28681e70f01p+0,
+    0x1.74924dbc4a78ep+1,   0x1.541cb8bbca2e0p+2,   0x1.c75287bea8472p-54,
+    0x1.358265b7858f8p-1,   0x1.3800000000000p+0,   -0x1.b842028912510p-9,
+    0x1.2500000000000p-1,   0x1.382b4ae8da9c7p+0,   0x1.09a2e842cabb9p-1,
+    0x1.7cc48da356141p-1,   0x1.0c567bcd4fdb8p+0,   0x1.bf10f89b62c32p+0,
+    0x1.87bb518adc4b9p+1,   0x1.68d6dc516f6f1p+2,   -0x1.33a6b2e37d6a3p-54,
+    0x1.37f1b4251e5acp-1,   0x1.3800000000000p+0,   0x1.5a5746d4e3a7ap-11,
+    0x1.2700000000000p-1,   0x1.39372d3219a4cp+0,   0x1.0e25ed4394437p-1,
+    0x1.854aaace4cc74p-1,   0x1.154080981ee13p+0,   0x1.d1e6688aa5332p+0,
+    0x1.9c10ada3bd18fp+1,   0x1.7f099ffe4ae21p+2,   -0x1.ed56b7b588abep-53,
+    0x1.3a6315dcb911cp-1,   0x1.3800000000000p+0,   0x1.372d3219a4ba9p-8,
+    0x1.2900000000000p-1,   0x1.3a479f6d8c6bcp+0,   0x1.12c2f11197a32p-1,
+    0x1.8e19973f949d5p-1,   0x1.1e8b1ee7a481dp+0,   0x1.e5b74abbe8828p+0,
+    0x1.b1a7cdb3d83bcp+1,   0x1.96d396dc46100p+2,   0x1.7798cacd8f69cp-53,
+    0x1.3cd693e4835e8p-1,   0x1.3c00000000000p+0,   -0x1.b860927394391p-8,
+    0x1.2b00000000000p-1,   0x1.3b5cbc08be738p+0,   0x1.177ad2b5cb6b7p-1,
+    0x1.97346bce90eb1p-1,   0x1.283b668ec7f04p+0,   0x1.fa933d5b8ed04p+0,
+    0x1.c897dcbcdff9ap+1,   0x1.b05620e4abf55p+2,   0x1.81ff61ee42043p-55,
+    0x1.3f4c3776aa08cp-1,   0x1.3c00000000000p+0,   -0x1.4687ee8319086p-9,
+    0x1.2d00000000000p-1,   0x1.3c769e54fe05ep+0,   0x1.1c4e7ac1a81a0p-1,
+    0x1.a09e6b10fa326p-1,   0x1.3256b840f679bp+0,   0x1.08457fee9ef1ap+1,
+    0x1.e0f9ee4146343p+1,   0x1.cbb5b433496a9p+2,   -0x1.57a4c59f087c0p-53,
+    0x1.41c40a03171a8p-1,   0x1.3c00000000000p+0,   0x1.da7953f81773dp-10,
+    0x1.2f00000000000p-1,   0x1.3d956291249dcp+0,   0x1.213edbd044ac9p-1,
+    0x1.aa5b03f917fa8p-1,   0x1.3ce2cb7380a79p+0,   0x1.13d84576afae8p+1,
+    0x1.fae92baab74f3p+1,   0x1.e91a2e9129e4ap+2,   0x1.056710cec83f7p-54,
+    0x1.443e153143194p-1,   0x1.3c00000000000p+0,   0x1.956291249dbc4p-8,
+    0x1.3100000000000p-1,   0x1.3eb925f3e4715p+0,   0x1.264cf30f965d1p-1,
+    0x1.b46dd4a4f2fb2p-1,   0x1.47e5b4bc2e94fp+0,   0x1.200b954f8f9ebp+1,
+    0x1.0b41833305d9fp+2,   0x1.04579826ef167p+3,   -0x1.737a0e06ebcaep-54,
+    0x1.46ba62e21a53cp-1,   0x1.4000000000000p+0,   -0x1.46da0c1b8eb04p-8,
+    0x1.3300000000000p-1,   0x1.3fe206b6a38d5p+0,   0x1.2b79c8d26c7a0p-1,
+    0x1.bedaad62978f8p-1,   0x1.5365ecb8cc6d1p+0,   0x1.2ce9cd894af54p+1,
+    0x1.19f3b79f7c63ep+2,   0x1.155240c8e7b9ep+3,   0x1.485d013dc9a80p-53,
+    0x1.4938fd31f754cp-1,   0x1.4000000000000p+0,   -0x1.df9495c72b1e7p-12,
+    0x1.3500000000000p-1,   0x1.41102420ed8e7p+0,   0x1.30c6712bce2b2p-1,
+    0x1.c9a593ede345ep-1,   0x1.5f6a578cab466p+0,   0x1.3a7e13ead62eep+1,
+    0x1.299c89cb9a228p+2,   0x1.279741be749b0p+3,   0x1.fe28fc6a9831fp-53,
+    0x1.4bb9ee7ab3a40p-1,   0x1.4000000000000p+0,   0x1.102420ed8e776p-8,
+    0x1.3700000000000p-1,   0x1.42439e9485b43p+0,   0x1.36340c946e033p-1,
+    0x1.d4d2c6ecc5a7ep-1,   0x1.6bfa4d027255ap+0,   0x1.48d4672504be1p+1,
+    0x1.3a4ed09445bd5p+2,   0x1.3b435749e19f9p+3,   -0x1.0e7e5eaaaf53ep-59,
+    0x1.4e3d4155d0070p-1,   0x1.4400000000000p+0,   -0x1.bc616b7a4bd36p-8,
+    0x1.3900000000000p-1,   0x1.437c979a23c23p+0,   0x1.3bc3c89af6a9dp-1,
+    0x1.e066c1af553bap-1,   0x1.791da1622569ap+0,   0x1.57f9b1b18ae2bp+1,
+    0x1.4c1f088bff240p+2,   0x1.50761019a4522p+3,   0x1.4c238fdfccb13p-53,
+    0x1.50c3009eb58f8p-1,   0x1.4400000000000p+0,   -0x1.06d0cbb87b9e1p-9,
+    0x1.3b00000000000p-1,   0x1.44bb31eee6f35p+0,   0x1.4176e0a004d1dp-1,
+    0x1.ec6640399fa54p-1,   0x1.86dcaf0cfd106p+0,   0x1.67fbde8c80e97p+1,
+    0x1.5f237d9cd2d79p+2,   0x1.67521c8076345p+3,   0x1.ec756b089f7afp-53,
+    0x1.534b377510d94p-1,   0x1.4400000000000p+0,   0x1.7663ddcde698fp-9,
+    0x1.3d00000000000p-1,   0x1.45ff91928b1bep+0,   0x1.474e9e9eb53e9p-1,
+    0x1.f8d6439db03b6p-1,   0x1.954060f298b87p+0,   0x1.78e9effc72ab6p+1,
+    0x1.73747941456e7p+2,   0x1.7ffda74a71e71p+3,   -0x1.eed93fe7483b3p-53,
+    0x1.55d5f13f48ec0p-1,   0x1.4400000000000p+0,   0x1.ff91928b1bdffp-8,
+    0x1.3f00000000000p-1,   0x1.4749dbd66d0c4p+0,   0x1.4d4c5c02c2013p-1,
+    0x1.02de0b56768ccp+0,   0x1.a4523df53a7bdp+0,   0x1.8ad418a357386p+1,
+    0x1.892c75e392799p+2,   0x1.9aa2b97746acdp+3,   0x1.24f0ab4a71e44p-54,
+    0x1.586339ad13548p-1,   0x1.4800000000000p+0,   -0x1.6c485325e775ep-9,
+    0x1.4100000000000p-1,   0x1.489a376d6c491p+0,   0x1.5371828d40829p-1,
+    0x1.098ea98450d83p+0,   0x1.b41c755526e3bp+0,   0x1.9dcbd719f540ep+1,
+    0x1.a0685805d08d1p+2,   0x1.b76faa5142633p+3,   0x1.ad9a7f1ff56fcp-61,
+    0x1.5af31cba27244p-1,   0x1.4800000000000p+0,   0x1.346edad892100p-9,
+    0x1.4300000000000p-1,   0x1.49f0cc7cb94ccp+0,   0x1.59bf8d492aa1ep-1,
+    0x1.107ff34d2ca82p+0,   0x1.c4a9ec3df9e51p+0,   0x1.b1e4145f5874ep+1,
+    0x1.b947adeb92648p+2,   0x1.d6979d903d532p+3,   0x1.4323104c67f5ep-53,
+    0x1.5d85a6b1109a4p-1,   0x1.4800000000000p+0,   0x1.f0cc7cb94cc1ap-8,
+    0x1.4500000000000p-1,   0x1.4b4dc4ada0bf0p+0,   0x1.60380990f861fp-1,
+    0x1.17b50cbec7542p+0,   0x1.d6064c93cfe8fp+0,   0x1.c731456f36fe3p+1,
+    0x1.d3ecf696e5374p+2,   0x1.f85311778af1dp+3,   0x1.a53bf31ebda84p-56,
+    0x1.601ae42e27660p-1,   0x1.4c00000000000p+0,   -0x1.6476a4be81f81p-9,
+    0x1.4700000000000p-1,   0x1.4cb14b4065600p+0,   0x1.66dc9826ada4fp-1,
+    0x1.1f314a3298d4dp+0,   0x1.e83e152191cb4p+0,   0x1.ddc9905ca69afp+1,
+    0x1.f07df1079c46ap+2,   0x1.0e703f9440eb0p+4,   0x1.495e15817d0ddp-53,
+    0x1.62b2e222a98a0p-1,   0x1.4c00000000000p+0,   0x1.629680cac00d4p-9,
+    0x1.4900000000000p-1,   0x1.4e1b8d203bdc9p+0,   0x1.6daeee5fe0976p-1,
+    0x1.26f833c44f71ep+0,   0x1.fb5eab4d92f91p+0,   0x1.f5c4f55a779c8p+1,
+    0x1.0791fa66a7536p+3,   0x1.224287dce5d75p+4,   0x1.de7e8964f770bp-53,
+    0x1.654dadd7fd12cp-1,   0x1.5000000000000p+0,   -0x1.e472dfc42374bp-8,
+    0x1.4b00000000000p-1,   0x1.4f8cb8f87d541p+0,   0x1.74b0d767620c4p-1,
+    0x1.2f0d89126f083p+0,   0x1.07bb373f08794p+1,   0x1.079ebe1419117p+2,
+    0x1.18062a917f81ep+3,   0x1.37c6b48444deep+4,   0x1.07a41f4061e08p-54,
+    0x1.67eb54f31af70p-1,   0x1.5000000000000p+0,   -0x1.cd1c1e0aafa85p-10,
+    0x1.4d00000000000p-1,   0x1.5104ff4b2718cp+0,   0x1.7be4359659939p-1,
+    0x1.377545502eae6p+0,   0x1.124a66ae0ac51p+1,   0x1.1527b33524d17p+2,
+    0x1.29b467fbf7a2dp+3,   0x1.4f274ad716768p+4,   -0x1.c610f7c204ea8p-54,
+    0x1.6a8be57825a6cp-1,   0x1.5000000000000p+0,   0x1.04ff4b2718c01p-8,
+    0x1.4f00000000000p-1,   0x1.52849288c017dp+0,   0x1.834b03e6d3f7fp-1,
+    0x1.4033a3b0747cbp+0,   0x1.1d652e946b196p+1,   0x1.238cb3c2f8cb4p+2,
+    0x1.3cb8053e520c1p+3,   0x1.68938607bc0f6p+4,   -0x1.4274ccc053597p-55,
+    0x1.6d2f6dce2dfb8p-1,   0x1.5400000000000p+0,   -0x1.7b6d773fe8364p-8,
+    0x1.5100000000000p-1,   0x1.540ba729be713p+0,   0x1.8ae75781f49a2p-1,
+    0x1.494d2432ac103p+0,   0x1.291479b0015b6p+1,   0x1.32de7156b74e9p+2,
+    0x1.512f0e8362ec8p+3,   0x1.843fec8d2e0f8p+4,   -0x1.f55dbbb3acc53p-55,
+    0x1.6fd5fcc3296f0p-1,   0x1.5400000000000p+0,   0x1.74e537ce2565ep-13,
+    0x1.5300000000000p-1,   0x1.559a73c98a101p+0,   0x1.92bb616c3163dp-1,
+    0x1.52c690db2c44dp+0,   0x1.3561e0f4546b8p+1,   0x1.432f17f099a82p+2,
+    0x1.673a9831e227ap+3,   0x1.a266fa02bbcd5p+4,   0x1.279a8aea9cb9dp-53,
+    0x1.727fa1901cb44p-1,   0x1.5400000000000p+0,   0x1.9a73c98a10084p-8,
+    0x1.5500000000000p-1,   0x1.573131433b9bdp+0,   0x1.9ac970523e7b2p-1,
+    0x1.5ca50361f7393p+0,   0x1.4257bb0f40825p+1,   0x1.5492746286025p+2,
+    0x1.7eff1781495b4p+3,   0x1.c349e0a1139f1p+4,   -0x1.d2c668b6015dap-58,
+    0x1.752c6bdd7e0e0p-1,   0x1.5800000000000p+0,   -0x1.9d9d7988c865fp-9,
+    0x1.5700000000000p-1,   0x1.58d01ad039e07p+0,   0x1.a313f279933cdp-1,
+    0x1.66edeb63d93a6p+0,   0x1.50012d836441ap+1,   0x1.671e1f23d152cp+2,
+    0x1.98a4c65d3a1ddp+3,   0x1.e73165ebdbf39p+4,   -0x1.e5b6c7aaa4996p-53,
+    0x1.77dc6bc7d2fa0p-1,   0x1.5800000000000p+0,   0x1.a035a073c0e86p-9,
+    0x1.5900000000000p-1,   0x1.5a776e28dadb6p+0,   0x1.ab9d77d7be2b5p-1,
+    0x1.71a715234c8a9p+0,   0x1.5e6a3f873554cp+1,   0x1.7ae9ac1f33f9bp+2,
+    0x1.b45814310046ep+3,   0x1.07376f64b03e7p+5,   -0x1.3f39bb3ab0542p-53,
+    0x1.7a8fb1e48d158p-1,   0x1.5c00000000000p+0,   -0x1.8891d725249cap-8,
+    0x1.5b00000000000p-1,   0x1.5c276ba730f9bp+0,   0x1.b468b454127c3p-1,
+    0x1.7cd6b0e816adbp+0,   0x1.6d9feeddac837p+1,   0x1.900ee0209e3b7p+2,
+    0x1.d24a257489c7ep+3,   0x1.1caea7f810e14p+5,   -0x1.4f20e24f9675bp-55,
+    0x1.7d464f472a690p-1,   0x1.5c00000000000p+0,   0x1.3b5d3987cd623p-11,
+    0x1.5d00000000000p-1,   0x1.5de0566c30cdcp+0,   0x1.bd78823798d1ap-1,
+    0x1.88835b0e567d8p+0,   0x1.7db046e46660ap+1,   0x1.a6a9eca07caa5p+2,
+    0x1.f2b1641ecef64p+3,   0x1.34315c36f367bp+5,   -0x1.08ca1542594a6p-53,
+    0x1.800055869d9e8p-1,   0x1.5c00000000000p+0,   0x1.e0566c30cdbd9p-8,
+    0x1.5f00000000000p-1,   0x1.5fa274875fa03p+0,   0x1.c6cfe4cf96d63p-1,
+    0x1.94b424d7b8313p+0,   0x1.8eaa7a1b04592p+1,   0x1.bed9b2c5a9d87p+2,
+    0x1.0ae511bc92f68p+4,   0x1.4df8c685fbd64p+5,   -0x1.c07a830fe6378p-53,
+    0x1.82bdd6c30303cp-1,   0x1.6000000000000p+0,   -0x1.762de2817f40cp-10,
+    0x1.6100000000000p-1,   0x1.616e0f213fcd6p+0,   0x1.d0720b47784ffp-1,
+    0x1.a1709e13c6707p+0,   0x1.a09efe70b2e72p+1,   0x1.d8c00e976aad9p+2,
+    0x1.1debad1ae1ea8p+4,   0x1.6a4536424341fp+5,   0x1.13e53a65d40b1p-53,
+    0x1.857ee5aba79e8p-1,   0x1.6000000000000p+0,   0x1.6e0f213fcd614p-8,
+    0x1.6300000000000p-1,   0x1.634372a8b4ed8p+0,   0x1.da6253bf69915p-1,
+    0x1.aec0dfb6df86fp+0,   0x1.b39facaf2d64bp+1,   0x1.f4822b7e2dc06p+2,
+    0x1.3291bb12537e3p+4,   0x1.895f0af3ef0d1p+5,   0x1.ea58871e7ed76p-53,
+    0x1.884395856807cp-1,   0x1.6400000000000p+0,   -0x1.791aae9624f1cp-9,
+    0x1.6500000000000p-1,   0x1.6522ef039f5e3p+0,   0x1.e4a44ea588e54p-1,
+    0x1.bcad977a3f8a4p+0,   0x1.c7bfe3669f2f2p+1,   0x1.092471aea54a4p+3,
+    0x1.4900a6b866959p+4,   0x1.ab97d620634cfp+5,   0x1.48649da91b0fdp-54,
+    0x1.8b0bfa316d3a0p-1,   0x1.6400000000000p+0,   0x1.22ef039f5e2adp-8,
+    0x1.6700000000000p-1,   0x1.670cd7c2f4fc3p+0,   0x1.ef3bc2583cf60p-1,
+    0x1.cb4014a2e1684p+0,   0x1.dd14adcb9f8fbp+1,   0x1.192094e164373p+3,
+    0x1.616698fc171bcp+4,   0x1.d14baa46b7be1p+5,   -0x1.bac31bbdfe65ap-53,
+    0x1.8dd828344e08cp-1,   0x1.6800000000000p+0,   -0x1.e6507a1607a77p-9,
+    0x1.6900000000000p-1,   0x1.6901845aa3c85p+0,   0x1.fa2caf18fbd18p-1,
+    0x1.da825610c140ep+0,   0x1.f3b4ef08895e1p+1,   0x1.2a4e4272cd203p+3,
+    0x1.7bf7160c4a0eep+4,   0x1.fae29ec79351dp+5,   0x1.bf5bb3e22fb0ap-57,
+    0x1.90a834bd9c858p-1,   0x1.6800000000000p+0,   0x1.01845aa3c8533p-8,
+    0x1.6b00000000000p-1,   0x1.6b01505d92e4ep+0,   0x1.02bda9abd20d8p+0,
+    0x1.ea7f19bc5cc13p+0,   0x1.05dcc94afb2bbp+2,   0x1.3cc8cb382b54ap+3,
+    0x1.98ebb19c28eaep+4,   0x1.146948f7609b5p+6,   0x1.cd223f66137e5p-54,
+    0x1.937c35afe73acp-1,   0x1.6c00000000000p+0,   -0x1.fd5f44da36334p-9,
+    0x1.6d00000000000p-1,   0x1.6d0c9bbe1ef2bp+0,   0x1.0896182fbdd29p+0,
+    0x1.fb41edcd403ecp+0,   0x1.129ee121d0023p+2,   0x1.50ae5b34159b2p+3,
+    0x1.b884ddb5ceac4p+4,   0x1.2dd09a0b334b0p+6,   -0x1.6bf1dd8f14bf9p-54,
+    0x1.965441a936d24p-1,   0x1.6c00000000000p+0,   0x1.0c9bbe1ef2aeep-8,
+    0x1.6f00000000000p-1,   0x1.6f23cb13786cfp+0,   0x1.0ea207b7fc134p+0,
+    0x1.066ba1bd0d518p+1,   0x1.202f9159ec945p+2,   0x1.6620516ff868ap+3,
+    0x1.db0ad87398014p+4,   0x1.49f3347d58711p+6,   0x1.d858f54b11a28p-55,
+    0x1.9930700c1184cp-1,   0x1.7000000000000p+0,   -0x1.b869d90f2626ap-9,
+    0x1.7100000000000p-1,   0x1.714747e455603p+0,   0x1.14e403a65655fp+0,
+    0x1.0fa641f4aa7a1p+1,   0x1.2e9f0b946c70ap+2,   0x1.7d43a3cc53936p+3,
+    0x1.00675ee087279p+5,   0x1.6927877313cefp+6,   -0x1.b1ba1772d6e62p-53,
+    0x1.9c10d9090e874p-1,   0x1.7000000000000p+0,   0x1.4747e455602d3p-8,
+    0x1.7300000000000p-1,   0x1.737780f773decp+0,   0x1.1b5ec1288b243p+0,
+    0x1.195813a853fa5p+1,   0x1.3dff06d2743e5p+2,   0x1.9641509b4b924p+3,
+    0x1.1515e19a59d1fp+5,   0x1.8bd01f3e53877p+6,   0x1.62269fc348baep-54,
+    0x1.9ef595a90493cp-1,   0x1.7400000000000p+0,   -0x1.10fe111842743p-9,
+    0x1.7500000000000p-1,   0x1.75b4eaaa78140p+0,   0x1.2215228b49576p+0,
+    0x1.2388e74d66746p+1,   0x1.4e62ea43083a8p+2,   0x1.b146e02885ed7p+3,
+    0x1.2bc4529a3bc2cp+5,   0x1.b25d8cdafe7e5p+6,   0x1.8862df03f8a74p-53,
+    0x1.a1debfd7dfbd8p-1,   0x1.7400000000000p+0,   0x1.b4eaaa7813fbap-8,
+    0x1.7700000000000p-1,   0x1.77ffff4fc0008p+0,   0x1.290a3ade499e4p+0,
+    0x1.2e412ff22fe11p+1,   0x1.5fdffd7a17943p+2,   0x1.ce86f8af79aefp+3,
+    0x1.44aca6f8edf86p+5,   0x1.dd50a29cf9f92p+6,   0x1.49db0c5865233p-53,
+    0x1.a4cc72702bd90p-1,   0x1.7800000000000p+0,   -0x1.607fff08268e1p-25,
+    0x1.7900000000000p-1,   0x1.7a593f93d7fbcp+0,   0x1.304151f293a81p+0,
+    0x1.398a131649ea4p+1,   0x1.728d9ed75da1ep+2,   0x1.ee3a07b1736cap+3,
+    0x1.60106036ec9d4p+5,   0x1.069e8b3e5a09fp+7,   -0x1.79bbd4e8eb882p-53,
+    0x1.a7bec94762100p-1,   0x1.7c00000000000p+0,   -0x1.a6c06c280445cp-8,
+    0x1.7b00000000000p-1,   0x1.7cc132eb4e536p+0,   0x1.37bde8bd25d7dp+0,
+    0x1.456d7a51df797p+1,   0x1.86858103af33ep+2,   0x1.084f821121c2ep+4,
+    0x1.7e39a9d7c6de3p+5,   0x1.21664ef4c9a12p+7,   0x1.04d2d39db72ffp-55,
+    0x1.aab5e13b099b0p-1,   0x1.7c00000000000p+0,   0x1.8265d69ca6c2fp-9,
+    0x1.7d00000000000p-1,   0x1.7f386809ba1cdp+0,   0x1.3f83be298b2ebp+0,
+    0x1.51f62708a6abep+1,   0x1.9be3f090f77abp+2,   0x1.1afe26c13bf38p+4,
+    0x1.9f7ca65ff02a8p+5,   0x1.3f614da840fe0p+7,   -0x1.7bde9ab5d1a54p-53,
+    0x1.adb1d83ebd320p-1,   0x1.8000000000000p+0,   -0x1.8f2fec8bc6562p-9,
+    0x1.7f00000000000p-1,   0x1.81bf7562e1e24p+0,   0x1.4796d469724dbp+0,
+    0x1.5f2fc86e67917p+1,   0x1.b2c822f5ae582p+2,   0x1.2f50565ee1919p+4,
+    0x1.c438f4744d220p+5,   0x1.61003d66309fdp+7,   0x1.470c8fc828894p-55,
+    0x1.b0b2cd6b287dcp-1,   0x1.8000000000000p+0,   0x1.bf7562e1e23e5p-8,
+    0x1.8100000000000p-1,   0x1.8456f9b70ab1dp+0,   0x1.4ffb76d01a674p+0,
+    0x1.6d27142d7b667p+1,   0x1.cb54905dd4055p+2,   0x1.45723e490ca9bp+4,
+    0x1.ecd1747c5589bp+5,   0x1.86c463d6db036p+7,   0x1.4044decf23c2ep+9,
+    -0x1.f09900d173a5fp-56, 0x1.b3b8e10e12d3cp-1,   0x1.8400000000000p+0,
+    0x1.5be6dc2ac733cp-10,  0x1.8300000000000p-1,   0x1.86ff9cab97b9dp+0,
+    0x1.58b6404a71b42p+0,   0x1.7be9e20c0fb6ep+1,   0x1.e5af59b426297p+2,
+    0x1.5d958013c40eep+4,   0x1.0cea92215e48cp+6,   0x1.b146bb8c0669ap+7,
+    0x1.68c96fb8eb0fep+9,   0x1.558481fccbad4p-53,  0x1.b6c434bb8ea98p-1,
+    0x1.8800000000000p+0,   -0x1.0063546846319p-8,  0x1.8500000000000p-1,
+    0x1.89ba0f71469bfp+0,   0x1.61cc228717efap+0,   0x1.8b874afb7baf7p+1,
+    0x1.01015ec7286dbp+3,   0x1.77f1f8329a469p+4,   0x1.25e492927f0ddp+6,
+    0x1.e135c5ae80cd9p+7,   0x1.9736440df64fdp+9,   0x1.9f53b1ed91b03p-55,
+    0x1.b9d4eb6067abcp-1,   0x1.8800000000000p+0,   0x1.ba0f71469bf33p-8,
+    0x1.8700000000000p-1,   0x1.8c870d797dabfp+0,   0x1.6b426de42d55fp+0,
+    0x1.9c0fcc0e06552p+1,   0x1.103eceb059907p+3,   0x1.94c6a49a75aa7p+4,
+    0x1.41a81b2a496d0p+6,   0x1.0baee209cb693p+8,   0x1.cc860285808c5p+9,
+    -0x1.e6d8c9b0dc6f3p-53, 0x1.bceb2955ec1c4p-1,   0x1.8c00000000000p+0,
+    0x1.0e1af2fb57ee7p-9,   0x1.8900000000000p-1,   0x1.8f675d3c502f4p+0,
+    0x1.751eda3bfb2e4p+0,   0x1.ad956de3987bcp+1,   0x1.20aa0b30aad0ap+3,
+    0x1.b45ab16220014p+4,   0x1.60929ec84429cp+6,   0x1.2a5690d747939p+8,
+    0x1.04f105407f41ep+10,  -0x1.75cebfc269962p-57, 0x1.c00714773138cp-1,
+    0x1.9000000000000p+0,   -0x1.3145875fa1750p-9,  0x1.8b00000000000p-1,
+    0x1.925bd111125dfp+0,   0x1.7f6790ad2b4c2p+0,   0x1.c02bf1359a3c8p+1,
+    0x1.3260188857c21p+3,   0x1.d6feb2515d90ep+4,   0x1.830fad421145ep+6,
+    0x1.4d1d6fd789544p+8,   0x1.285614b30ebf1p+10,  0x1.13e7b7876f9d2p-53,
+    0x1.c328d437f5e74p-1,   0x1.9400000000000p+0,   -0x1.a42eeeeda20a4p-8,
+    0x1.8d00000000000p-1,   0x1.9565481b9477bp+0,   0x1.8a23367f87779p+0,
+    0x1.d3e9014665ea0p+1,   0x1.458155a415747p+3,   0x1.fd0e11d7511c0p+4,
+    0x1.a99b601ec30fbp+6,   0x1.74a72dd7ee7a1p+8,   0x1.514545c2f1724p+10,
+    0x1.185b3774a5205p-55,  0x1.c65091bd4ad0cp-1,   0x1.9400000000000p+0,
+    0x1.65481b9477ac0p-8,   0x1.8f00000000000p-1,   0x1.9884af50630b5p+0,
+    0x1.9558f94b35a8dp+0,   0x1.e8e46d1a32b1dp+1,   0x1.5a31f0aec68dbp+3,
+    0x1.13785fd21a759p+5,   0x1.d4c53f56dfca6p+6,   0x1.a1b45f89c0f5fp+8,
+    0x1.80bb3c92c8cf3p+10,  -0x1.696e8feb6a05ep-55, 0x1.c97e77f82b8ccp-1,
+    0x1.9800000000000p+0,   0x1.095ea0c6169c6p-9,   0x1.9100000000000p-1,
+    0x1.9bbb0292bc29fp+0,   0x1.a1109c8e3d76bp+0,   0x1.ff3868873c480p+1,
+    0x1.709a6de619c77p+3,   0x1.2a8e95a9417b9p+5,   0x1.0299dbfe20b57p+7,
+    0x1.d5283e1225431p+8,   0x1.b7e74c225406cp+10,  -0x1.7943174f396dbp-55,
+    0x1.ccb2b3c239888p-1,   0x1.9c00000000000p+0,   -0x1.13f5b50f5839fp-10,
+    0x1.9300000000000p-1,   0x1.9f094def4783dp+0,   0x1.ad5288e300736p+0,
+    0x1.0b80eb2d4d4eep+2,   0x1.88e843f3d0057p+3,   0x1.440d4d20263c0p+5,
+    0x1.1dd4226e14927p+7,   0x1.0807d5ef13d09p+9,   0x1.f836cfe9e94bep+10,
+    -0x1.13c84e5fd9d2dp-55, 0x1.cfed73fccf104p-1,   0x1.a000000000000p+0,
+    -0x1.ed642170f854bp-9,  0x1.9500000000000p-1,   0x1.a270aef70c9f9p+0,
+    0x1.ba27dd12662d9p+0,   0x1.18304e8433b59p+2,   0x1.a34e91b4dd8d9p+3,
+    0x1.6041f58aa354cp+5,   0x1.3c82387eb035bp+7,   0x1.29d4e7f89a6b6p+9,
+    0x1.21b1ab4bed54dp+11,  0x1.55d66fd8283d4p-55,  0x1.d32ee9b2a7684p-1,
+    0x1.a400000000000p+0,   -0x1.8f5108f3606b9p-8,  0x1.9700000000000p-1,
+    0x1.a5f2563ea127fp+0,   0x1.c79a81460c218p+0,   0x1.25bc03d14975cp+2,
+    0x1.c006f2249db66p+3,   0x1.7f856ed0aefcdp+5,   0x1.5f27f2e2028d0p+7,
+    0x1.50b956ce59595p+9,   0x1.4dc2318c497e2p+11,  0x1.bdfae76ba54cap-55,
+    0x1.d677483c60554p-1,   0x1.a400000000000p+0,   0x1.f2563ea127f53p-8,
+    0x1.9900000000000p-1,   0x1.a98f89061cefep+0,   0x1.d5b53caa1f466p+0,
+    0x1.34379a92630e8p+2,   0x1.df52741e37357p+3,   0x1.a23dfd7de2305p+5,
+    0x1.865fe1911c50fp+7,   0x1.7d981d5ce543dp+9,   0x1.8192e2134a322p+11,
+    -0x1.15cf94fe6dac8p-54, 0x1.d9c6c56821f74p-1,   0x1.a800000000000p+0,
+    0x1.8f89061cefdbbp-8,   0x1.9b00000000000p-1,   0x1.ad49a30f0daccp+0,
+    0x1.e483cddbfee70p+0,   0x1.43b8cc4418459p+2,   0x1.00bd5e6e7e816p+4,
+    0x1.c8e1a02ee200ep+5,   0x1.b2dfc83038a03p+7,   0x1.b1814d987e3d9p+9,
+    0x1.beb1e8827cefap+11,  0x1.8829ae22afce0p-53,  0x1.dd1d99a4c39d0p-1,
+    0x1.ac00000000000p+0,   0x1.49a30f0dacb86p-8,   0x1.9d00000000000p-1,
+    0x1.b12218a66e40dp+0,   0x1.f4130692dc10ap+0,   0x1.5457c64621a80p+2,
+    0x1.1369aed2a1ab4p+4,   0x1.f3f8dbc003a70p+5,   0x1.e57e1462e99d6p+7,
+    0x1.edbc2c53f5717p+9,   0x1.0383d0a71e453p+12,  0x1.0af9fbedd86a9p-54,
+    0x1.e07c0030cf708p-1,   0x1.b000000000000p+0,   0x1.2218a66e40cbep-8,
+    0x1.9f00000000000p-1,   0x1.b51a78e9927e5p+0,   0x1.02387581637b3p+1,
+    0x1.662f7f5b2c17ep+2,   0x1.27ddb36eac07ep+4,   0x1.12110c70d9c43p+6,
+    0x1.0f9c488c52943p+8,   0x1.19e9eb1ab4848p+10,  0x1.2e76bb1ec7695p+12,
+    0x1.a24005e9f6fd9p-53,  0x1.e3e2374dd3c64p-1,   0x1.b400000000000p+0,
+    0x1.1a78e9927e571p-8,   0x1.a100000000000p-1,   0x1.b934704e0f95fp+0,
+    0x1.0ad66ac8dc27bp+1,   0x1.795e1ae05a580p+2,   0x1.3e4fa299aa0a0p+4,
+    0x1.2d0ada33ab75cp+6,   0x1.309e539d64c89p+8,   0x1.42d39154c34c4p+10,
+    0x1.61a5959d15b1dp+12,  -0x1.fc899114be565p-53, 0x1.e75080787fd30p-1,
+    0x1.b800000000000p+0,   0x1.34704e0f95e8bp-8,   0x1.a300000000000p-1,
+    0x1.bd71cb75f37a1p+0,   0x1.13ebcfc9006e1p+1,   0x1.8e055c48d2c09p+2,
+    0x1.56fd7c2c8c9cdp+4,   0x1.4b5576198b971p+6,   0x1.5678c9680f9afp+8,
+    0x1.72be58af946ddp+10,  0x1.9ede4e1b531f9p+12,  -0x1.47f69e4527544p-59,
+    0x1.eac720a61ad1cp-1,   0x1.bc00000000000p+0,   0x1.71cb75f37a0dfp-8,
+    0x1.a500000000000p-1,   0x1.c1d47a5b24f80p+0,   0x1.1d81e7eb9f789p+1,
+    0x1.a44b2df42b6b7p+2,   0x1.722e5b4766752p+4,   0x1.6d6eeecfadff0p+6,
+    0x1.820288b1eb8d5p+8,   0x1.ab0e2ca840144p+10,  0x1.e8614e2126bbfp+12,
+    -0x1.d9a932cc624e2p-55, 0x1.ee466087f8d20p-1,   0x1.c000000000000p+0,
+    0x1.d47a5b24f8064p-8,   0x1.a700000000000p-1,   0x1.c65e93de98207p+0,
+    0x1.27a2e811f641bp+1,   0x1.bc5a3f223266dp+2,   0x1.90340a6ecbe29p+4,
+    0x1.93eb6c3d499afp+6,   0x1.b43d9ad8cc2f1p+8,   0x1.ed77ca519b816p+10,
+    0x1.2080a5b3b703bp+13,  0x1.b187de993c3ddp-56,  0x1.f1ce8cd5a7ce8p-1,
+    0x1.c800000000000p+0,   -0x1.a16c2167df937p-8,  0x1.a900000000000p-1,
+    0x1.cb1259ca2f05ep+0,   0x1.325a154fc4c95p+1,   0x1.d662bd9c5ff75p+2,
+    0x1.b16ce8e93577dp+4,   0x1.bf79ae0e3029ep+6,   0x1.ee61204bcdf91p+8,
+    0x1.1e0ac31efe3f1p+11,  0x1.5626785df051cp+13,  -0x1.d61222d0bc06ep-53,
+    0x1.f55ff69eab2f0p-1,   0x1.cc00000000000p+0,   -0x1.db4c6ba1f43e4p-9,
+    0x1.ab00000000000p-1,   0x1.cff23d56b9f55p+0,   0x1.3db3e86149a3bp+1,
+    0x1.f29b30b8d0dadp+2,   0x1.d646340e9d1a7p+4,   0x1.f0e89619d6679p+6,
+    0x1.18f2e92cf3fbcp+9,   0x1.4cc10844e51bdp+11,  0x1.9762df3a9eb60p+13,
+    0x1.20e79ef4b1e02p-53,  0x1.f8faf3a4bc01cp-1,   0x1.d000000000000p+0,
+    -0x1.b85528c156248p-13, 0x1.ad00000000000p-1,   0x1.d500e44aad4f2p+0,
+    0x1.49be36b85db68p+1,   0x1.08a0be558f351p+3,   0x1.ff3ecc1bcc632p+4,
+    0x1.149702a555e45p+7,   0x1.404aedd057f33p+9,   0x1.847d922610a18p+11,
+    0x1.e71463c7aa2b4p+13,  -0x1.571d053ca14ecp-54, 0x1.fc9fdebfaa348p-1,
+    0x1.d400000000000p+0,   0x1.00e44aad4f267p-8,   0x1.af00000000000p-1,
+    0x1.da412ec9edc5ap+0,   0x1.5688622b6d908p+1,   0x1.194e0b605b3b4p+3,
+    0x1.167549338560cp+5,   0x1.34b7b34b16169p+7,   0x1.6e5083b1baf9cp+9,
+    0x1.c7475fb9dfbf5p+11,  0x1.2473ef4b4bb01p+14,  0x1.82b31e9f06efcp-53,
+    0x1.00278c2613f02p+0,   0x1.dc00000000000p+0,   -0x1.bed136123a5d1p-8,
+    0x1.b100000000000p-1,   0x1.dfb63df3ae0dbp+0,   0x1.6423908ad38cfp+1,
+    0x1.2b7dbaa166573p+3,   0x1.2ffb438210d3ep+5,   0x1.59862fb634456p+7,
+    0x1.a45b4ee8f3e34p+9,   0x1.0bd59d39a6c6fp+12,  0x1.60ccd2b4867e8p+14,
+    -0x1.6097f1cbb85b3p-53, 0x1.020483537e800p+0,   0x1.e000000000000p+0,
+    -0x1.27083147c93edp-10, 0x1.b300000000000p-1,   0x1.e5637b70f5f72p+0,
+    0x1.72a2eca935102p+1,   0x1.3f5de43559218p+3,   0x1.4c96eb4e19ca3p+5,
+    0x1.83d621272dda3p+7,   0x1.e4135c6bfaaedp+9,   0x1.3c717099fb249p+12,
+    0x1.aba6dd5294f7dp+14,  0x1.488b1c91ffa21p-53,  0x1.03e70b5b309e0p+0,
+    0x1.e400000000000p+0,   0x1.637b70f5f723ep-8,   0x1.b500000000000p-1,
+    0x1.eb4ca21d4b842p+0,   0x1.821bf2be08fc5p+1,   0x1.552386a6a3bd0p+3,
+    0x1.6cc00bac907e2p+5,   0x1.b4a7894202458p+7,   0x1.17c35fe065ca6p+10,
+    0x1.77848e8d5b845p+12,  0x1.048200cd72d76p+15,  0x1.54b6e9cbe508bp-53,
+    0x1.05cf5e41c2acep+0,   0x1.ec00000000000p+0,   -0x1.66bbc568f7c18p-9,
+    0x1.b700000000000p-1,   0x1.f175c7fb6eb26p+0,   0x1.92a6ca7ba9c35p+1,
+    0x1.6d0bc80f5ba9fp+3,   0x1.9104833bd74fbp+5,   0x1.ed31961fce21fp+7,
+    0x1.44a2e60df5aedp+10,  0x1.bfafc1ac97175p+12,  0x1.3f145c3a8bc22p+15,
+    -0x1.94b5da70a42d9p-54, 0x1.07bdb9f358760p+0,   0x1.f000000000000p+0,
+    0x1.75c7fb6eb2582p-8,   0x1.b900000000000p-1,   0x1.f7e369b29492cp+0,
+    0x1.a45eb1c35ad8ap+1,   0x1.875d7c8373bb1p+3,   0x1.ba0d1885e6ae6p+5,
+    0x1.177840831631ep+8,   0x1.7a4417f51da78p+10,  0x1.0c2b26d7642fbp+13,
+    0x1.89073594961fbp+15,  -0x1.5dece96cdc181p-53, 0x1.09b260a46374ep+0,
+    0x1.f800000000000p+0,   -0x1.c964d6b6d3d05p-12, 0x1.bb00000000000p-1,
+    0x1.fe9a77dd9b1cfp+0,   0x1.b7627b9ae77afp+1,   0x1.a46b03338306dp+3,
+    0x1.e8a38a0caace9p+5,   0x1.3ddbb864f53a2p+8,   0x1.baaf0d6c97f8dp+10,
+    0x1.42eefdfae5a98p+13,  0x1.e701ae19501dap+15,  0x1.cc4f4c7d3d675p-54,
+    0x1.0bad993ec49aep+0,   0x1.0000000000000p+1,   -0x1.65882264e310dp-8,
+    0x1.bd00000000000p-1,   0x1.02d0334302f3bp+1,   0x1.cbd527f5aaf0dp+1,
+    0x1.c49490c635c0ap+3,   0x1.0edd1b6bb1732p+6,   0x1.6ae3d9691a9f4p+8,
+    0x1.043c761482fc6p+11,  0x1.87037f81eb6e0p+13,  0x1.2fa30e84fe55ep+16,
+    -0x1.820f1228fc41dp-54, 0x1.0dafafdd4ae68p+0,   0x1.0200000000000p+1,
+    0x1.a0668605e76b0p-8,   0x1.bf00000000000p-1,   0x1.067d9f9c947a3p+1,
+    0x1.e1de9a1722882p+1,   0x1.e84b041fe0247p+3,   0x1.2d3aedbd1d676p+6,
+    0x1.9ff78e088bef5p+8,   0x1.3378064d9a484p+11,  0x1.dc32d1974f9b5p+13,
+    0x1.7d295ce268611p+16,  -0x1.5a192d437d23fp-53, 0x1.0fb8f657efdcap+0,
+    0x1.0600000000000p+1,   0x1.f67e7251e8cf3p-9,   0x1.c100000000000p-1,
+    0x1.0a58db1fffa6dp+1,   0x1.f9ac74e7307c3p+1,   0x1.0809b5ea15962p+4,
+    0x1.501d05418e1b6p+6,   0x1.ded80b476d79fp+8,   0x1.6d2bf37f33d5fp+11,
+    0x1.23c31a43f6c6fp+14,  0x1.e1e46db17bbaap+16,  -0x1.7eb6241d8ad56p-53,
+    0x1.11c9c4e3ade0ap+0,   0x1.0a00000000000p+1,   0x1.636c7ffe9b457p-9,
+    0x1.c300000000000p-1,   0x1.0e65a1d1bdcc6p+1,   0x1.09b993503cccep+2,
+    0x1.1e45b7580ec24p+4,   0x1.785ca1803e176p+6,   0x1.14ddb8458a77dp+9,
+    0x1.b41d96c115ab7p+11,  0x1.67df0d7bce584p+14,  0x1.32ef5f5487646p+17,
+    -0x1.c4040f3631254p-54, 0x1.13e27ac964da8p+0,   0x1.0e00000000000p+1,
+    0x1.968746f731770p-9,   0x1.c500000000000p-1,   0x1.12a82068fbcb4p+1,
+    0x1.17b797fe89a5fp+2,   0x1.37376d37f3897p+4,   0x1.a704edf3b47a2p+6,
+    0x1.41b83eb114449p+9,   0x1.05f758d323120p+12,  0x1.befec8ae65dddp+14,
+    0x1.8a2a2d1814341p+17,  0x1.3e83dfb25ec76p-53,  0x1.16037f37ffedap+0,
+    0x1.1200000000000p+1,   0x1.5040d1f796787p-8,   0x1.c700000000000p-1,
+    0x1.172505f8f574bp+1,   0x1.26f35b566493dp+2,   0x1.534f595186e3dp+4,
+    0x1.dd60b947d5ea5p+6,   0x1.77c77568c5d73p+9,   0x1.3cb66a26261f0p+12,
+    0x1.17b06bf32194dp+15,  0x1.fe92111490e42p+17,  -0x1.344285376cb61p-53,
+    0x1.182d4236fe314p+0,   0x1.1800000000000p+1,   -0x1.b5f40e15169a9p-8,
+    0x1.c900000000000p-1,   0x1.1be1991b4c8d8p+1,   0x1.3795bbe69bae6p+2,
+    0x1.73151cd6f8b02p+4,   0x1.0e864d86a7bffp+7,   0x1.b95cc515f5bd6p+9,
+    0x1.8180cd070b4a1p+12,  0x1.60d2cc9b24d80p+15,  0x1.4dbf6aa392cafp+18,
+    -0x1.89bd0f5844c55p-53, 0x1.1a603dbfaf236p+0,   0x1.1c00000000000p+1,
+    -0x1.e66e4b37285fcp-11, 0x1.cb00000000000p-1,   0x1.20e3d1757f6b1p+1,
+    0x1.49ce9ae890640p+2,   0x1.972d4d6174f60p+4,   0x1.340798c82df92p+7,
+    0x1.04be6acab5569p+10,  0x1.d8a99b362e75ap+12,  0x1.c0ed7389374dcp+15,
+    0x1.b8adfca5e9653p+18,  -0x1.0cbc74a1e3e49p-55, 0x1.1c9cf704f5d26p+0,
+    0x1.2000000000000p+1,   0x1.c7a2eafed62a2p-8,   0x1.cd00000000000p-1,
+    0x1.263276b3395aap+1,   0x1.5dd6633fb1467p+2,   0x1.c0610dcf3437cp+4,
+    0x1.607cec9d7c47ap+7,   0x1.360fba330dc5cp+10,  0x1.240b438a3194bp+13,
+    0x1.20437baa6a879p+16,  0x1.2610604d6f19cp+19,  0x1.bccf515e5252cp-53,
+    0x1.1ee3fff35681ap+0,   0x1.2600000000000p+1,   0x1.93b599cad4ce9p-10,
+    0x1.cf00000000000p-1,   0x1.2bd54664a8350p+1,   0x1.73eff945190a0p+2,
+    0x1.efa80c7cc5224p+4,   0x1.958aa896f1658p+7,   0x1.734504fd54e04p+10,
+    0x1.6bf554cd60c4ap+13,  0x1.75ebe3effd07cp+16,  0x1.8d03c9e2e6981p+19,
+    -0x1.87ceec8a488ffp-54, 0x1.2135f8f597306p+0,   0x1.2c00000000000p+1,
+    -0x1.55ccdabe583fep-10, 0x1.d100000000000p-1,   0x1.31d522a40ea5cp+1,
+    0x1.8c6b352b4947dp+2,   0x1.131ae5d01146ep+5,   0x1.d54fb0163e71cp+7,
+    0x1.bfe8aef3ed15bp+10,  0x1.c9c28a33a6b00p+13,  0x1.ea5231456e1a6p+16,
+    0x1.0f60ffc8790dbp+20,  0x1.c104f6fabca41p-53,  0x1.2393930d87c68p+0,
+    0x1.3200000000000p+1,   -0x1.56eadf8ad1cf9p-10, 0x1.d300000000000p-1,
+    0x1.383c4c053c623p+1,   0x1.a7a816adbff2cp+2,   0x1.32c5be219a24ep+5,
+    0x1.1148430f4b8d8p+8,   0x1.10659bc59423ep+11,  0x1.22c093d537ae5p+14,
+    0x1.454a2a4b7d930p+17,  0x1.78151c151f3c3p+20,  -0x1.2f226779e9951p-53,
+    0x1.25fd9254e3f9cp+0,   0x1.3800000000000p+1,   0x1.e26029e311a8bp-10,
+    0x1.d500000000000p-1,   0x1.3f16aa2f65f8cp+1,   0x1.c61af36c0308ep+2,
+    0x1.57c825337ff7dp+5,   0x1.407a37fb84ba9p+8,   0x1.4e4764c74dea7p+11,
+    0x1.75638df1c2124p+14,  0x1.b5320a2556e94p+17,  0x1.087cd7d68abbep+21,
+    -0x1.cd58c73a87ab9p-53, 0x1.2874d10017b06p+0,   0x1.4000000000000p+1,
+    -0x1.d2aba1340e849p-8,  0x1.d700000000000p-1,   0x1.467227ba9a810p+1,
+    0x1.e851fcbc74735p+2,   0x1.83596f3879985p+5,   0x1.7aaebcd297f00p+8,
+    0x1.9e3c831669f50p+11,  0x1.e5420b7cbb664p+14,  0x1.29f7bb75100a0p+18,
+    0x1.7a1c151d127bfp+21,  0x1.c647e46d9c78fp-53,  0x1.2afa4304962aep+0,
+    0x1.4600000000000p+1,   0x1.c89eea6a041c9p-9,   0x1.d900000000000p-1,
+    0x1.4e5f27a99a835p+1,   0x1.077e515b0232dp+3,   0x1.b70c1ee468866p+5,
+    0x1.c334a43a041c3p+8,   0x1.036d153d2c164p+12,  0x1.3f7b110ccedbep+15,
+    0x1.9c160f6c2e560p+18,  0x1.131dd6d21d20fp+22,  0x1.786832ec50766p+25,
+    -0x1.95596d1134eccp-53, 0x1.2d8efa8f4b028p+0,   0x1.4e00000000000p+1,
+    0x1.7c9ea66a0d2c7p-9,   0x1.db00000000000p-1,   0x1.56f11d6373b90p+1,
+    0x1.1d7acc3747df3p+3,   0x1.f4ef36a014d6fp+5,   0x1.0f4c4505c454bp+9,
+    0x1.48d16214975c5p+12,  0x1.aacfdf57bfac6p+15,  0x1.222355225a6edp+19,
+    0x1.98643acba67abp+22,  0x1.267b9de5d19b9p+26,  -0x1.ef63c42c92439p-53,
+    0x1.30342d86bed76p+0,   0x1.5600000000000p+1,   0x1.e23ac6e771f48p-8,
+    0x1.dd00000000000p-1,   0x1.603f53d2d8cf1p+1,   0x1.36a84ef4a10fap+3,
+    0x1.1fdf34ea265afp+6,   0x1.499b5d944f636p+9,   0x1.a64b837f73bacp+12,
+    0x1.21b9f259b27fcp+16,  0x1.a0669265d5b9fp+19,  0x1.35d8e3dc806e2p+23,
+    0x1.d865736ad8b00p+26,  0x1.4ceeb3ffcdca3p-53,  0x1.32eb3c69d2d10p+0,
+    0x1.6000000000000p+1,   0x1.fa9e96c678625p-10,  0x1.df00000000000p-1,
+    0x1.6a65f5fcdf915p+1,   0x1.53b6e68321bdap+3,   0x1.4d949706e8da9p+6,
+    0x1.950ef4a70d2d7p+9,   0x1.133191f15e14ep+13,  0x1.907b1846a9bd5p+16,
+    0x1.3139c17c39016p+20,  0x1.e1da3bc86f11bp+23,  0x1.8597fd9f86f3bp+27,
+    0x1.2d4f87d0d5190p-60,  0x1.35b5bafa88354p+0,   0x1.6a00000000000p+1,
+    0x1.97d7f37e455fdp-9,   0x1.e100000000000p-1,   0x1.7587741d1dbf9p+1,
+    0x1.758a8f5852184p+3,   0x1.861ee65c0f467p+6,   0x1.f83c0d2d91276p+9,
+    0x1.6ca7c43ec3b0ep+13,  0x1.1a722718322c8p+17,  0x1.ca4c69533d806p+20,
+    0x1.812b7e9899583p+24,  0x1.4b87585ee8b86p+28,  -0x1.9defbd1aeeed1p-54,
+    0x1.38957b510476ep+0,   0x1.7600000000000p+1,   -0x1.e22f8b8901bf9p-9,
+    0x1.e300000000000p-1,   0x1.81ce6e1c37e57p+1,   0x1.9d4f3d3dc9910p+3,
+    0x1.cd074e3095065p+6,   0x1.3e764c5c38224p+10,  0x1.ec5ae3cae1f31p+13,
+    0x1.97a50c0645f38p+17,  0x1.61866d8a7f25ep+21,  0x1.3daf58c2f04a3p+25,
+    0x1.2450ea9143c1fp+29,  0x1.d25be9fd995bcp-56,  0x1.3b8c9c35d33e6p+0,
+    0x1.8200000000000p+1,   -0x1.8c8f1e40d49e0p-10, 0x1.e500000000000p-1,
+    0x1.8f706285640bbp+1,   0x1.cc96b3b2b7cd1p+3,   0x1.13adfc5341328p+7,
+    0x1.9908d16e928a9p+10,  0x1.539867cc08a3cp+14,  0x1.2dfc531dd3e45p+18,
+    0x1.19499e2a13787p+22,  0x1.0f943f94424adp+26,  0x1.0c6bccdcd49bep+30,
+    -0x1.e24586d41701dp-54, 0x1.3e9d9c088bd28p+0,   0x1.9000000000000p+1,
+    -0x1.1f3af537e8a00p-8,  0x1.e700000000000p-1,   0x1.9eb186562d1e0p+1,
+    0x1.02c3175651223p+4,   0x1.4e431336e41c7p+7,   0x1.0bca6a065da69p+11,
+    0x1.e034d917af357p+14,  0x1.cd2c14168fb0fp+18,  0x1.cfeb615bb794dp+22,
+    0x1.e3ee16effd5e5p+26,  0x1.024e71acb4d9cp+31,  -0x1.c29c8d93f153fp-54,
+    0x1.41cb72183e810p+0,   0x1.9e00000000000p+1,   0x1.630cac5a3c038p-8,
+    0x1.e900000000000p-1,   0x1.afea6a364196fp+1,   0x1.258f30b19a2ebp+4,
+    0x1.9bda52520ac75p+7,   0x1.669bc8f67edeap+11,  0x1.5d78cc026c9f8p+15,
+    0x1.6ccb41e3b36c2p+19,  0x1.8ede4bf45c805p+23,  0x1.c2f6a8ac89e76p+27,
+    0x1.0675e4ca9eb55p+32,  0x1.36ac10d13e3dfp+36,  0x1.b1d74f2de93a6p-54,
+    0x1.4519b155fb22ep+0,   0x1.b000000000000p+1,   -0x1.595c9be690e67p-11,
+    0x1.eb00000000000p-1,   0x1.c39084bd1c065p+1,   0x1.50d8826c39ffdp+4,
+    0x1.0296b69d3e79ep+8,   0x1.ed279d7feea5dp+11,  0x1.072a8fd5bd547p+16,
+    0x1.2cdb94a08bb38p+20,  0x1.68482536bed06p+24,  0x1.be1ff2f10e88dp+28,
+    0x1.1c966abdbbdacp+33,  0x1.7101102e62ddap+37,  -0x1.0855d3e907e71p-53,
+    0x1.488cb8fa73920p+0,   0x1.c400000000000p+1,   -0x1.bded0b8fe6ddfp-9,
+    0x1.ed00000000000p-1,   0x1.da43912aaf9a9p+1,   0x1.87d4662f25109p+4,
+    0x1.4c3393f133a3fp+8,   0x1.5e143662036f9p+12,  0x1.9cf0474467831p+16,
+    0x1.04e10576c6fa8p+21,  0x1.59489ff4f8e88p+25,  0x1.d88d2b44962a9p+29,
+    0x1.4d83897a288f3p+34,  0x1.de10b6cf738b3p+38,  -0x1.e9ea75f7263ccp-55,
+    0x1.4c29faa786f36p+0,   0x1.da00000000000p+1,   0x1.0e44aabe6a2adp-9,
+    0x1.ef00000000000p-1,   0x1.f4e35c169b52fp+1,   0x1.cf77329e8699cp+4,
+    0x1.b6d37fc1818d6p+8,   0x1.026551386790ap+13,  0x1.54a1f4ff79d1ep+17,
+    0x1.e104a7db0265ap+21,  0x1.63c39e5c8114bp+26,  0x1.10156f52a87dbp+31,
+    0x1.add762e9e7abep+35,  0x1.586ab6ec81361p+40,  0x1.35690e395eea6p-54,
+    0x1.4ff862e5965a2p+0,   0x1.f400000000000p+1,   0x1.c6b82d36a5e70p-8,
+};
+
+// 1/sqrt of the mantissa, a first approximation.
+constexpr double kInverseRoot[128] = {
+    1.40872145012100, 1.39792649065766, 1.38737595123859, 1.37706074531819,
+    1.36697225234682, 1.35710228748795, 1.34744307370643, 1.33798721601135,
+    1.32872767765984, 1.31965775814772, 1.31077107283046, 1.30206153403386,
+    1.29352333352711, 1.28515092624400, 1.27693901514820, 1.26888253714903,
+    1.26097664998256, 1.25321671998073, 1.24559831065844, 1.23811717205462,
+    1.23076923076923, 1.22355058064300, 1.21645747403153, 1.20948631362953,
+    1.20263364480453, 1.19589614840310, 1.18927063399547, 1.18275403352732,
+    1.17634339535009, 1.17003587860341, 1.16382874792529, 1.15771936846787,
+    1.15170520119791, 1.14578379846309, 1.13995279980655, 1.13420992801334,
+    1.12855298537376, 1.12297985014975, 1.11748847323133, 1.11207687497107,
+    1.10674314218572, 1.10148542531442, 1.09630193572405, 1.09119094315276,
+    1.08615077328341, 1.08117980543918, 1.07627647039410, 1.07143924829188,
+    1.06666666666667, 1.06195729855996, 1.05730976072814, 1.05272271193563,
+    1.04819485132867, 1.04372491688551, 1.03931168393861, 1.03495396376504,
+    1.03065060224133, 1.02640047855933, 1.02220250399990, 1.01805562076124,
+    1.01395880083916, 1.00991104495649, 1.00591138153909, 1.00195886573624,
+    0.99611649018350, 0.98848330114434, 0.98102294317595, 0.97372899112030,
+    0.96659534932828, 0.95961623024651, 0.95278613468066, 0.94609983358253,
+    0.93955235122353, 0.93313894963169, 0.92685511418159, 0.92069654023750,
+    0.91465912076005, 0.90873893479530, 0.90293223677296, 0.89723544654727,
+    0.89164514012056, 0.88615804099474, 0.88077101210109, 0.87548104826333,
+    0.87028526915267, 0.86518091269740, 0.86016532891275, 0.85523597411976,
+    0.85039040552437, 0.84562627613070, 0.84094132996422, 0.83633339758291,
+    0.83180039185606, 0.82734030399203, 0.82295119979782, 0.81863121615464,
+    0.81437855769486, 0.81019149366693, 0.80606835497581, 0.80200753138734,
+    0.79800746888611, 0.79406666717674, 0.79018367731967, 0.78635709949278,
+    0.78258558087123, 0.77886781361798, 0.77520253297841, 0.77158851547266,
+    0.76802457717971, 0.76450957210799, 0.76104239064719, 0.75762195809661,
+    0.75424723326565, 0.75091720714229, 0.74763090162560, 0.74438736831878,
+    0.74118568737933, 0.73802496642311, 0.73490433947940, 0.73182296599416,
+    0.72878002987884, 0.72577473860242, 0.72280632232420, 0.71987403306536,
+    0.71697714391715, 0.71411494828392, 0.71128675915902, 0.70849190843208};
+
+constexpr double kAsinF1 = 1.66666666666664110590506577996662E-01;
+constexpr double kAsinF2 = 7.50000000026122686814431784722623E-02;
+constexpr double kAsinF3 = 4.46428561421059750978517350006940E-02;
+constexpr double kAsinF4 = 3.03821268582119319911193410625235E-02;
+constexpr double kAsinF5 = 2.23551211026525610742786300334557E-02;
+constexpr double kAsinF6 = 1.81382903404565056280372531963613E-02;
+constexpr double kRootR0 = 9.99999999859990725855365213134618E-01;
+constexpr double kRootR1 = 4.99999999495955425917856814202739E-01;
+constexpr double kRootR2 = 3.75017500867345182581453026130850E-01;
+constexpr double kRootR3 = 3.12523626554518656309172508769531E-01;
+
+// The series of asin at small x: x^3 times this is asin(x) - x.
+double AsinSeries(double x2) {
+  double p = Fma(kAsinF6, x2, kAsinF5);
+  p = Fma(p, x2, kAsinF4);
+  p = Fma(p, x2, kAsinF3);
+  p = Fma(p, x2, kAsinF2);
+  return Fma(p, x2, kAsinF1);
+}
+
+// For |x| in [0.125, 0.96875): where the row of the table starts, and the
+// offset in it of the polynomial's last coefficient (the rows grow longer
+// towards 1).
+struct AsinRow {
+  int n;
+  int last;
+};
+
+AsinRow AsinRowOf(std::int32_t k) {
+  if (k < 0x3fe00000) {
+    const int n = k < 0x3fd00000 ? 11 * ((k & 0x000fffff) >> 15)
+                                 : 11 * ((k & 0x000fffff) >> 14) + 352;
+    return {n, 6};
+  }
+  if (k < 0x3fe80000) {
+    return {1056 + ((k & 0x000fe000) >> 11) * 3, 7};
+  }
+  if (k < 0x3fed8000) {
+    return {992 + ((k & 0x000fe000) >> 13) * 13, 8};
+  }
+  if (k < 0x3fee8000) {
+    return {884 + ((k & 0x000fe000) >> 13) * 14, 9};
+  }
+  return {768 + ((k & 0x000fe000) >> 13) * 15, 10};
+}
+
+// asin(u) - asin(x0) for the row, u = |x| = x0 + xx.
+double AsinRowDifference(const AsinRow& row, double xx) {
+  const double* a = &kAsinTable[row.n];
+  double poly = a[row.last];
+  for (int j = row.last - 1; j >= 2; j--) {
+    poly = Fma(poly, xx, a[j]);
+  }
+  const double p = Fma(xx * xx, poly, a[row.last + 1]);
+  return Fma(a[1], xx, p);
+}
+
+// For |x| in [0.96875, 1), z = (1 - |x|)/2: sqrt(z) as y + *cc, y with its
+// low bits cleared (by adding 2^24 for asin, by splitting for acos).
+double AsinRootOf(double z, bool for_acos, double* cc) {
+  const std::int32_t k = static_cast<std::int32_t>(Bits(z) >> 32);
+  double t = kInverseRoot[(k & 0x001fffff) >> 14] *
+             FromBits(static_cast<std::uint64_t>(1023 + 511 - (k >> 21)) << 52);
+  const double r = Fma(-(t * t), z, 1.0);
+  t = Fma(Fma(Fma(r, kRootR3, kRootR2), r, kRootR1), r, kRootR0) * t;
+  const double c = z * t;
+  const double h = Fma(-(t * 0.5), c, 1.5);
+  double y;
+  if (for_acos) {
+    constexpr double kT27 = 134217728.0;
+    y = Fma(-c, kT27, Fma(c, kT27, c));
+  } else {
+    constexpr double kT24 = 16777216.0;
+    y = (c + kT24) - kT24;
+  }
+  *cc = Fma(-y, y, z) / Fma(h, c, y);
+  return y;
+}
+
+// The series of asin near 1 in z, times z.
+double AsinNearOne(double z) {
+  double p = Fma(z, kAsinF6, kAsinF5);
+  p = Fma(p, z, kAsinF4);
+  p = Fma(p, z, kAsinF3);
+  p = Fma(p, z, kAsinF2);
+  return Fma(p, z, kAsinF1) * z;
+}
 }  // namespace
 
 double Exp(double x) { return ExpInline(x, 0.0, 0, false); }
@@ -1916,12 +3344,12 @@ double Atan(double x) {
   if ((bits & 0x7fffffffffffffff) > 0x7ff0000000000000) {
     return x + x;
   }
-  constexpr double kQuarter16 = 0x1p-4;
+  constexpr double kSixteenth = 0x1p-4;
   constexpr double kTiny = 0x1.bb67ap-27;
   constexpr double kLarge = 0x1.49ff2p52;
   const double u = std::fabs(x);
   if (u < 1.0) {
-    if (u < kQuarter16) {
+    if (u < kSixteenth) {
       if (u < kTiny) {
         return x;
       }
@@ -1957,6 +3385,138 @@ double Atan(double x) {
   return x > 0 ? kHalfPi : -kHalfPi;
 }
 
+double Tan(double x) {
+  if ((Bits(x) >> 52 & 0x7ff) == 0x7ff) {
+    return x - x;
+  }
+  constexpr double kTiny = 0x1.b096cp-27;     // 1.259e-8
+  constexpr double kTableEnd = 0x1.92f1ap-1;  // 0.787
+  constexpr double kMiddle = 25.0;
+  constexpr double kLarge = 0x1.7d784p26;  // 1e8
+  constexpr double kHalfPi2Tan = -0x1.DDE973Cp-27;
+  constexpr double kHalfPi3Tan = -0x1.CB3B399D747F2p-55;
+  const double w = std::fabs(x);
+  if (w <= kTiny) {
+    return x;
+  }
+  if (w <= kTanSmall) {
+    const double x2 = x * x;
+    double t2 = Fma(x2, kTanD11, kTanD9);
+    t2 = Fma(x2, t2, kTanD7);
+    t2 = Fma(x2, t2, kTanD5);
+    t2 = Fma(x2, t2, kTanD3);
+    return Fma(x * x2, t2, x);
+  }
+  if (w <= kTableEnd) {
+    const double* row = kTanTable[static_cast<int>(Fma(w, 256.0, -15.5))];
+    const double z = w - row[0];
+    const double z2 = z * z;
+    const double s = x < 0.0 ? -1 : 1;
+    const double pz = Fma(z * z2, Fma(z2, kTanE1, kTanE0), z);
+    const double fi = row[1];
+    const double gi = row[2];
+    const double t2 = pz * (gi + fi) / (gi - pz);
+    return s * (fi + t2);
+  }
+  double a;
+  double da;
+  int n;
+  if (w <= kMiddle) {
+    const double t = Fma(x, kTwoOverPi, kToInt);
+    const double xn = t - kToInt;
+    const double t1 = Fma(-xn, kHalfPi2Tan, Fma(-xn, kHalfPi1, x));
+    n = static_cast<int>(Bits(t) & 1);
+    a = Fma(-xn, kHalfPi3Tan, t1);
+    da = Fma(-xn, kHalfPi3Tan, t1 - a);
+  } else {
+    n = (w <= kLarge ? ReduceSinCos(x, &a, &da) : ReduceLarge(x, &a, &da)) & 1;
+    const double t1 = a + da;
+    const double t2 =
+        std::fabs(a) > std::fabs(da) ? (a - t1) + da : (da - t1) + a;
+    a = t1;
+    da = t2;
+  }
+  return TanReduced(a, da, n);
+}
+
+double Asin(double x) {
+  const std::int32_t m = static_cast<std::int32_t>(Bits(x) >> 32);
+  const std::int32_t k = m & 0x7fffffff;
+  if (k < 0x3e500000) {
+    return x;
+  }
+  if (k < 0x3fc00000) {
+    const double x2 = x * x;
+    return Fma(AsinSeries(x2), x * x2, x);
+  }
+  if (k < 0x3fef0000) {
+    const AsinRow row = AsinRowOf(k);
+    const double xx = (m > 0 ? x : -x) - kAsinTable[row.n];
+    const double res =
+        kAsinTable[row.n + row.last + 2] + AsinRowDifference(row, xx);
+    return m > 0 ? res : -res;
+  }
+  if (k < 0x3ff00000) {
+    const double z = 0.5 * (m > 0 ? 1.0 - x : 1.0 + x);
+    double cc;
+    const double y = AsinRootOf(z, false, &cc);
+    const double p = AsinNearOne(z);
+    const double cor = Fma(-((y + cc) * 2.0), p, Fma(-cc, 2.0, kHalfPiTail));
+    const double res = Fma(-y, 2.0, kHalfPi) + cor;
+    return m > 0 ? res : -res;
+  }
+  if (k == 0x3ff00000 && static_cast<std::uint32_t>(Bits(x)) == 0) {
+    return m > 0 ? kHalfPi : -kHalfPi;
+  }
+  if (std::isnan(x)) {
+    return (x - x) / (x - x);
+  }
+  return std::numeric_limits<double>::quiet_NaN();  // glibc's wrapper's
+}
+
+double Acos(double x) {
+  const std::int32_t m = static_cast<std::int32_t>(Bits(x) >> 32);
+  const std::int32_t k = m & 0x7fffffff;
+  if (k < 0x3c880000) {
+    return kHalfPi;
+  }
+  if (k < 0x3fc00000) {
+    const double x2 = x * x;
+    const double r = kHalfPi - x;
+    const double cor =
+        Fma(-AsinSeries(x2), x * x2, (((kHalfPi - r) - x) + kHalfPiTail));
+    return r + cor;
+  }
+  if (k < 0x3fef0000) {
+    const AsinRow row = AsinRowOf(k);
+    const double xx = (m > 0 ? x : -x) - kAsinTable[row.n];
+    const double t = AsinRowDifference(row, xx);
+    const double v = kAsinTable[row.n + row.last + 2];
+    const double y = m > 0 ? kHalfPi - v : kHalfPi + v;
+    return (m > 0 ? kHalfPiTail - t : kHalfPiTail + t) + y;
+  }
+  if (k < 0x3ff00000) {
+    const double z = 0.5 * (m > 0 ? 1.0 - x : 1.0 + x);
+    double cc;
+    const double y = AsinRootOf(z, true, &cc);
+    const double py = AsinNearOne(z) * (y + cc);
+    if (m < 0) {
+      const double cor = (kHalfPiTail - cc) - py;
+      const double res = (kHalfPi - y) + cor;
+      return res + res;
+    }
+    const double res = y + (cc + py);
+    return res + res;
+  }
+  if (k == 0x3ff00000 && static_cast<std::uint32_t>(Bits(x)) == 0) {
+    return m > 0 ? 0 : 2.0 * kHalfPi;
+  }
+  if (std::isnan(x)) {
+    return (x - x) / (x - x);
+  }
+  return std::numeric_limits<double>::quiet_NaN();  // glibc's wrapper's
+}
+
 }  // namespace symdiff_libm
 
 #if defined(__EMSCRIPTEN__)
@@ -1969,15 +3529,9 @@ double pow(double x, double y) { return symdiff_libm::Pow(x, y); }
 
 double sin(double x) { return symdiff_libm::Sin(x); }
 double cos(double x) { return symdiff_libm::Cos(x); }
-double tan(double x) {
-  return static_cast<double>(tanl(static_cast<long double>(x)));
-}
-double asin(double x) {
-  return static_cast<double>(asinl(static_cast<long double>(x)));
-}
-double acos(double x) {
-  return static_cast<double>(acosl(static_cast<long double>(x)));
-}
+double tan(double x) { return symdiff_libm::Tan(x); }
+double asin(double x) { return symdiff_libm::Asin(x); }
+double acos(double x) { return symdiff_libm::Acos(x); }
 double atan(double x) { return symdiff_libm::Atan(x); }
 
 }  // extern "C"

@@ -14,6 +14,7 @@
 // not allowed to differ differs, or when the files do not match in size.
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -211,14 +212,29 @@ void PowArguments(Random& random, long i, double& x, double& y) {
   }
 }
 
+// Near one of `points` (moved as Random::Near moves), with a random sign:
+// where an implementation changes its method, the limits of its intervals
+// and tables.
+template <std::size_t N>
+double NearOneOf(Random& random, const double (&points)[N]) {
+  const double at = points[random.Int(0, static_cast<int>(N) - 1)];
+  const double sign = random.Sign();
+  return sign * random.Near(at);
+}
+
 double TrigonometricArgument(Random& random, long i) {
+  static constexpr double kLimits[] = {
+      0x1p-27,     0x1p-26,  0x1.b096cp-27, 0.0608, 0.126,
+      0.787,       0.855469, 2.426265,      25.0,   1e8,
+      105414350.0, 0x1p1023, 0x1.8p+45};
   switch (i % 8) {
     case 0:
       return random.Bits();
     case 1:
     case 2:
-    case 3:
       return random.Uniform(-10.0, 10.0);
+    case 3:
+      return NearOneOf(random, kLimits);
     case 4:
       return random.LogUniform(-1074, 1024, true);
     case 5: {
@@ -233,9 +249,14 @@ double TrigonometricArgument(Random& random, long i) {
 }
 
 double InverseSineArgument(Random& random, long i) {
+  static constexpr double kLimits[] = {0x1p-55, 0x1p-26, 0.125,    0.25,
+                                       0.5,     0.75,    0.921875, 0.953125,
+                                       0.96875, 1.0};
   switch (i % 8) {
     case 0:
       return random.Bits();
+    case 4:
+      return NearOneOf(random, kLimits);
     case 5: {
       const double sign = random.Sign();
       const double unit = random.Unit();
@@ -251,9 +272,13 @@ double InverseSineArgument(Random& random, long i) {
 }
 
 double ArctangentArgument(Random& random, long i) {
+  static constexpr double kLimits[] = {0x1.bb67ap-27, 0.0625, 1.0, 16.0,
+                                       0x1.49ff2p52};
   switch (i % 8) {
     case 0:
       return random.Bits();
+    case 3:
+      return NearOneOf(random, kLimits);
     case 4:
     case 5:
       return random.LogUniform(-1074, 1024, true);
