@@ -88,3 +88,8 @@ await copyFile(path.join(here, 'src/index.html'), path.join(out, 'index.html'));
 // mathematical functions derived from glibc's (libm.cpp).
 await copyFile(path.join(here, '../LICENSE'), path.join(out, 'LICENSE'));
 await copyFile(path.join(here, 'COPYING.LGPL-2.1'), path.join(out, 'COPYING.LGPL-2.1'));
+// And those of the npm packages bundled into it (the bundle drops their
+// comments): KaTeX with its fonts, and uPlot, both MIT.
+for (const name of ['katex', 'uplot']) {
+  await copyFile(path.join(here, 'node_modules', name, 'LICENSE'), path.join(out, `LICENSE.${name}`));
+}
