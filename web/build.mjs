@@ -84,3 +84,7 @@ await esbuild.build({
   assetNames: 'fonts/[name]',
 });
 await copyFile(path.join(here, 'src/index.html'), path.join(out, 'index.html'));
+// The licences of what the page holds: the project's, and the LGPL of the
+// mathematical functions derived from glibc's (libm.cpp).
+await copyFile(path.join(here, '../LICENSE'), path.join(out, 'LICENSE'));
+await copyFile(path.join(here, 'COPYING.LGPL-2.1'), path.join(out, 'COPYING.LGPL-2.1'));

@@ -31,6 +31,14 @@
 // Linked into the library, the definitions below take the place of musl's
 // for everything built with it. web/test/libm_check.cpp holds them to the
 // native build's.
+//
+// Licence: the trigonometric functions are derived from glibc's, so this
+// file as a whole is distributed under the GNU Lesser General Public License,
+// version 2.1 or later (web/COPYING.LGPL-2.1), while the code derived from
+// Arm's (exp, log, pow) is MIT licensed, as the rest of the project. The file
+// goes only into the WebAssembly build (the page and the programs for node),
+// never into the native library, programs or packages; the page's build
+// ships both licence texts beside it.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
