@@ -1,6 +1,7 @@
 #include "parallel_loop.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <condition_variable>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +41,54 @@ static_assert(kWriteSize > kLineRoom + 1024, "a report fits in one write");
 
 // The lines a thread takes at a time, at most.
 constexpr std::size_t kMaxChunkLines = 64;
+
+// Holds back, on the calling thread for its lifetime, the signals whose
+// default action ends the program and that come from outside at any moment:
+// one that comes meanwhile stays pending and takes its action, whatever it
+// is, when the former mask comes back. A write to a regular file is cut
+// short at a page boundary when such a signal comes, so the writing thread
+// holds them back during each write and the threads that never write for
+// their whole life. SIGPIPE and SIGXFSZ are left out: the write itself
+// raises them, and they keep their effect on it. Faults (SIGSEGV...) are
+// never held back. The programs for node have one thread and no signals.
+class SignalHold {
+ public:
+#if defined(__EMSCRIPTEN__)
+  SignalHold() = default;
+#else
+  SignalHold() { pthread_sigmask(SIG_BLOCK, &Held(), &former_); }
+  ~SignalHold() { pthread_sigmask(SIG_SETMASK, &former_, nullptr); }
+#endif
+
+  SignalHold(const SignalHold&) = delete;
+  SignalHold& operator=(const SignalHold&) = delete;
+
+#if !defined(__EMSCRIPTEN__)
+ private:
+  static sigset_t MakeHeld() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1,
+                             SIGUSR2, SIGVTALRM, SIGPROF, SIGIO, SIGXCPU}) {
+      sigaddset(&set, signal);
+    }
+#if defined(SIGPWR)
+    sigaddset(&set, SIGPWR);
+#endif
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+      sigaddset(&set, signal);  // the C library's own ones are refused
+    }
+    return set;
+  }
+
+  static const sigset_t& Held() {
+    static const sigset_t held = MakeHeld();
+    return held;
+  }
+
+  sigset_t former_;
+#endif
+};
 
 // Lines read, in input order. A kept line is a NUL-terminated text in
 // `text`; an over-long one keeps nothing but its mark.
@@ -223,7 +273,13 @@ class ReportWriter {
   int error() const { return error_; }
 
  private:
+  // A signal that comes during the write, including its retries of the
+  // rest, takes its action after it.
   bool WriteAll(const char* data, std::size_t size) {
+    if (size == 0) {
+      return error_ == 0;
+    }
+    const SignalHold hold;
     while (size > 0 && error_ == 0) {
       const ssize_t written = write(out_, data, size);
       if (written < 0) {
@@ -291,8 +347,11 @@ void WorkChunk(LineReport handle, const Batch& batch, Reports& reports,
 class Workers {
  public:
   // Starts up to `count` threads: as many as the system lets it start.
+  // They hold SignalHold's signals back for their whole life, so
+  // that only the writing thread takes them, and never during a write.
   Workers(LineReport handle, unsigned count) : handle_(handle) {
     threads_.reserve(count);
+    const SignalHold hold;  // the threads inherit the mask
     for (unsigned i = 0; i < count; ++i) {
       try {
         threads_.emplace_back([this] { Run(); });

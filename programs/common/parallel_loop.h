@@ -2,8 +2,10 @@
 // buffered are worked by several threads, one engine each, and their reports
 // go out in input order. The output is byte for byte that of the plain form;
 // only its write calls differ. Reports are gathered into writes of whole
-// reports, at most PIPE_BUF bytes each, so that a write to a pipe is never
-// cut by a signal, and everything gathered is written before the program
+// reports, at most PIPE_BUF bytes each, that a signal never cuts: the
+// signals that end the program from outside are held back during each write
+// and in the other threads, so that the program ends between two writes,
+// by the signal. Everything gathered is written before the program
 // waits for more input, so that no report ever waits for a line that has not
 // come. Memory is bounded: a batch holds at most kMaxBatchLines lines, an
 // over-long line is counted, never kept.
