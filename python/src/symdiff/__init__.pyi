@@ -69,46 +69,8 @@ class Expr:
         threads: Optional[int] = ...,
         out: Optional[npt.NDArray[np.float64]] = ...,
     ) -> npt.NDArray[np.float64]: ...
-    @overload
-    def __call__(  # type: ignore[misc]
-        self,
-        x: float,
-        *,
-        strict: bool = ...,
-        exact: bool = ...,
-        threads: Optional[int] = ...,
-        out: None = ...,
-    ) -> float: ...
-    @overload
-    def __call__(  # type: ignore[misc]
-        self,
-        x: np.ma.MaskedArray,
-        *,
-        strict: bool = ...,
-        exact: bool = ...,
-        threads: Optional[int] = ...,
-        out: None = ...,
-    ) -> np.ma.MaskedArray: ...
-    @overload
-    def __call__(  # type: ignore[misc]
-        self,
-        x: npt.NDArray[np.float32],
-        *,
-        strict: bool = ...,
-        exact: bool = ...,
-        threads: Optional[int] = ...,
-        out: None = ...,
-    ) -> npt.NDArray[np.float32]: ...
-    @overload
-    def __call__(
-        self,
-        x: npt.ArrayLike,
-        *,
-        strict: bool = ...,
-        exact: bool = ...,
-        threads: Optional[int] = ...,
-        out: Optional[npt.NDArray[np.float64]] = ...,
-    ) -> npt.NDArray[np.float64]: ...
+    # e(xs, ...) is e.evaluate(xs, ...).
+    __call__ = evaluate
     def failures(self, xs: npt.ArrayLike, *, exact: bool = ...) -> dict[int, str]: ...
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
