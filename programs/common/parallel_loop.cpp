@@ -54,7 +54,7 @@ constexpr std::size_t kMaxChunkLines = 64;
 class SignalHold {
  public:
 #if defined(__EMSCRIPTEN__)
-  SignalHold() = default;
+  SignalHold() {}  // not trivial, so that a hold is no unused variable
 #else
   SignalHold() { pthread_sigmask(SIG_BLOCK, &Held(), &former_); }
   ~SignalHold() { pthread_sigmask(SIG_SETMASK, &former_, nullptr); }
