@@ -50,20 +50,15 @@ constexpr std::size_t kMaxChunkLines = 64;
 // holds them back during each write and the threads that never write for
 // their whole life. SIGPIPE and SIGXFSZ are left out: the write itself
 // raises them, and they keep their effect on it. Faults (SIGSEGV...) are
-// never held back. The programs for node have one thread and no signals.
+// never held back.
 class SignalHold {
  public:
-#if defined(__EMSCRIPTEN__)
-  SignalHold() {}  // not trivial, so that a hold is no unused variable
-#else
   SignalHold() { pthread_sigmask(SIG_BLOCK, &Held(), &former_); }
   ~SignalHold() { pthread_sigmask(SIG_SETMASK, &former_, nullptr); }
-#endif
 
   SignalHold(const SignalHold&) = delete;
   SignalHold& operator=(const SignalHold&) = delete;
 
-#if !defined(__EMSCRIPTEN__)
  private:
   static sigset_t MakeHeld() {
     sigset_t set;
@@ -87,7 +82,6 @@ class SignalHold {
   }
 
   sigset_t former_;
-#endif
 };
 
 // Lines read, in input order. A kept line is a NUL-terminated text in
