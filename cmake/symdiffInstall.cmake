@@ -40,6 +40,7 @@ install(TARGETS symdiff_expr EXPORT symdiffTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         INCLUDES DESTINATION ${SYMDIFF_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/expr/expr_node.h
+              ${PROJECT_SOURCE_DIR}/expr/steps.h
         DESTINATION ${SYMDIFF_INSTALL_INCLUDEDIR})
 install(EXPORT symdiffTargets NAMESPACE symdiff::
         DESTINATION ${SYMDIFF_INSTALL_CMAKEDIR})
