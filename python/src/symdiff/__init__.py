@@ -18,7 +18,7 @@ Every failure raises MathError, a ValueError, with the library's message.
 """
 
 from ._errors import MathError
-from ._symdiff import Expr, __version__, derivative, line_report, value
+from ._symdiff import Expr, Step, __version__, derivative, line_report, value
 
 Expr.__module__ = __name__
 derivative.__module__ = __name__
@@ -26,4 +26,4 @@ value.__module__ = __name__
 line_report.__module__ = __name__
 MathError.__module__ = __name__
 
-__all__ = ["Expr", "MathError", "__version__", "derivative", "line_report", "value"]
+__all__ = ["Expr", "MathError", "Step", "__version__", "derivative", "line_report", "value"]
