@@ -74,6 +74,8 @@ const state = {
   allSteps: false,  // whether "More steps" was chosen
   userY: null,  // the y range the user zoomed or moved to, or null: fitted
   editing: false,  // whether typing has made a history entry of its own
+  failureShown: false,  // the status line tells of a failure until the next input
+  failNext: 0,  // requests still to be sent with the worker made to fail (the test)
   typesetErrors: [],  // {line, which, latex, message} where KaTeX failed
 };
 
@@ -223,7 +225,7 @@ const plot = new uPlot({
     ticks: {stroke: () => colors.grid, width: 1},
   })),
   // A drag selects; the page zooms to the selection itself (zoomToSelection).
-  cursor: {drag: {x: true, y: true, uni: 30, setScale: false}, bind: {dblclick: () => null}},
+  cursor: {drag: {x: true, y: true, uni: 30, setScale: false}, bind: {dblclick: () => () => null}},
   hooks: {
     drawAxes: [drawZeroLines],
     draw: [drawMarks, drawnNow],
@@ -391,8 +393,13 @@ function toPlotData(samples) {
 // is reloaded.
 const engine = new Engine(workerSource, {
   onResult: show,
-  onFailure: (request, message, {stopped, failures, most}) => {
+  onFailure: (failedRequest, message, {stopped, failures, most}) => {
+    state.failureShown = true;
     if (stopped) {
+      // Nothing more will be drawn: whoever waits for it waits no longer.
+      const waiters = state.waiters;
+      state.waiters = [];
+      waiters.forEach((resolve) => resolve());
       setStatus(`The computation failed ${failures} times in a row (${message}) and is ` +
                 'stopped; reload the page to start it again.', true);
     } else {
@@ -411,10 +418,12 @@ const engine = new Engine(workerSource, {
 
 let busyTimer = 0;
 
-function request({fail = false} = {}) {
+function request() {
   if (engine.stopped) {
     return;
   }
+  const fail = state.failNext > 0;
+  state.failNext -= fail ? 1 : 0;
   state.requestId += 1;
   engine.request({
     id: state.requestId,
@@ -441,7 +450,7 @@ function show(result, requestSent) {
   const line = requestSent ? requestSent.line : null;
   const order = requestSent ? requestSent.order : state.order;
   state.result = {...result, line, order};
-  if (state.shownId === state.requestId && !engine.stopped) {
+  if (state.shownId === state.requestId && !state.failureShown) {
     clearTimeout(busyTimer);
     setStatus('');
   }
@@ -934,6 +943,10 @@ function drawnNow() {
 
 input.addEventListener('input', (event) => {
   state.inputSeq += 1;
+  if (state.failureShown && !engine.stopped) {
+    state.failureShown = false;
+    setStatus('');
+  }
   const keystroke = {seq: state.inputSeq, start: event.timeStamp, line: input.value,
                      drawnMs: null, frameMs: null, computeMs: null};
   if (state.keystrokes.length >= kMostKeystrokes) {
@@ -1147,13 +1160,32 @@ window.symdiffPage = {
   state,
   plot,
   engine,
-  // Sends a request that makes the worker fail (the test of the restart rule).
-  failWorker() {
-    request({fail: true});
+  // A click on the plot at `share` of its width, halfway up.
+  clickPlotAt(share) {
+    const rect = plot.over.getBoundingClientRect();
+    const at = {clientX: rect.left + share * rect.width, clientY: rect.top + rect.height / 2,
+                bubbles: true};
+    plot.over.dispatchEvent(new MouseEvent('mousedown', at));
+    plot.over.dispatchEvent(new MouseEvent('mouseup', at));
+    plot.over.dispatchEvent(new MouseEvent('click', at));
+  },
+  // The wheel turned over the middle of the plot.
+  wheelPlot(options) {
+    const rect = plot.over.getBoundingClientRect();
+    plot.over.dispatchEvent(new WheelEvent('wheel', {
+      clientX: rect.left + rect.width / 2, clientY: rect.top + rect.height / 2,
+      bubbles: true, cancelable: true, ...options}));
+  },
+  // Makes the worker fail on the next `times` requests, from a request sent
+  // now (the test of the restart rule).
+  failWorker(times = 1) {
+    state.failNext = times;
+    request();
   },
   // Resolves once the newest request's result is drawn and nothing waits.
   settled() {
-    if (state.shownId === state.requestId && state.drawn === null && !engine.busy()) {
+    if (engine.stopped ||
+        (state.shownId === state.requestId && state.drawn === null && !engine.busy())) {
       return Promise.resolve();
     }
     return new Promise((resolve) => state.waiters.push(resolve));
