@@ -25,7 +25,12 @@
 //   second derivative chosen, compares all reports with the native
 //   programs' output for the corpus, and measures input event to updated
 //   texts, typeset formulas and plot;
-// - saves screenshots (light, dark, phone, a refused line with its hint)
+// - walks through a table of user journeys (the working, a point and its
+//   tangent, copying a formula's LaTeX, a link reloaded, Back and Forward,
+//   hints applied, zeros listed, a worker made to fail), each step checking
+//   what the user sees;
+// - saves screenshots (light, dark, phone light and dark, a refused line
+//   with its hint)
 //   and the timings in --out.
 // Exits 1 at any failed check. The timings are reported, not checked.
 import {execFileSync} from 'node:child_process';
@@ -60,6 +65,8 @@ mkdirSync(options.out, {recursive: true});
 
 // The line on the desktop screenshot, the one that web/README.md shows.
 const kScreenshotLine = 'y = 2*sin(x) + ln(x+4)';
+// The same with the point a = 1 and its tangent, as the screenshots show it.
+const kScreenshotFragment = `#f=${encodeURIComponent(kScreenshotLine)}&a=1`;
 
 let failures = 0;
 function check(condition, message) {
@@ -838,6 +845,12 @@ phaseDone('corpus');
 // Screenshots: light and dark at desktop size, and the phone.
 await page.setViewport({width: 1100, height: 1000});
 await setLine(page, kScreenshotLine);
+await page.evaluate(() => {
+  const field = document.getElementById('point');
+  field.value = '1';
+  field.dispatchEvent(new Event('change'));
+});
+await page.evaluate(() => window.symdiffPage.settled());
 await page.mouse.move(0, 0);  // no button shown hovered
 const settleFrame = (target) => target.evaluate(
     () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
@@ -865,7 +878,7 @@ const schemeFacts = async (target) => {
 const light = (await openPage({width: 1100, height: 1000}, pageUrl + '#' + encodeURIComponent(kScreenshotLine))).page;
 const lightFacts = await schemeFacts(light);
 await light.close();
-const dark = (await openPage({width: 1100, height: 1000}, pageUrl + '#' + encodeURIComponent(kScreenshotLine), 'dark')).page;
+const dark = (await openPage({width: 1100, height: 1000}, pageUrl + kScreenshotFragment, 'dark')).page;
 const darkFacts = await schemeFacts(dark);
 check(luminance(darkFacts.background) < 0.15 && luminance(darkFacts.field) < 0.2 &&
       luminance(darkFacts.text) > 0.7 && luminance(darkFacts.formula) > 0.7 &&
@@ -915,6 +928,21 @@ const overflow = await phone.evaluate(() => document.documentElement.scrollWidth
 check(overflow <= 0, `phone: the page is ${overflow} px wider than the screen`);
 await phone.screenshot({path: path.join(options.out, 'page-phone.png'), fullPage: true});
 await phone.close();
+// The phone at the screenshot's line, in either scheme; the dark one with
+// the working open. web/README.md shows these.
+for (const scheme of ['light', 'dark']) {
+  const shot = (await openPage({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true,
+                                hasTouch: true}, pageUrl + kScreenshotFragment, scheme)).page;
+  if (scheme === 'dark') {
+    await shot.click('#working summary');
+    await shot.waitForFunction(() => document.querySelectorAll('#steps li').length > 0);
+  }
+  await settleFrame(shot);
+  const wider = await shot.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+  check(wider <= 0, `phone (${scheme}): the page is ${wider} px wider than the screen`);
+  await shot.screenshot({path: path.join(options.out, `page-phone-${scheme}.png`)});
+  await shot.close();
+}
 
 await browser.close();
 
