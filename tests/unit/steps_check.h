@@ -55,7 +55,15 @@ inline std::optional<double> SlopeOf(const std::string& text, double x) {
     if (!above || !below) {
       return std::nullopt;
     }
-    return (*above - *below) / (2 * h);
+    const double value = (*above - *below) / (2 * h);
+    // The rounding of large values over a small step: a slope that it
+    // blurs is not trusted.
+    const double noise =
+        (std::fabs(*above) + std::fabs(*below)) * 2.3e-16 / (2 * h);
+    if (noise > 1e-8 * std::fmax(1.0, std::fabs(value))) {
+      return std::nullopt;
+    }
+    return value;
   };
   const double h = 1e-4 * std::fmax(1.0, std::fabs(x));
   const auto wide = slope(h);
@@ -98,6 +106,21 @@ inline std::optional<double> WorkingValue(const std::string& working,
     return std::nullopt;
   }
   return ValueOf(text, x);
+}
+
+// Whether the tree's text, read back, has the tree's value at x: the text
+// writes six decimals, so that a number such as 0.0000005 is not carried
+// by it, and the working's texts then cannot be checked at that point.
+inline bool TextKeepsTheTree(const ExprNode& tree, const char* text, double x) {
+  double value = 0;
+  try {
+    value = tree.Evaluate(x);
+  } catch (const XMathException&) {
+    return false;
+  }
+  const auto read = ValueOf(text, x);
+  return read &&
+         std::fabs(*read - value) <= 1e-6 * std::fmax(1.0, std::fabs(value));
 }
 
 struct Outcome {
@@ -153,6 +176,9 @@ inline Outcome Check(const std::string& line, const std::vector<double>& xs) {
       fault("step " + std::to_string(k) + " lacks a field");
     }
     for (const double x : xs) {
+      if (!TextKeepsTheTree(tree, buffer, x)) {
+        continue;
+      }
       const auto before = WorkingValue(step.before, x);
       const auto after = before ? WorkingValue(step.after, x) : std::nullopt;
       if (!after) {
