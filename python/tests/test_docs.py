@@ -29,8 +29,11 @@ def _run_examples(text, name):
 
 
 @pytest.mark.parametrize(
-    "name", ["symdiff", "derivative", "value", "Expr", "Expr.failures"])
+    "name", ["symdiff", "derivative", "value", "Expr", "Expr.failures", "Expr.to_sympy",
+             "Expr.from_sympy"])
 def test_docstring_examples(name):
+    if name.endswith("sympy"):
+        pytest.importorskip("sympy")
     target = symdiff if name == "symdiff" else functools.reduce(getattr, name.split("."), symdiff)
     _run_examples(inspect.getdoc(target), name)
 
