@@ -917,7 +917,8 @@ Expr(TEXT) with a text that Expr reads back as an equal Expr: str(e) where
 it does, else every number with all its digits and every operation in
 parentheses. Where no text does (a tree with a NaN or a -0 in it, one that
 simplifying its text would change, or one of more than 10,000 characters),
-repr(e) is "<symdiff.Expr TEXT>". e(xs) is e.evaluate(xs).
+repr(e) is "<symdiff.Expr TEXT>". e(xs) is e.evaluate(xs). e.to_sympy(),
+sympy.sympify(e) and Expr.from_sympy(f) go to SymPy and back.
 
 Raises MathError (stage "parse") for a text that is no expression.
 
@@ -951,10 +952,14 @@ dtype; None, str, bytes, complex and object arrays raise TypeError), and
 gives an array of the same shape: float32 for float32 input (computed in
 double, rounded once), float64 for any other, a masked array with the
 input's mask for a masked array (strict=True and failures() then count the
-unmasked points only), or `out`, a C-contiguous float64 array of that shape
-(ValueError otherwise), which may be the input itself. The work runs in C++ without the GIL, over blocks of
+unmasked points only), or `out`, a C-contiguous array of that shape
+(ValueError otherwise) of a dtype that NumPy's same_kind rule lets float64
+values into (float64, float32; TypeError otherwise), which may share memory
+with the input as a NumPy ufunc's out may: the values are those of the
+input before the call. The work runs in C++ without the GIL, over blocks of
 points; above some 32,000 points the blocks are shared among `threads`
-threads (None: one a core; 1: none besides the caller's). A point where
+threads (None: one a core; 1: none besides the caller's; a whole number up
+to sys.maxsize, else TypeError or ValueError). A point where
 evaluation fails gives NaN; failures() tells why. With strict=True the first
 failing point (in C order) raises MathError instead, with its flat index in
 MathError.index. No value is snapped to a whole number (value() does that).

@@ -159,15 +159,16 @@ def test_threads_give_the_bits_of_one_thread():
     xs = np.linspace(-5.0, 5.0, 400_001)
     xs[123_457] = 3.0
     one = e.evaluate(xs, threads=1)
-    for threads in (None, 2, 5, 64):
+    for threads in (None, 2, 5, 64, np.int64(3), 10**6):  # any whole number
         assert e.evaluate(xs, threads=threads).tobytes() == one.tobytes()
         assert e.evaluate(xs, exact=False, threads=threads).tobytes() == \
             e.evaluate(xs, exact=False, threads=1).tobytes()
     with pytest.raises(MathError) as caught:
         e.evaluate(xs, strict=True, threads=4)
     assert caught.value.index == int(np.argmax(np.isnan(one)))
-    for bad in (0, -1):
-        with pytest.raises(ValueError):
+    for bad, error in [(0, ValueError), (-1, ValueError), (2**63, ValueError),
+                       (2.5, TypeError), ("2", TypeError), (np.float64(2.0), TypeError)]:
+        with pytest.raises(error, match="threads must be None or a whole number"):
             e.evaluate(xs, threads=bad)
 
 
