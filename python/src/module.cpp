@@ -770,9 +770,13 @@ double ValueAtZero(const std::string& text) {
 // for a line that ends the input ("q..."). Runs without the GIL.
 py::object LineReport(const std::string& line, const py::object& program) {
   expr_internal::LineReport handle = nullptr;
-  if (program.equal(py::str("symdiff"))) {
+  // The name as a str, or as bytes.
+  const auto is = [&program](const char* name) {
+    return program.equal(py::str(name)) || program.equal(py::bytes(name));
+  };
+  if (is("symdiff")) {
     handle = expr_internal::ReportDerivative;
-  } else if (program.equal(py::str("test"))) {
+  } else if (is("test")) {
     handle = expr_internal::ReportValue;
   } else {
     throw py::value_error("program must be \"symdiff\" or \"test\"");
