@@ -939,8 +939,10 @@ constexpr char kExprDerivativeDoc[] = R"doc(
 derivative(n: int = 1) -> Expr
 
 The n-th derivative with respect to x, simplified after each step (n = 0
-gives an equal Expr). Raises MathError (stage "differentiate"), such as
-"Exception: ABS presentes".
+gives an equal Expr). Its numbers are full doubles throughout, so its text
+can differ in the last printed digit from symdiff applied n times, which
+reads back the six decimals it printed. Raises MathError (stage
+"differentiate"), such as "Exception: ABS presentes".
 )doc";
 
 constexpr char kEvaluateDoc[] = R"doc(
