@@ -1,10 +1,22 @@
-// Placeholder until the correctly rounded exp lands.
-#include <cmath>
-
+// exp, correctly rounded: Tang's table-driven method with 2^(j/256) in
+// double-double (exp_log_core.h), a rounding test, and the accurate path
+// for the arguments that the test cannot decide.
+#include "accurate.h"
 #include "cr_math.h"
+#include "exp_log_core.h"
 
 namespace symdiff::math {
 
-double Exp(double x) { return std::exp(x); }
+double Exp(double x) {
+  // exp(709.8) is past the largest double, exp(-745.2) below half the
+  // smallest subnormal; between them the scaled result rounds itself to
+  // +inf or to the subnormals. NaN returns itself, quiet.
+  if (!(x <= 709.8)) return x != x ? x + x : 0x1p1023 * 2.0;
+  if (x < -745.2) return 0.0;
+  const exp_log::ScaledResult v = exp_log::ExpScaled(x, 0.0);
+  double result;
+  if (exp_log::FinishScaled(v, exp_log::kExpError, &result)) return result;
+  return accurate::Exp(x);
+}
 
 }  // namespace symdiff::math

@@ -1,11 +1,76 @@
-// Placeholder until the correctly rounded log and log10 land.
-#include <cmath>
+// log and log10, correctly rounded: a table-driven reduction to log1p of an
+// argument below 2^-9 (exp_log_core.h), a rounding test, and the accurate
+// path for the arguments that the test cannot decide. log10 is log times
+// 1/ln(10) in double-double.
+#include <limits>
 
+#include "accurate.h"
 #include "cr_math.h"
+#include "exp_log_core.h"
 
 namespace symdiff::math {
+namespace {
 
-double Log(double x) { return std::log(x); }
-double Log10(double x) { return std::log10(x); }
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The special arguments: 0, negatives, infinities and NaN, with their
+// result in *special; otherwise the bits to reduce (subnormals scaled by
+// 2^52, which *extra_exponent takes back).
+bool IsSpecialLogArgument(double x, std::uint64_t* bits, int* extra_exponent,
+                          double* special) {
+  *bits = exp_log::BitsOf(x);
+  *extra_exponent = 0;
+  // Positive normal finite x lies in one unsigned interval of bits.
+  if (*bits - 0x0010000000000000 < 0x7FE0000000000000) return false;
+  if (x != x) {
+    *special = x + x;  // a quiet NaN of the argument
+  } else if (x == 0) {
+    *special = -kInfinity;
+  } else if (x < 0) {
+    *special = std::numeric_limits<double>::quiet_NaN();
+  } else if (x == kInfinity) {
+    *special = x;
+  } else {
+    *bits = exp_log::BitsOf(x * 0x1p52);
+    *extra_exponent = -52;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+double Log(double x) {
+  std::uint64_t bits;
+  int extra_exponent;
+  double result;
+  if (IsSpecialLogArgument(x, &bits, &extra_exponent, &result)) return result;
+  const exp_log::LogResult l = exp_log::LogParts(bits, extra_exponent);
+  if (exp_log::RoundsSurely(l.hi, l.lo, l.err * exp_log::kTestMargin,
+                            &result)) {
+    return result;
+  }
+  return accurate::Log(x);
+}
+
+double Log10(double x) {
+  std::uint64_t bits;
+  int extra_exponent;
+  double result;
+  if (IsSpecialLogArgument(x, &bits, &extra_exponent, &result)) return result;
+  const exp_log::LogResult l = exp_log::LogParts(bits, extra_exponent);
+  // The product errs by less than 2^-100 of itself (the terms left out and
+  // the roundings of the cross products are near 2^-105, 1/ln(10)'s two
+  // parts err by 2^-107); l's error shrinks by the factor 1/ln(10).
+  const DoubleDouble p = TwoProduct(l.hi, exp_log::kInvLn10Hi);
+  const double lo =
+      p.lo + (l.hi * exp_log::kInvLn10Lo + l.lo * exp_log::kInvLn10Hi);
+  const DoubleDouble s = FastTwoSum(p.hi, lo);
+  const double err = l.err * 0.4343 + exp_log::Abs(s.hi) * 0x1p-100;
+  if (exp_log::RoundsSurely(s.hi, s.lo, err * exp_log::kTestMargin, &result)) {
+    return result;
+  }
+  return accurate::Log10(x);
+}
 
 }  // namespace symdiff::math
