@@ -13,7 +13,7 @@ double Exp(double x) {
   // +inf or to the subnormals. NaN returns itself, quiet.
   if (!(x <= 709.8)) return x != x ? x + x : 0x1p1023 * 2.0;
   if (x < -745.2) return 0.0;
-  const exp_log::ScaledResult v = exp_log::ExpScaled(x, 0.0);
+  const exp_log::ScaledResult v = exp_log::ExpScaled<false>(x, 0.0);
   double result;
   if (exp_log::FinishScaled(v, exp_log::kExpError, &result)) return result;
   return accurate::Exp(x);

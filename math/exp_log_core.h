@@ -17,7 +17,36 @@
 #include "double_double.h"
 #include "exp_log_tables.h"
 
+// On x86 builds for processors that may lack the fused multiply-add, the
+// functions that need exact products are compiled twice, once for a
+// processor with it, and choose at run time. The error-free products give
+// the same doubles either way, so the results do not depend on the choice.
+#if !defined(__FMA__) && (defined(__x86_64__) || defined(__i386__)) && \
+    (defined(__GNUC__) || defined(__clang__))
+#define SYMDIFF_MATH_FMA_DISPATCH 1
+#define SYMDIFF_MATH_TARGET_FMA __attribute__((target("fma")))
+#endif
+
+// The shared parts are inlined into each function, also into the copies
+// compiled for the fused multiply-add, where they then use it.
+#if defined(__GNUC__) || defined(__clang__)
+#define SYMDIFF_MATH_INLINE __attribute__((always_inline)) inline
+#else
+#define SYMDIFF_MATH_INLINE inline
+#endif
+
 namespace symdiff::math::exp_log {
+
+// Whether the processor running this has the fused multiply-add and the
+// build chooses at run time.
+inline bool DetectFma() {
+#if defined(SYMDIFF_MATH_FMA_DISPATCH)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("fma");
+#else
+  return false;
+#endif
+}
 
 inline std::uint64_t BitsOf(double x) {
   std::uint64_t bits;
@@ -38,23 +67,76 @@ inline double PowerOfTwo(int k) {
 
 inline double Abs(double x) { return x < 0 ? -x : x; }
 
-// A bound e on |v - (hi + lo)| is widened by 2^-20 of itself, which covers
-// the rounding of lo + e and lo - e in the test below and the difference
-// between |hi| and the exact value's magnitude.
+// a * b exactly (no overflow, no underflow): with the fused multiply-add
+// where the caller is compiled for it, Dekker's product elsewhere. Both give
+// the same two doubles.
+template <bool kFma>
+SYMDIFF_MATH_INLINE DoubleDouble ExactProduct(double a, double b) {
+  if constexpr (kFma) {
+    const double p = a * b;
+    return {p, __builtin_fma(a, b, -p)};
+  } else {
+    return TwoProduct(a, b);
+  }
+}
+
+// a * a exactly.
+template <bool kFma>
+SYMDIFF_MATH_INLINE DoubleDouble ExactSquare(double a) {
+  if constexpr (kFma) {
+    return ExactProduct<true>(a, a);
+  } else {
+    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+    const double ca = kSplitter * a;
+    const double hi = ca - (ca - a);
+    const double lo = a - hi;
+    const double p = a * a;
+    return {p, ((hi * hi - p) + 2.0 * hi * lo) + lo * lo};
+  }
+}
+
+// a * c exactly for c of at most 26 significant bits: Dekker's product
+// needs a's split only.
+template <bool kFma>
+SYMDIFF_MATH_INLINE DoubleDouble ExactProductShort(double a, double c) {
+  if constexpr (kFma) {
+    return ExactProduct<true>(a, c);
+  } else {
+    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+    const double ca = kSplitter * a;
+    const double hi = ca - (ca - a);
+    const double lo = a - hi;
+    const double p = a * c;
+    return {p, (hi * c - p) + lo * c};
+  }
+}
+
+// The rounding test. |v - (hi + lo)| <= bound is known; hi + lo need not be
+// normalised, but |lo| <= 2^-18 |hi|. Then lo + e and lo - e round by at
+// most 2^-53 (|lo| + e) <= 2^-71 |hi| (kLoRounding), and widening the bound
+// by that and by 2^-20 of itself (kTestMargin, for the difference between
+// |hi| and the exact value's magnitude and for the roundings of the
+// widening) makes the computed ends enclose v. Rounding to nearest is
+// monotonic, so if both ends round to the same double, so does v, and the
+// test is true with that double in *out.
+constexpr double kLoRounding = 0x1p-71;
 constexpr double kTestMargin = 1.0 + 0x1p-20;
 
-// True if every value within err of hi + lo (|lo| <= ulp(hi)/2, err
-// already widened by kTestMargin) rounds to the same double, which is then
-// *out. Rounding to nearest is monotonic, so the two ends decide.
-inline bool RoundsSurely(double hi, double lo, double err, double* out) {
+SYMDIFF_MATH_INLINE bool RoundsSurely(double hi, double lo, double err,
+                                      double* out) {
   const double up = hi + (lo + err);
   const double down = hi + (lo - err);
   *out = up;
   return up == down;
 }
 
-// exp(xh + xl) = (hi + lo) * 2^k, |hi + lo - exp(xh + xl) / 2^k| <=
-// kExpError * |hi|, for |xh| <= 746 and |xl| <= 2^-44.
+// The widened bound for a relative error err_rel of |hi|.
+SYMDIFF_MATH_INLINE double TestBound(double hi, double err_rel) {
+  return (err_rel + kLoRounding) * kTestMargin * Abs(hi);
+}
+
+// exp(xh + xl) = (hi + lo) * 2^k within kExpError * |hi| * 2^k, for |xh| <=
+// 746 and |xl| <= 2^-44; |lo| <= 2^-18 |hi|, 0.99 < hi < 2.01.
 struct ScaledResult {
   double hi;
   double lo;
@@ -64,52 +146,59 @@ struct ScaledResult {
 // The bound of ExpScaled, relative: see the derivation inside.
 constexpr double kExpError = 0x1p-68;
 
-inline ScaledResult ExpScaled(double xh, double xl) {
-  // x = (256 k + j) ln2/256 + r with |r| <= ln2/512 (1 + 2^-40) < 2^-9.5:
+template <bool kWithLow>
+SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
+  // x = (256 n + j) ln2/256 + r with |r| <= ln2/512 (1 + 2^-40) < 2^-9.5:
   // kd is x*256/ln2 rounded to a whole number, off by at most one unit of
   // rounding of the product, which leaves r a hair past ln2/512.
   constexpr double kShift = 0x1.8p52;
   const double kd = (xh * kInvLn2By256 + kShift) - kShift;
   const auto n = static_cast<std::int64_t>(kd);
-  // |kd| < 2^19, so kd times either 34-bit part is exact; xh - kd*C1 is
-  // exact by Sterbenz's lemma (or because kd is 0), kd*C3 errs by
-  // 2^-53 * 2^-59 at most.
-  const DoubleDouble a = TwoSum(xh - kd * kLn2By256[0], -kd * kLn2By256[1]);
-  const DoubleDouble r = TwoSum(a.hi, a.lo + (xl - kd * kLn2By256[2]));
-  // e^r - 1 = r + r^2/2 + ... + r^6/720 + r^7 e^t/5040, the last term below
-  // 2^-78.8. q is all of it but rh: rl + rh*rl + rh^2 (1/2 + rh/6 + ...);
-  // the terms left out (rl^2/2, rh^2 rl/2) are below 2^-82. Its rounding
-  // errors: rh*rh, the Horner sum (dominated by its last step) and the
-  // product each 2^-53 of |rh^2/2| <= 2^-20, the two additions 2^-53 of
-  // |q|: in all below 2^-70.9.
-  const double rh = r.hi;
+  // |kd| < 2^19, so kd*C1 (C1 of 34 bits, a multiple of 2^-42) is exact,
+  // and so is r1 = xh - kd*C1: it is xh itself when kd = 0, and otherwise
+  // |xh| >= 2^-10, so r1 is a multiple of 2^-62 or coarser below 2^-9.4,
+  // which takes no more than 53 bits. r1 splits into ra, r1 rounded to a
+  // multiple of 2^-40 (31 bits at most), and the rest rb, which takes
+  // u = kd*C2 - xl off: kd*C2 (below 2^-25) errs by 2^-78, C1 + C2 by 2^-97
+  // of ln2/256 (2^-79 once times kd), u's difference and rb's by 2^-77
+  // each: r = ra + rb within 2^-75.5.
+  constexpr double kRound40 = 0x1.8p12;  // ulp 2^-40
+  const double r1 = xh - kd * kLn2By256[0];
+  const double u = kWithLow ? kd * kLn2By256[1] - xl : kd * kLn2By256[1];
+  const double ra = (r1 + kRound40) - kRound40;
+  const double rb = (r1 - ra) - u;
+  // e^r - 1 = ra + q, q = rb + r^2/2 + ... + r^6/720 + a rest below
+  // 2^-78.8. rh = r1 - u errs by 2^-62.5, which moves r^2/2 by 2^-72; the
+  // roundings of rh*rh, of the polynomial (dominated by its last addition),
+  // of the product and of the sum each err by 2^-53 of 2^-19.9 at most: q
+  // is within 2^-71.2.
+  const double rh = r1 - u;
   const double rh2 = rh * rh;
-  const double poly =
-      0.5 +
-      rh * (1.0 / 6 + rh * (1.0 / 24 + rh * (1.0 / 120 + rh * (1.0 / 720))));
-  const double q = (r.lo + rh * r.lo) + rh2 * poly;
-  // 2^(j/256) (1 + rh + q) = Th + Th*rh + (Th*q + Tl + Tl*(rh + q)):
-  // Th*rh is exact as p, Th*q errs by 2^-53 |Th q| <= 2^-72 and carries q's
-  // error times Th < 2 (2^-69.9), Tl*(rh + q) and the table's own error are
-  // below 2^-104, and the three additions into lo err by 2^-53 of |lo| <=
-  // 2^-18.9 each. The absolute error is below 2^-68.6 and |hi| >= 0.998: the
-  // relative error is below 2^-68.5 < kExpError.
+  const double poly = (0.5 + rh * (1.0 / 6)) +
+                      rh2 * ((1.0 / 24 + rh * (1.0 / 120)) + rh2 * (1.0 / 720));
+  const double q = rb + rh2 * poly;
+  // 2^(j/256) e^r = (Th + Tl)(1 + ra + q) = Th + Th*ra + (Th*q + Tl +
+  // Tl*(ra + q)). Th has 22 bits, so Th*ra is exact. Th*q errs by 2^-72
+  // and carries q's error times Th < 2 (2^-70.2); Tl (below 2^-21) errs by
+  // 2^-74, its product by less; the three additions into lo by 2^-53 of
+  // 2^-18.9 each (2^-70.4). With the reduction's 2^-75.5 and the rest of
+  // the series, the absolute error is below 2^-69, and |hi| >= 0.99:
+  // relative, below 2^-68.9 < kExpError.
   const int j = static_cast<int>(n & 255);
   const double th = kExpTable[j][0];
   const double tl = kExpTable[j][1];
-  const DoubleDouble p = TwoProduct(th, rh);
-  const DoubleDouble s = FastTwoSum(th, p.hi);
-  const double lo = s.lo + (p.lo + (th * q + (tl + tl * rh)));
-  const DoubleDouble sum = FastTwoSum(s.hi, lo);
-  return {sum.hi, sum.lo, static_cast<int>((n - j) / 256)};
+  const DoubleDouble s = FastTwoSum(th, th * ra);
+  const double lo = s.lo + (th * q + (tl + tl * (ra + q)));
+  return {s.hi, lo, static_cast<int>((n - j) / 256)};
 }
 
-// Rounds (hi + lo) * 2^k, known to within err_rel * |hi| (widened by
-// kTestMargin), to the double nearest: true and *out when the bound allows
-// one answer. Results past the largest double become +inf; results below
-// the smallest normal are rounded once, straight to the subnormal grid.
-inline bool FinishScaled(const ScaledResult& v, double err_rel, double* out) {
-  const double err = err_rel * kTestMargin * v.hi;
+// Rounds (hi + lo) * 2^k, known to within err_rel * |hi| * 2^k, to the
+// double nearest: true and *out when the bound allows one answer. Results
+// past the largest double become +inf; results below the smallest normal
+// are rounded once, straight to the subnormal grid.
+SYMDIFF_MATH_INLINE bool FinishScaled(const ScaledResult& v, double err_rel,
+                                      double* out) {
+  const double err = TestBound(v.hi, err_rel);
   if (v.k > -1022 || (v.k == -1022 && v.hi >= 1.0625)) {
     double m;
     if (!RoundsSurely(v.hi, v.lo, err, &m)) return false;
@@ -126,11 +215,12 @@ inline bool FinishScaled(const ScaledResult& v, double err_rel, double* out) {
   // multiples of 2^-1074: round (hi + lo) * 2^(k+1074) to a whole number n.
   // k + 1074 >= -3 for the arguments that reach here, so the scaling by
   // 2^(k+1074) is exact.
+  const DoubleDouble w = FastTwoSum(v.hi, v.lo);
   const int shift = v.k + 1074;
   const double scale =
       shift >= 0 ? PowerOfTwo(shift) : PowerOfTwo(shift + 60) * 0x1p-60;
-  const double y = v.hi * scale;
-  const double yl = v.lo * scale;
+  const double y = w.hi * scale;
+  const double yl = w.lo * scale;
   const double e = err * scale + 0x1p-54;  // + the rounding of f below
   constexpr double kShift = 0x1p52;
   const double n0 = y < kShift ? (y + kShift) - kShift : y;
@@ -150,14 +240,18 @@ inline bool FinishScaled(const ScaledResult& v, double err_rel, double* out) {
 }
 
 // log(x) = hi + lo within err, for normal positive finite x (subnormal
-// arguments are scaled by the caller).
+// arguments are scaled by the caller); |lo| <= 2^-18 |hi|, not normalised.
+// err is also below kLogError |hi| (see the end of LogParts).
 struct LogResult {
   double hi;
   double lo;
-  double err;  // an absolute bound, before kTestMargin
+  double err;  // an absolute bound
 };
 
-inline LogResult LogParts(std::uint64_t bits, int extra_exponent) {
+constexpr double kLogError = 0x1p-69;
+
+template <bool kFma>
+SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   // x = 2^e m, m in [1, 2); i = the nearest of the 256ths of m - 1. From
   // i = 106 on (m past sqrt(2) or about) the argument is t = m/2 with e + 1.
   const std::uint64_t mant = bits & ((std::uint64_t{1} << 52) - 1);
@@ -171,27 +265,21 @@ inline LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   // |p - 1| is 0 or at least ulp(p) >= 2 |err|, so the sum is normalised.
   // |r| <= 2^-9 (1 + 2^-11): half a 256th over a centre >= 1, or half a
   // 512th over a centre >= 0.7, plus c's rounding.
-  const double c = kLogTable[i][0];
-  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-  const double ts = kSplitter * t;
-  const double t_hi = ts - (ts - t);
-  const double t_lo = t - t_hi;
-  const double pc = t * c;
-  const double pe = (t_hi * c - pc) + t_lo * c;
-  const DoubleDouble r = FastTwoSum(pc - 1.0, pe);
+  const DoubleDouble pc = ExactProductShort<kFma>(t, kLogTable[i][0]);
+  const DoubleDouble r = FastTwoSum(pc.hi - 1.0, pc.lo);
   const double rh = r.hi;
   const double rl = r.lo;
   // log1p(r) = r - r^2/2 + r^3/3 - ... - r^8/8 + a rest below |r|^9/9 <=
   // 2^-55 |v| (v the cubic part below). r^2 = sq exactly plus 2 rh rl plus
   // rl^2 (< 2^-106 r^2, left out); the cross terms of r^3/3 and r^4/4 with
   // rl are rh^2 rl (kept) and rh^3 rl (< 2^-60 |v|, left out).
-  const DoubleDouble sq = TwoProduct(rh, rh);
+  const DoubleDouble sq = ExactSquare<kFma>(rh);
   const DoubleDouble lead = FastTwoSum(rh, -0.5 * sq.hi);
+  const double rh2 = sq.hi;
   const double v =
-      (sq.hi * rh) *
-      (1.0 / 3 +
-       rh * (-0.25 +
-             rh * (0.2 + rh * (-1.0 / 6 + rh * (1.0 / 7 + rh * -0.125)))));
+      (rh2 * rh) *
+      ((1.0 / 3 + rh * -0.25) +
+       rh2 * ((0.2 + rh * (-1.0 / 6)) + rh2 * (1.0 / 7 + rh * -0.125)));
   const double small = lead.lo + (rl - (0.5 * sq.lo + rh * rl * (1.0 - rh)));
   const double log1p_lo = small + v;
   // log(x) = e ln2 - log(c) + log1p(r) = a + b + (lead.hi + log1p_lo): a is
@@ -203,14 +291,16 @@ inline LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   const double a = ed * kLn2Hi + kLogTable[i][1];
   const double b = ed * kLn2Lo + kLogTable[i][2];
   const DoubleDouble head = FastTwoSum(a, lead.hi);
-  const DoubleDouble sum = FastTwoSum(head.hi, head.lo + (log1p_lo + b));
+  const double lo = head.lo + (log1p_lo + b);
   // Errors: v's evaluation 3.5 * 2^-53 |v| (the products, Q's last Horner
   // step and the rounding of 1/3), the rest above 2^-55 |v|, the three
   // additions that carry v 2^-53 |v| each: below 0.8 * 2^-50 |v|. b's
   // error, the same additions' 2^-53 of |b| and of ulp(hi), and what
   // involves rl alone: below 2^-83.4 |log x|. The bound returned is
-  // 2^-50 |v| + 2^-82 |hi|.
-  return {sum.hi, sum.lo, Abs(v) * 0x1p-50 + Abs(sum.hi) * 0x1p-82};
+  // 2^-50 |v| + 2^-82 |hi|. Over every interval of the table |v| <= 2^-19.4
+  // |log x| (largest for i = 0 and 1, where |r| reaches 2^-9 and |log x|
+  // is r or a 256th), so err <= 2^-69.2 |hi| < kLogError |hi|.
+  return {head.hi, lo, Abs(v) * 0x1p-50 + Abs(head.hi) * 0x1p-82};
 }
 
 }  // namespace symdiff::math::exp_log

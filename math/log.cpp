@@ -38,31 +38,31 @@ bool IsSpecialLogArgument(double x, std::uint64_t* bits, int* extra_exponent,
   return true;
 }
 
-}  // namespace
-
-double Log(double x) {
+template <bool kFma>
+SYMDIFF_MATH_INLINE double LogOf(double x) {
   std::uint64_t bits;
   int extra_exponent;
   double result;
   if (IsSpecialLogArgument(x, &bits, &extra_exponent, &result)) return result;
-  const exp_log::LogResult l = exp_log::LogParts(bits, extra_exponent);
-  if (exp_log::RoundsSurely(l.hi, l.lo, l.err * exp_log::kTestMargin,
-                            &result)) {
+  const exp_log::LogResult l = exp_log::LogParts<kFma>(bits, extra_exponent);
+  if (exp_log::RoundsSurely(
+          l.hi, l.lo, exp_log::TestBound(l.hi, exp_log::kLogError), &result)) {
     return result;
   }
   return accurate::Log(x);
 }
 
-double Log10(double x) {
+template <bool kFma>
+SYMDIFF_MATH_INLINE double Log10Of(double x) {
   std::uint64_t bits;
   int extra_exponent;
   double result;
   if (IsSpecialLogArgument(x, &bits, &extra_exponent, &result)) return result;
-  const exp_log::LogResult l = exp_log::LogParts(bits, extra_exponent);
+  const exp_log::LogResult l = exp_log::LogParts<kFma>(bits, extra_exponent);
   // The product errs by less than 2^-100 of itself (the terms left out and
   // the roundings of the cross products are near 2^-105, 1/ln(10)'s two
-  // parts err by 2^-107); l's error shrinks by the factor 1/ln(10).
-  const DoubleDouble p = TwoProduct(l.hi, exp_log::kInvLn10Hi);
+  // parts err by 2^-107), and its low part is below 2^-51 of its high.
+  const DoubleDouble p = exp_log::ExactProduct<kFma>(l.hi, exp_log::kInvLn10Hi);
   const double lo =
       p.lo + (l.hi * exp_log::kInvLn10Lo + l.lo * exp_log::kInvLn10Hi);
   const DoubleDouble s = FastTwoSum(p.hi, lo);
@@ -71,6 +71,36 @@ double Log10(double x) {
     return result;
   }
   return accurate::Log10(x);
+}
+
+#if defined(SYMDIFF_MATH_FMA_DISPATCH)
+SYMDIFF_MATH_TARGET_FMA double LogWithFma(double x) { return LogOf<true>(x); }
+SYMDIFF_MATH_TARGET_FMA double Log10WithFma(double x) {
+  return Log10Of<true>(x);
+}
+const bool kHasFma = exp_log::DetectFma();
+#endif
+
+}  // namespace
+
+double Log(double x) {
+#if defined(__FMA__)
+  return LogOf<true>(x);
+#elif defined(SYMDIFF_MATH_FMA_DISPATCH)
+  return kHasFma ? LogWithFma(x) : LogOf<false>(x);
+#else
+  return LogOf<false>(x);
+#endif
+}
+
+double Log10(double x) {
+#if defined(__FMA__)
+  return Log10Of<true>(x);
+#elif defined(SYMDIFF_MATH_FMA_DISPATCH)
+  return kHasFma ? Log10WithFma(x) : Log10Of<false>(x);
+#else
+  return Log10Of<false>(x);
+#endif
 }
 
 }  // namespace symdiff::math

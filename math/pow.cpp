@@ -89,7 +89,8 @@ double PowOfInfinityOrZero(double x, double y) {
 }
 
 // ax^y for finite positive ax and finite y other than 0.
-double PowOfPositive(double ax, double y) {
+template <bool kFma>
+SYMDIFF_MATH_INLINE double PowOfPositive(double ax, double y) {
   if (ax == 1) return 1.0;  // reached from x = -1
   // From |y| >= 2^63 on, |y log ax| >= 2^63 * 2^-53: past overflow both
   // ways.
@@ -100,12 +101,13 @@ double PowOfPositive(double ax, double y) {
     bits = exp_log::BitsOf(ax * 0x1p52);
     extra_exponent = -52;
   }
-  const exp_log::LogResult l = exp_log::LogParts(bits, extra_exponent);
+  const exp_log::LogResult l = exp_log::LogParts<kFma>(bits, extra_exponent);
   // z = y log(ax) = zh + zl, errs by |y| l.err, plus the roundings of y*lo
   // and of the sum (2^-105 |z| each), plus 2^-1000 should the product's
   // low part underflow.
-  const DoubleDouble p = TwoProduct(y, l.hi);
-  const DoubleDouble z = FastTwoSum(p.hi, p.lo + y * l.lo);
+  const DoubleDouble ln = FastTwoSum(l.hi, l.lo);
+  const DoubleDouble p = exp_log::ExactProduct<kFma>(y, ln.hi);
+  const DoubleDouble z = FastTwoSum(p.hi, p.lo + y * ln.lo);
   if (z.hi > 709.8) return kInfinity;
   if (z.hi < -745.2) return 0.0;
   const double z_err =
@@ -113,33 +115,51 @@ double PowOfPositive(double ax, double y) {
   // exp(z + d) = exp(z) (1 + d (1 + 2^-40)) for |d| <= 2^-40, and exp's own
   // relative error adds.
   const double err_rel = exp_log::kExpError + z_err * (1.0 + 0x1p-30);
-  const exp_log::ScaledResult v = exp_log::ExpScaled(z.hi, z.lo);
+  const exp_log::ScaledResult v = exp_log::ExpScaled<true>(z.hi, z.lo);
   double result;
   if (exp_log::FinishScaled(v, err_rel, &result)) return result;
   if (y > 0 && ExactWholePower(ax, y, &result)) return result;
   return accurate::Pow(ax, y);
 }
 
-}  // namespace
-
-double Pow(double x, double y) {
+template <bool kFma>
+SYMDIFF_MATH_INLINE double PowOf(double x, double y) {
   if (y == 0 || x == 1) return 1.0;    // even for NaN
   if (x != x || y != y) return x + y;  // a quiet NaN of an argument
   const double ax = exp_log::Abs(x);
   if (ax == kInfinity || exp_log::Abs(y) == kInfinity || x == 0) {
     return PowOfInfinityOrZero(x, y);
   }
-  if (x > 0) return PowOfPositive(ax, y);
+  if (x > 0) return PowOfPositive<kFma>(ax, y);
   // A negative base: whole exponents only, the sign from their parity.
   switch (ParityOf(y)) {
     case Parity::kNotWhole:
       return std::numeric_limits<double>::quiet_NaN();
     case Parity::kOdd:
-      return -PowOfPositive(ax, y);
+      return -PowOfPositive<kFma>(ax, y);
     case Parity::kEven:
-      return PowOfPositive(ax, y);
+      return PowOfPositive<kFma>(ax, y);
   }
   return 0.0;  // not reached: the switch covers every parity
+}
+
+#if defined(SYMDIFF_MATH_FMA_DISPATCH)
+SYMDIFF_MATH_TARGET_FMA double PowWithFma(double x, double y) {
+  return PowOf<true>(x, y);
+}
+const bool kHasFma = exp_log::DetectFma();
+#endif
+
+}  // namespace
+
+double Pow(double x, double y) {
+#if defined(__FMA__)
+  return PowOf<true>(x, y);
+#elif defined(SYMDIFF_MATH_FMA_DISPATCH)
+  return kHasFma ? PowWithFma(x, y) : PowOf<false>(x, y);
+#else
+  return PowOf<false>(x, y);
+#endif
 }
 
 }  // namespace symdiff::math

@@ -3,7 +3,8 @@
 
     /usr/bin/python3 math/tools/exp_log_tables.py | clang-format --assume-filename=x.h > math/exp_log_tables.h
 
-exp: 2^(j/256) for j = 0..255 as hi + lo, hi the double nearest to the value
+exp: 2^(j/256) for j = 0..255 as hi + lo, hi the value rounded to 22
+significant bits (so that hi times a reduced argument of 31 bits is exact)
 and lo the double nearest to what remains.
 
 log: for i = 0..256 the mantissa m in [1, 2) nearest to 1 + i/256 is
@@ -22,6 +23,7 @@ EXP_N = 256
 LOG_N = 256
 LOG_HALF_FROM = 106  # (sqrt(2) - 1) * 256 = 106.04
 C_BITS = 20
+EXP_HI_BITS = 22
 HI_QUANTUM = mpmath.mpf(2) ** -42
 
 
@@ -49,7 +51,7 @@ def exp_table():
     rows = []
     for j in range(EXP_N):
         v = mpmath.power(2, mpmath.mpf(j) / EXP_N)
-        hi = nearest_double(v)
+        hi = round_bits(v, EXP_HI_BITS)
         lo = nearest_double(v - hi)
         rows.append((hi, lo))
     return rows
@@ -92,12 +94,12 @@ def main():
     print()
     print("namespace symdiff::math::exp_log {")
     print()
-    # ln2/256 in three parts, the first two of 34 bits: k times either is
-    # exact for |k| < 2^19.
-    c1, c2, c3 = split_constant(ln2 / EXP_N, [34, 34, 53])
-    print("// ln(2)/256 = kLn2By256[0] + kLn2By256[1] + kLn2By256[2], the first two")
+    # ln2/256 in two parts, the first of 34 bits: k times it is exact for
+    # |k| < 2^19.
+    c1, c2 = split_constant(ln2 / EXP_N, [34, 53])
+    print("// ln(2)/256 = kLn2By256[0] + kLn2By256[1] within 2^-96 of it, the first")
     print("// of 34 significant bits.")
-    print(f"inline constexpr double kLn2By256[3] = {{{hexd(c1)}, {hexd(c2)}, {hexd(c3)}}};")
+    print(f"inline constexpr double kLn2By256[2] = {{{hexd(c1)}, {hexd(c2)}}};")
     print(f"inline constexpr double kInvLn2By256 = {hexd(nearest_double(EXP_N / ln2))};")
     # ln2 as hi (42 bits, a multiple of 2^-42) + lo.
     l_hi = mpmath.nint(ln2 / HI_QUANTUM) * HI_QUANTUM
@@ -113,7 +115,7 @@ def main():
     print(f"inline constexpr double kInvLn10Lo = {hexd(i_lo)};")
     print()
     print(f"inline constexpr int kExpTableSize = {EXP_N};")
-    print("// 2^(j/256) = kExpTable[j][0] + kExpTable[j][1].")
+    print("// 2^(j/256) = kExpTable[j][0] + kExpTable[j][1], the first of 22 bits.")
     print("inline constexpr double kExpTable[kExpTableSize][2] = {")
     for hi, lo in exp_table():
         print(f"    {{{hexd(hi)}, {hexd(lo)}}},")
