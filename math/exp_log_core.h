@@ -21,7 +21,10 @@
 // functions that need exact products are compiled twice, once for a
 // processor with it, and choose at run time. The error-free products give
 // the same doubles either way, so the results do not depend on the choice.
-#if !defined(__FMA__) && (defined(__x86_64__) || defined(__i386__)) && \
+// (SYMDIFF_MATH_NO_DISPATCH builds the plain copy alone, to test it on a
+// processor that has the fused multiply-add.)
+#if !defined(__FMA__) && !defined(SYMDIFF_MATH_NO_DISPATCH) && \
+    (defined(__x86_64__) || defined(__i386__)) &&              \
     (defined(__GNUC__) || defined(__clang__))
 #define SYMDIFF_MATH_FMA_DISPATCH 1
 #define SYMDIFF_MATH_TARGET_FMA __attribute__((target("fma")))
@@ -31,8 +34,10 @@
 // compiled for the fused multiply-add, where they then use it.
 #if defined(__GNUC__) || defined(__clang__)
 #define SYMDIFF_MATH_INLINE __attribute__((always_inline)) inline
+#define SYMDIFF_MATH_NOINLINE __attribute__((noinline))
 #else
 #define SYMDIFF_MATH_INLINE inline
+#define SYMDIFF_MATH_NOINLINE
 #endif
 
 namespace symdiff::math::exp_log {
@@ -66,6 +71,19 @@ inline double PowerOfTwo(int k) {
 }
 
 inline double Abs(double x) { return x < 0 ? -x : x; }
+
+// a * b + c: fused in the copy compiled for the fused multiply-add, two
+// roundings elsewhere. The error bounds below count a rounding for the
+// product and one for the sum, so they hold for both; the fast results may
+// differ in their last bits between the copies, the rounded ones never do.
+template <bool kFma>
+SYMDIFF_MATH_INLINE double MulAdd(double a, double b, double c) {
+  if constexpr (kFma) {
+    return __builtin_fma(a, b, c);
+  } else {
+    return a * b + c;
+  }
+}
 
 // a * b exactly (no overflow, no underflow): with the fused multiply-add
 // where the caller is compiled for it, Dekker's product elsewhere. Both give
@@ -146,7 +164,7 @@ struct ScaledResult {
 // The bound of ExpScaled, relative: see the derivation inside.
 constexpr double kExpError = 0x1p-68;
 
-template <bool kWithLow>
+template <bool kFma, bool kWithLow>
 SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
   // x = (256 n + j) ln2/256 + r with |r| <= ln2/512 (1 + 2^-40) < 2^-9.5:
   // kd is x*256/ln2 rounded to a whole number, off by at most one unit of
@@ -164,7 +182,8 @@ SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
   // each: r = ra + rb within 2^-75.5.
   constexpr double kRound40 = 0x1.8p12;  // ulp 2^-40
   const double r1 = xh - kd * kLn2By256[0];
-  const double u = kWithLow ? kd * kLn2By256[1] - xl : kd * kLn2By256[1];
+  const double u =
+      kWithLow ? MulAdd<kFma>(kd, kLn2By256[1], -xl) : kd * kLn2By256[1];
   const double ra = (r1 + kRound40) - kRound40;
   const double rb = (r1 - ra) - u;
   // e^r - 1 = ra + q, q = rb + r^2/2 + ... + r^6/720 + a rest below
@@ -174,9 +193,10 @@ SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
   // is within 2^-71.2.
   const double rh = r1 - u;
   const double rh2 = rh * rh;
-  const double poly = (0.5 + rh * (1.0 / 6)) +
-                      rh2 * ((1.0 / 24 + rh * (1.0 / 120)) + rh2 * (1.0 / 720));
-  const double q = rb + rh2 * poly;
+  const double poly = MulAdd<kFma>(
+      rh2, MulAdd<kFma>(rh2, 1.0 / 720, MulAdd<kFma>(rh, 1.0 / 120, 1.0 / 24)),
+      MulAdd<kFma>(rh, 1.0 / 6, 0.5));
+  const double q = MulAdd<kFma>(rh2, poly, rb);
   // 2^(j/256) e^r = (Th + Tl)(1 + ra + q) = Th + Th*ra + (Th*q + Tl +
   // Tl*(ra + q)). Th has 22 bits, so Th*ra is exact. Th*q errs by 2^-72
   // and carries q's error times Th < 2 (2^-70.2); Tl (below 2^-21) errs by
@@ -188,7 +208,7 @@ SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
   const double th = kExpTable[j][0];
   const double tl = kExpTable[j][1];
   const DoubleDouble s = FastTwoSum(th, th * ra);
-  const double lo = s.lo + (th * q + (tl + tl * (ra + q)));
+  const double lo = s.lo + MulAdd<kFma>(th, q, MulAdd<kFma>(tl, ra + q, tl));
   return {s.hi, lo, static_cast<int>((n - j) / 256)};
 }
 
@@ -278,8 +298,10 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   const double rh2 = sq.hi;
   const double v =
       (rh2 * rh) *
-      ((1.0 / 3 + rh * -0.25) +
-       rh2 * ((0.2 + rh * (-1.0 / 6)) + rh2 * (1.0 / 7 + rh * -0.125)));
+      MulAdd<kFma>(rh2,
+                   MulAdd<kFma>(rh2, MulAdd<kFma>(rh, -0.125, 1.0 / 7),
+                                MulAdd<kFma>(rh, -1.0 / 6, 0.2)),
+                   MulAdd<kFma>(rh, -0.25, 1.0 / 3));
   const double small = lead.lo + (rl - (0.5 * sq.lo + rh * rl * (1.0 - rh)));
   const double log1p_lo = small + v;
   // log(x) = e ln2 - log(c) + log1p(r) = a + b + (lead.hi + log1p_lo): a is
@@ -288,8 +310,8 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   // (then |log x| >= 2^-10 and >= |e|/3). |a| >= 2^-9 >= |lead.hi| or a =
   // 0, so the first sum is exact.
   const double ed = static_cast<double>(e);
-  const double a = ed * kLn2Hi + kLogTable[i][1];
-  const double b = ed * kLn2Lo + kLogTable[i][2];
+  const double a = MulAdd<kFma>(ed, kLn2Hi, kLogTable[i][1]);
+  const double b = MulAdd<kFma>(ed, kLn2Lo, kLogTable[i][2]);
   const DoubleDouble head = FastTwoSum(a, lead.hi);
   const double lo = head.lo + (log1p_lo + b);
   // Errors: v's evaluation 3.5 * 2^-53 |v| (the products, Q's last Horner

@@ -88,19 +88,11 @@ double PowOfInfinityOrZero(double x, double y) {
   return negative ? -magnitude : magnitude;
 }
 
-// ax^y for finite positive ax and finite y other than 0.
+// ax^y for positive normal ax (bits its bits, or those of ax 2^52 with
+// extra_exponent -52) and 2^-1074 <= |y| < 2^63.
 template <bool kFma>
-SYMDIFF_MATH_INLINE double PowOfPositive(double ax, double y) {
-  if (ax == 1) return 1.0;  // reached from x = -1
-  // From |y| >= 2^63 on, |y log ax| >= 2^63 * 2^-53: past overflow both
-  // ways.
-  if (exp_log::Abs(y) >= 0x1p63) return (ax < 1) == (y > 0) ? 0.0 : kInfinity;
-  std::uint64_t bits = exp_log::BitsOf(ax);
-  int extra_exponent = 0;
-  if (bits < 0x0010000000000000) {
-    bits = exp_log::BitsOf(ax * 0x1p52);
-    extra_exponent = -52;
-  }
+SYMDIFF_MATH_INLINE double PowOfNormal(double ax, std::uint64_t bits,
+                                       int extra_exponent, double y) {
   const exp_log::LogResult l = exp_log::LogParts<kFma>(bits, extra_exponent);
   // z = y log(ax) = zh + zl, errs by |y| l.err, plus the roundings of y*lo
   // and of the sum (2^-105 |z| each), plus 2^-1000 should the product's
@@ -115,15 +107,30 @@ SYMDIFF_MATH_INLINE double PowOfPositive(double ax, double y) {
   // exp(z + d) = exp(z) (1 + d (1 + 2^-40)) for |d| <= 2^-40, and exp's own
   // relative error adds.
   const double err_rel = exp_log::kExpError + z_err * (1.0 + 0x1p-30);
-  const exp_log::ScaledResult v = exp_log::ExpScaled<true>(z.hi, z.lo);
+  const exp_log::ScaledResult v = exp_log::ExpScaled<kFma, true>(z.hi, z.lo);
   double result;
   if (exp_log::FinishScaled(v, err_rel, &result)) return result;
   if (y > 0 && ExactWholePower(ax, y, &result)) return result;
   return accurate::Pow(ax, y);
 }
 
+// ax^y for finite positive ax and finite y other than 0.
 template <bool kFma>
-SYMDIFF_MATH_INLINE double PowOf(double x, double y) {
+double PowOfPositive(double ax, double y) {
+  if (ax == 1) return 1.0;  // reached from x = -1
+  // From |y| >= 2^63 on, |y log ax| >= 2^63 * 2^-53: past overflow both
+  // ways.
+  if (exp_log::Abs(y) >= 0x1p63) return (ax < 1) == (y > 0) ? 0.0 : kInfinity;
+  const std::uint64_t bits = exp_log::BitsOf(ax);
+  if (bits < 0x0010000000000000) {
+    return PowOfNormal<kFma>(ax, exp_log::BitsOf(ax * 0x1p52), -52, y);
+  }
+  return PowOfNormal<kFma>(ax, bits, 0, y);
+}
+
+// pow for what PowOf does not take straight to PowOfNormal.
+template <bool kFma>
+SYMDIFF_MATH_NOINLINE double PowOfOther(double x, double y) {
   if (y == 0 || x == 1) return 1.0;    // even for NaN
   if (x != x || y != y) return x + y;  // a quiet NaN of an argument
   const double ax = exp_log::Abs(x);
@@ -141,6 +148,18 @@ SYMDIFF_MATH_INLINE double PowOf(double x, double y) {
       return PowOfPositive<kFma>(ax, y);
   }
   return 0.0;  // not reached: the switch covers every parity
+}
+
+// The common case first: x positive and normal, 2^-64 <= |y| < 2^62.
+template <bool kFma>
+SYMDIFF_MATH_INLINE double PowOf(double x, double y) {
+  const std::uint64_t bits = exp_log::BitsOf(x);
+  const std::uint64_t y_exponent = (exp_log::BitsOf(y) >> 52) & 0x7FF;
+  if (bits - 0x0010000000000000 < 0x7FE0000000000000 &&
+      y_exponent - (1023 - 64) < 64 + 62) {
+    return PowOfNormal<kFma>(x, bits, 0, y);
+  }
+  return PowOfOther<kFma>(x, y);
 }
 
 #if defined(SYMDIFF_MATH_FMA_DISPATCH)
