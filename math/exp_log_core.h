@@ -209,7 +209,7 @@ SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
   const double tl = kExpTable[j][1];
   const DoubleDouble s = FastTwoSum(th, th * ra);
   const double lo = s.lo + MulAdd<kFma>(th, q, MulAdd<kFma>(tl, ra + q, tl));
-  return {s.hi, lo, static_cast<int>((n - j) / 256)};
+  return {s.hi, lo, static_cast<int>(n >> 8)};
 }
 
 // Rounds (hi + lo) * 2^k, known to within err_rel * |hi| * 2^k, to the
@@ -261,11 +261,11 @@ SYMDIFF_MATH_INLINE bool FinishScaled(const ScaledResult& v, double err_rel,
 
 // log(x) = hi + lo within err, for normal positive finite x (subnormal
 // arguments are scaled by the caller); |lo| <= 2^-18 |hi|, not normalised.
-// err is also below kLogError |hi| (see the end of LogParts).
+// The error is also below kLogError |hi| (see the end of LogParts).
 struct LogResult {
   double hi;
   double lo;
-  double err;  // an absolute bound
+  double cubic;  // v below: the error is below 2^-50 |cubic| + 2^-82 |hi|
 };
 
 constexpr double kLogError = 0x1p-69;
@@ -302,7 +302,9 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
                    MulAdd<kFma>(rh2, MulAdd<kFma>(rh, -0.125, 1.0 / 7),
                                 MulAdd<kFma>(rh, -1.0 / 6, 0.2)),
                    MulAdd<kFma>(rh, -0.25, 1.0 / 3));
-  const double small = lead.lo + (rl - (0.5 * sq.lo + rh * rl * (1.0 - rh)));
+  const double small =
+      lead.lo +
+      MulAdd<kFma>(-0.5, sq.lo, rl * MulAdd<kFma>(-rh, 1.0 - rh, 1.0));
   const double log1p_lo = small + v;
   // log(x) = e ln2 - log(c) + log1p(r) = a + b + (lead.hi + log1p_lo): a is
   // exact (multiples of 2^-42 below 2^10), b errs by 2^-53 of |e ln2_lo| and
@@ -318,11 +320,11 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   // step and the rounding of 1/3), the rest above 2^-55 |v|, the three
   // additions that carry v 2^-53 |v| each: below 0.8 * 2^-50 |v|. b's
   // error, the same additions' 2^-53 of |b| and of ulp(hi), and what
-  // involves rl alone: below 2^-83.4 |log x|. The bound returned is
-  // 2^-50 |v| + 2^-82 |hi|. Over every interval of the table |v| <= 2^-19.4
+  // involves rl alone: below 2^-83.4 |log x|. The bound is 2^-50 |v| +
+  // 2^-82 |hi|. Over every interval of the table |v| <= 2^-19.4
   // |log x| (largest for i = 0 and 1, where |r| reaches 2^-9 and |log x|
   // is r or a 256th), so err <= 2^-69.2 |hi| < kLogError |hi|.
-  return {head.hi, lo, Abs(v) * 0x1p-50 + Abs(head.hi) * 0x1p-82};
+  return {head.hi, lo, v};
 }
 
 }  // namespace symdiff::math::exp_log

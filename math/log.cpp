@@ -59,15 +59,18 @@ SYMDIFF_MATH_INLINE double Log10Of(double x) {
   double result;
   if (IsSpecialLogArgument(x, &bits, &extra_exponent, &result)) return result;
   const exp_log::LogResult l = exp_log::LogParts<kFma>(bits, extra_exponent);
-  // The product errs by less than 2^-100 of itself (the terms left out and
-  // the roundings of the cross products are near 2^-105, 1/ln(10)'s two
-  // parts err by 2^-107), and its low part is below 2^-51 of its high.
-  const DoubleDouble p = exp_log::ExactProduct<kFma>(l.hi, exp_log::kInvLn10Hi);
-  const double lo =
-      p.lo + (l.hi * exp_log::kInvLn10Lo + l.lo * exp_log::kInvLn10Hi);
-  const DoubleDouble s = FastTwoSum(p.hi, lo);
-  const double err = l.err * 0.4343 + exp_log::Abs(s.hi) * 0x1p-100;
-  if (exp_log::RoundsSurely(s.hi, s.lo, err * exp_log::kTestMargin, &result)) {
+  // log(x) normalised times 1/ln(10) = Ih + Il: the terms left out and the
+  // roundings of the cross products are near 2^-105 of the product, the
+  // constant's two parts err by 2^-107, so 2^-100 covers them; log's own
+  // relative error carries over. p.hi + lo is normalised but for 2^-50.
+  const DoubleDouble ln = FastTwoSum(l.hi, l.lo);
+  const DoubleDouble p =
+      exp_log::ExactProduct<kFma>(ln.hi, exp_log::kInvLn10Hi);
+  const double lo = p.lo + exp_log::MulAdd<kFma>(ln.hi, exp_log::kInvLn10Lo,
+                                                 ln.lo * exp_log::kInvLn10Hi);
+  if (exp_log::RoundsSurely(
+          p.hi, lo, exp_log::TestBound(p.hi, exp_log::kLogError + 0x1p-100),
+          &result)) {
     return result;
   }
   return accurate::Log10(x);

@@ -94,19 +94,22 @@ template <bool kFma>
 SYMDIFF_MATH_INLINE double PowOfNormal(double ax, std::uint64_t bits,
                                        int extra_exponent, double y) {
   const exp_log::LogResult l = exp_log::LogParts<kFma>(bits, extra_exponent);
-  // z = y log(ax) = zh + zl, errs by |y| l.err, plus the roundings of y*lo
-  // and of the sum (2^-105 |z| each), plus 2^-1000 should the product's
-  // low part underflow.
+  // z = y log(ax) = zh + zl errs by |y| (2^-50 |cubic| + 2^-82 |hi|),
+  // plus the roundings of y*lo and of the sum (2^-105 |z| each), plus
+  // 2^-1000 should the product's low part underflow: below 2^-50 |y cubic|
+  // + 2^-81 |zh| + 2^-1000.
   const DoubleDouble ln = FastTwoSum(l.hi, l.lo);
   const DoubleDouble p = exp_log::ExactProduct<kFma>(y, ln.hi);
-  const DoubleDouble z = FastTwoSum(p.hi, p.lo + y * ln.lo);
+  const DoubleDouble z =
+      FastTwoSum(p.hi, exp_log::MulAdd<kFma>(y, ln.lo, p.lo));
   if (z.hi > 709.8) return kInfinity;
   if (z.hi < -745.2) return 0.0;
-  const double z_err =
-      exp_log::Abs(y) * l.err + exp_log::Abs(z.hi) * 0x1p-100 + 0x1p-1000;
   // exp(z + d) = exp(z) (1 + d (1 + 2^-40)) for |d| <= 2^-40, and exp's own
-  // relative error adds.
-  const double err_rel = exp_log::kExpError + z_err * (1.0 + 0x1p-30);
+  // relative error adds; 0x1.0001p-50 covers 2^-50 (1 + 2^-40).
+  const double err_rel = exp_log::MulAdd<kFma>(
+      exp_log::Abs(z.hi), 0x1p-81,
+      exp_log::MulAdd<kFma>(exp_log::Abs(y * l.cubic), 0x1.0001p-50,
+                            exp_log::kExpError + 0x1p-1000));
   const exp_log::ScaledResult v = exp_log::ExpScaled<kFma, true>(z.hi, z.lo);
   double result;
   if (exp_log::FinishScaled(v, err_rel, &result)) return result;
