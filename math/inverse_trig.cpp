@@ -51,7 +51,7 @@ constexpr DoubleDouble kPi = {tt::kPiHi, tt::kPiLo};
 DoubleDouble Negated(DoubleDouble a) { return {-a.hi, -a.lo}; }
 
 // atan(c + ...) = atan c + atan z, c = j/256, |z| <= 2^-9 about.
-DoubleDouble AtanNear(int j, DoubleDouble z) {
+[[gnu::always_inline]] inline DoubleDouble AtanNear(int j, DoubleDouble z) {
   const double z2 = z.hi * z.hi;
   const double rest = z.hi * z2 * (kA3 + z2 * (kA5 + z2 * (kA7 + z2 * kA9)));
   const double* a = tt::kAtan[j];
@@ -59,17 +59,20 @@ DoubleDouble AtanNear(int j, DoubleDouble z) {
   return FastTwoSum(s.hi, (((s.lo + z.lo) + a[1]) - z2 * z.lo) + rest);
 }
 
-// atan(n/d) for 0 <= n.hi <= d.hi.
-DoubleDouble AtanOfRatio(DoubleDouble n, DoubleDouble d) {
-  const int j = static_cast<int>(n.hi / d.hi * tt::kAtanStep + 0.5);
+// atan(n/d) for 0 <= n.hi <= d.hi, v an approximation of n.hi / d.hi to
+// within 2^-50 of it.
+[[gnu::always_inline]] inline DoubleDouble AtanOfRatio(DoubleDouble n,
+                                                       DoubleDouble d,
+                                                       double v) {
+  const int j = static_cast<int>(v * tt::kAtanStep + 0.5);
   if (j == 0) return AtanNear(0, trig::Divide(n, d));
   const double c = j * (1.0 / tt::kAtanStep);
   // n - c d and d + c n, each to 2^-106 of n or d.
-  const DoubleDouble cd = TwoProduct(c, d.hi);
+  const DoubleDouble cd = trig::ProductByShort(c, d.hi);
   const DoubleDouble top1 = TwoSum(n.hi, -cd.hi);
   const DoubleDouble top =
       TwoSum(top1.hi, top1.lo + ((n.lo - cd.lo) - c * d.lo));
-  const DoubleDouble cn = TwoProduct(c, n.hi);
+  const DoubleDouble cn = trig::ProductByShort(c, n.hi);
   const DoubleDouble bottom1 = FastTwoSum(d.hi, cn.hi);
   const DoubleDouble bottom =
       FastTwoSum(bottom1.hi, bottom1.lo + ((d.lo + cn.lo) + c * n.lo));
@@ -77,18 +80,24 @@ DoubleDouble AtanOfRatio(DoubleDouble n, DoubleDouble d) {
 }
 
 // atan u for 0 <= u <= 1: n = u and d = 1, so that n - c d is exact.
-DoubleDouble AtanOfSmall(double u) {
+[[gnu::always_inline]] inline DoubleDouble AtanOfSmall(double u) {
   const int j = static_cast<int>(u * tt::kAtanStep + 0.5);
   if (j == 0) return AtanNear(0, DoubleDouble{u, 0});
   const double c = j * (1.0 / tt::kAtanStep);
-  const DoubleDouble cu = TwoProduct(c, u);
+  const DoubleDouble cu = trig::ProductByShort(c, u);
   const DoubleDouble bottom1 = FastTwoSum(1, cu.hi);
   const DoubleDouble bottom = FastTwoSum(bottom1.hi, bottom1.lo + cu.lo);
   return AtanNear(j, trig::Divide(DoubleDouble{u - c, 0}, bottom));
 }
 
-// sqrt(1 - a^2) for 0 <= a < 1, relative error below 2^-100.
-DoubleDouble SqrtOneMinusSquare(double a) {
+// sqrt(1 - a^2) for 0 <= a < 1, relative error below 2^-100, and an
+// approximation of a / sqrt(1 - a^2) to 2^-51.
+struct Cosine {
+  DoubleDouble s;
+  double ratio;
+};
+
+[[gnu::always_inline]] inline Cosine SqrtOneMinusSquare(double a) {
   DoubleDouble d;
   if (a >= 0.5) {
     const double w = 1 - a;                     // exact
@@ -101,8 +110,12 @@ DoubleDouble SqrtOneMinusSquare(double a) {
     d = FastTwoSum(m.hi, m.lo - square.lo);
   }
   const double s = std::sqrt(d.hi);
+  const double half_reciprocal = 0.5 / d.hi;  // alongside the root
   const DoubleDouble s2 = TwoProduct(s, s);
-  return FastTwoSum(s, (((d.hi - s2.hi) - s2.lo) + d.lo) / (2 * s));
+  // (d - s^2) / (2 s) = (d - s^2) s / (2 d).
+  const double rest = ((d.hi - s2.hi) - s2.lo) + d.lo;
+  return {FastTwoSum(s, rest * (s * half_reciprocal)),
+          a * s * (2 * half_reciprocal)};
 }
 
 double Rounded(DoubleDouble y, bool negative, double (*accurate)(double),
@@ -129,8 +142,8 @@ double Atan(double x) {
     y = AtanOfSmall(u);
   } else {
     // atan u = pi/2 - atan(1/u).
-    y = Add(kHalfPi,
-            Negated(AtanOfRatio(DoubleDouble{1, 0}, DoubleDouble{u, 0})));
+    y = Add(kHalfPi, Negated(AtanOfRatio(DoubleDouble{1, 0}, DoubleDouble{u, 0},
+                                         1 / u)));
   }
   return Rounded(y, x < 0, accurate::Atan, x);
 }
@@ -143,11 +156,13 @@ double Asin(double x) {
     if (a == 1) return x < 0 ? -tt::kHalfPiHi : tt::kHalfPiHi;
     return x != x ? x + x : (x - x) / (x - x);
   }
-  const DoubleDouble s = SqrtOneMinusSquare(a);
+  const Cosine c = SqrtOneMinusSquare(a);
   // asin a = atan(a/s) = pi/2 - atan(s/a).
   const DoubleDouble y =
-      a <= s.hi ? AtanOfRatio(DoubleDouble{a, 0}, s)
-                : Add(kHalfPi, Negated(AtanOfRatio(s, DoubleDouble{a, 0})));
+      a <= c.s.hi
+          ? AtanOfRatio(DoubleDouble{a, 0}, c.s, c.ratio)
+          : Add(kHalfPi,
+                Negated(AtanOfRatio(c.s, DoubleDouble{a, 0}, c.s.hi / a)));
   return Rounded(y, x < 0, accurate::Asin, x);
 }
 
@@ -158,14 +173,14 @@ double Acos(double x) {
     if (x == -1) return tt::kPiHi;
     return x != x ? x + x : (x - x) / (x - x);
   }
-  const DoubleDouble s = SqrtOneMinusSquare(a);
+  const Cosine c = SqrtOneMinusSquare(a);
   // acos a = atan(s/a) = pi/2 - atan(a/s); acos(-a) = pi - acos a.
   DoubleDouble y;
-  if (s.hi <= a) {
-    const DoubleDouble t = AtanOfRatio(s, DoubleDouble{a, 0});
+  if (c.s.hi <= a) {
+    const DoubleDouble t = AtanOfRatio(c.s, DoubleDouble{a, 0}, c.s.hi / a);
     y = x < 0 ? Add(kPi, Negated(t)) : t;
   } else {
-    const DoubleDouble t = AtanOfRatio(DoubleDouble{a, 0}, s);
+    const DoubleDouble t = AtanOfRatio(DoubleDouble{a, 0}, c.s, c.ratio);
     y = Add(kHalfPi, x < 0 ? t : Negated(t));
   }
   return Rounded(y, false, accurate::Acos, x);

@@ -86,7 +86,7 @@ std::uint64_t TwoOverPiWindow(int bit) {
 // weight 2^1 .. 2^-254 in ax * 2/pi (the bits above 2^1 give multiples of
 // 4, the bits below 2^-254 less than 2^-201 in all) times m, in 256-bit
 // integer arithmetic modulo 4.
-Reduced ReduceLarge(double ax) {
+[[gnu::noinline, gnu::cold]] Reduced ReduceLarge(double ax) {
   const auto bits = std::bit_cast<std::uint64_t>(ax);
   const int e = static_cast<int>(bits >> 52) - 1075;
   const std::uint64_t m =
@@ -146,69 +146,104 @@ Reduced ReduceLarge(double ax) {
 // pieces of pi/2 is exact, and ax - k * kHalfPi1 is exact (Sterbenz). When
 // the rest of the first two pieces falls below 2^-20 the reduction starts
 // again with Payne-Hanek, which keeps enough bits for any cancellation.
-Reduced Reduce(double ax) {
+[[gnu::always_inline]] inline Reduced Reduce(double ax) {
   if (ax < 0x1p20) {
     const double k = (ax * tt::kTwoOverPi + 0x1.8p52) - 0x1.8p52;
+    const auto quadrant = static_cast<unsigned>(static_cast<int>(k)) & 3;
     const double a = ax - k * tt::kHalfPi1;
-    const DoubleDouble s = TwoSum(a, -(k * tt::kHalfPi2));
-    if (std::fabs(s.hi) >= 0x1p-20 || k == 0) {
+    const double b = k * tt::kHalfPi2;  // below 2^-14
+    if (std::fabs(a) >= 0x1p-13) {
+      const DoubleDouble s = FastTwoSum(a, -b);
       const double t = (s.lo - k * tt::kHalfPi3) - k * tt::kHalfPi4;
-      return {FastTwoSum(s.hi, t),
-              static_cast<unsigned>(static_cast<std::int64_t>(k)) & 3};
+      return {FastTwoSum(s.hi, t), quadrant};
+    }
+    if (k == 0) return {{ax, 0}, 0};
+    const DoubleDouble s = TwoSum(a, -b);
+    if (std::fabs(s.hi) >= 0x1p-20) {
+      const double t = (s.lo - k * tt::kHalfPi3) - k * tt::kHalfPi4;
+      return {FastTwoSum(s.hi, t), quadrant};
     }
   }
   return ReduceLarge(ax);
 }
 
-// r = c + t, r >= 0, c = j/256: the table's row for c, t as a double and
-// the rest of r, and the corrections sin t - t and cos t - 1.
+// r = c + t with c = j/256 and |t| <= 2^-9 (a little more when r comes
+// from Cody-Waite): t as a double split into 26 and 27 bits (Veltkamp), the
+// rest of r, the corrections sin t - t and cos t - 1, and the table's row
+// for |c| with the sign of c.
 struct Expansion {
-  const double* row;  // sin c hi, sin c lo, cos c hi, cos c lo
+  const double* row;  // sin |c| head and rest, cos |c| head and rest
+  double c_sign;
   double t;
+  double t_head;
+  double t_tail;
   double t_lo;
   double sin_rest;
   double cos_rest;
 };
 
-Expansion Expand(DoubleDouble r) {
-  const int j = static_cast<int>(r.hi * tt::kSinCosStep + 0.5);
+[[gnu::always_inline]] inline Expansion Expand(DoubleDouble r) {
+  constexpr double kRound = 0x1.8p52;  // adding it rounds to a whole number
+  const double j = (r.hi * tt::kSinCosStep + kRound) - kRound;
   const double t = r.hi - j * (1.0 / tt::kSinCosStep);  // exact
   const double t2 = t * t;
-  return {tt::kSinCos[j], t, r.lo, t * t2 * (kS3 + t2 * (kS5 + t2 * kS7)),
+  const double split = t * 134217729.0;  // 2^27 + 1
+  const double t_head = split - (split - t);
+  const int index = static_cast<int>(j);
+  return {tt::kSinCos[index < 0 ? -index : index],
+          index < 0 ? -1.0 : 1.0,
+          t,
+          t_head,
+          t - t_head,
+          r.lo,
+          t * t2 * (kS3 + t2 * (kS5 + t2 * kS7)),
           t2 * (kC2 + t2 * (kC4 + t2 * kC6))};
 }
 
-DoubleDouble SinOf(const Expansion& e) {
-  const double sh = e.row[0], sl = e.row[1], ch = e.row[2], cl = e.row[3];
-  const DoubleDouble p = TwoProduct(ch, e.t);
-  const DoubleDouble s = FastTwoSum(sh, p.hi);  // |sin c| >= |cos c * t|
+// a + b t + a (cos t - 1) + b (sin t - t) for the table's values a and b,
+// each a head and a rest, times a_sign and b_sign: sin(c + t) with a = sin
+// c, b = cos c, and cos(c + t) with a = cos c, b = -sin c. The head of b
+// times the head of t is exact; |a| >= |b t| or a = 0.
+[[gnu::always_inline]] inline DoubleDouble Combine(const double* a,
+                                                   double a_sign,
+                                                   const double* b,
+                                                   double b_sign,
+                                                   const Expansion& e) {
+  const double a_head = a_sign * a[0];
+  const double a_rest = a_sign * a[1];
+  const double b_head = b_sign * b[0];
+  const double b_rest = b_sign * b[1];
+  const DoubleDouble s = FastTwoSum(a_head, b_head * e.t_head);
   const double small =
-      ((s.lo + p.lo) + sl) + ((ch * e.t_lo + cl * e.t) - sh * e.t * e.t_lo);
-  return FastTwoSum(s.hi, small + (ch * e.sin_rest + sh * e.cos_rest));
+      ((s.lo + a_rest) + b_head * e.t_tail) +
+      ((b_rest * e.t + b_head * e.t_lo) - a_head * e.t * e.t_lo);
+  const double big =
+      (a_head + a_rest) * e.cos_rest + (b_head + b_rest) * e.sin_rest;
+  return FastTwoSum(s.hi, small + big);
 }
 
-DoubleDouble CosOf(const Expansion& e) {
-  const double sh = e.row[0], sl = e.row[1], ch = e.row[2], cl = e.row[3];
-  const DoubleDouble p = TwoProduct(sh, e.t);
-  const DoubleDouble s = FastTwoSum(ch, -p.hi);
-  const double small =
-      ((s.lo - p.lo) + cl) - ((sh * e.t_lo + sl * e.t) + ch * e.t * e.t_lo);
-  return FastTwoSum(s.hi, small + (ch * e.cos_rest - sh * e.sin_rest));
+// sin r for even quadrants, cos r for odd ones, chosen without a branch.
+[[gnu::always_inline]] inline DoubleDouble SinOrCos(const Expansion& e,
+                                                    bool odd) {
+  const int shift = odd ? 2 : 0;
+  return Combine(e.row + shift, odd ? 1.0 : e.c_sign, e.row + (2 - shift),
+                 odd ? -e.c_sign : 1.0, e);
 }
 
-// The reduced argument made non-negative: sin and tan change sign with it.
 struct Folded {
   Expansion e;
   unsigned quadrant;
-  bool r_negative;
 };
 
-Folded Fold(double ax) {
+[[gnu::always_inline]] inline Folded Fold(double ax) {
   const Reduced red = Reduce(ax);
-  const bool r_negative = red.r.hi < 0;
-  const DoubleDouble r =
-      r_negative ? DoubleDouble{-red.r.hi, -red.r.lo} : red.r;
-  return {Expand(r), red.quadrant, r_negative};
+  return {Expand(red.r), red.quadrant};
+}
+
+// y with its sign bit flipped when `negative`, without a branch.
+double WithSign(double y, bool negative) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(y) ^
+                               (std::uint64_t{negative} << 63));
 }
 
 }  // namespace
@@ -217,15 +252,13 @@ double Sin(double x) {
   const double ax = std::fabs(x);
   // |sin x - x| < x^3/6 < 2^-54.5 |x|: x is nearest.
   if (ax < 0x1p-26) return x;
-  if (!(ax < INFINITY)) return x - x;  // NaN for infinities, NaN kept
+  if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;  // NaN for inf, NaN kept
   const Folded f = Fold(ax);
   // sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r.
-  const DoubleDouble y = (f.quadrant & 1) ? CosOf(f.e) : SinOf(f.e);
-  const bool negative =
-      ((x < 0) != (f.quadrant >= 2)) != (!(f.quadrant & 1) && f.r_negative);
+  const DoubleDouble y = SinOrCos(f.e, f.quadrant & 1);
   double result;
   if (trig::RoundSurely(y, kSinCosError, &result))
-    return negative ? -result : result;
+    return WithSign(result, (x < 0) != (f.quadrant >= 2));
   return accurate::Sin(x);
 }
 
@@ -233,15 +266,13 @@ double Cos(double x) {
   const double ax = std::fabs(x);
   // 1 - cos x < x^2/2 < 2^-55: 1 is nearest.
   if (ax < 0x1p-27) return 1.0;
-  if (!(ax < INFINITY)) return x - x;
+  if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;
   const Folded f = Fold(ax);
   // cos(k pi/2 + r) = cos r, -sin r, -cos r, sin r.
-  const DoubleDouble y = (f.quadrant & 1) ? SinOf(f.e) : CosOf(f.e);
-  const bool negative = (f.quadrant == 1 || f.quadrant == 2) !=
-                        ((f.quadrant & 1) && f.r_negative);
+  const DoubleDouble y = SinOrCos(f.e, !(f.quadrant & 1));
   double result;
   if (trig::RoundSurely(y, kSinCosError, &result))
-    return negative ? -result : result;
+    return WithSign(result, f.quadrant == 1 || f.quadrant == 2);
   return accurate::Cos(x);
 }
 
@@ -249,17 +280,16 @@ double Tan(double x) {
   const double ax = std::fabs(x);
   // |tan x - x| < x^3/3 < 2^-55.5 |x|: x is nearest.
   if (ax < 0x1p-27) return x;
-  if (!(ax < INFINITY)) return x - x;
+  if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;
   const Folded f = Fold(ax);
-  const DoubleDouble s = SinOf(f.e);
-  const DoubleDouble c = CosOf(f.e);
+  const DoubleDouble s = SinOrCos(f.e, false);
+  const DoubleDouble c = SinOrCos(f.e, true);
   // tan(k pi/2 + r) = tan r for even k, -1/tan r for odd k.
-  const DoubleDouble y =
-      (f.quadrant & 1) ? trig::Divide(c, s) : trig::Divide(s, c);
-  const bool negative = ((x < 0) != ((f.quadrant & 1) != 0)) != f.r_negative;
+  const bool odd = f.quadrant & 1;
+  const DoubleDouble y = odd ? trig::Divide(c, s) : trig::Divide(s, c);
   double result;
   if (trig::RoundSurely(y, kTanError, &result))
-    return negative ? -result : result;
+    return WithSign(result, (x < 0) != odd);
   return accurate::Tan(x);
 }
 

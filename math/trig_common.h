@@ -12,12 +12,23 @@ namespace symdiff::math::trig {
 
 // (n.hi + n.lo) / (d.hi + d.lo), d != 0, relative error below 2^-102: the
 // first quotient's remainder n - q1 * d is formed exactly but for the
-// rounding of its small terms, then divided once more.
+// rounding of its small terms, then multiplied by the reciprocal of d.hi
+// (computed alongside q1, its 2^-53 weighs on the remainder only).
 inline DoubleDouble Divide(DoubleDouble n, DoubleDouble d) {
   const double q1 = n.hi / d.hi;
+  const double reciprocal = 1 / d.hi;
   const DoubleDouble p = TwoProduct(q1, d.hi);
   const double rest = (((n.hi - p.hi) - p.lo) + n.lo) - q1 * d.lo;
-  return FastTwoSum(q1, rest / d.hi);
+  return FastTwoSum(q1, rest * reciprocal);
+}
+
+// c * a exactly, as the unnormalised sum hi + lo, for c with at most 9
+// significant bits (j/256): a is split into 44 and 9 bits (Veltkamp), and
+// c times either part is exact.
+inline DoubleDouble ProductByShort(double c, double a) {
+  const double split = a * 513.0;  // 2^9 + 1
+  const double head = split - (split - a);
+  return {c * head, c * (a - head)};
 }
 
 // Rounds y = hi + lo to the nearest double when every value within

@@ -71,13 +71,19 @@ def main():
     out.append("")
     out.append(f"inline constexpr int kSinCosStep = {SINCOS_STEP};")
     out.append(f"inline constexpr int kSinCosPoints = {SINCOS_POINTS};")
-    out.append("// sin(j/256) and cos(j/256): {sin hi, sin lo, cos hi, cos lo}.")
+    out.append("// sin(j/256) and cos(j/256), each as a head of 27 significant bits (whose")
+    out.append("// product with a 26-bit double is exact) and the nearest double to the")
+    out.append("// rest: {sin head, sin rest, cos head, cos rest}.")
     out.append("inline constexpr double kSinCos[kSinCosPoints][4] = {")
     for j in range(SINCOS_POINTS):
         c = mpmath.mpf(j) / SINCOS_STEP
-        s_hi, s_lo = double_double(mpmath.sin(c))
-        c_hi, c_lo = double_double(mpmath.cos(c))
-        out.append("    {" + ", ".join(hexfloat(v) for v in (s_hi, s_lo, c_hi, c_lo)) + "},")
+        row = []
+        for value in (mpmath.sin(c), mpmath.cos(c)):
+            head = nearest(value, 27)
+            rest = nearest(value - head, 53)
+            assert mpmath.mpf(float(head)) == head and mpmath.mpf(float(rest)) == rest
+            row += [head, rest]
+        out.append("    {" + ", ".join(hexfloat(v) for v in row) + "},")
     out.append("};")
     out.append("")
     out.append(f"inline constexpr int kAtanStep = {ATAN_STEP};")
