@@ -7,12 +7,13 @@
 // Results that are exactly doubles or exactly halfway between two (pow's
 // exact cases, and the few exact values of the others: exp(0), log(1),
 // sin(0)...) are found exactly instead, since no precision decides them.
+#include "accurate.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
-#include "accurate.h"
 #include "multi_precision.h"
 #include "two_over_pi.h"
 
@@ -84,8 +85,9 @@ const Constants& TheConstants() {
 }
 
 MpFloat Integer(std::int64_t k) {
-  const MpFloat m = MpFloat::FromInteger(
-      k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k));
+  const MpFloat m =
+      MpFloat::FromInteger(k < 0 ? 0 - static_cast<std::uint64_t>(k)
+                                 : static_cast<std::uint64_t>(k));
   return k < 0 ? -m : m;
 }
 
@@ -93,7 +95,8 @@ MpFloat Integer(std::int64_t k) {
 // inner exponential by Taylor's series.
 MpFloat ExpOf(const MpFloat& t) {
   const Constants& c = TheConstants();
-  const auto k = static_cast<std::int64_t>(std::nearbyint(t.Approximate() / 0.6931471805599453));
+  const auto k = static_cast<std::int64_t>(
+      std::nearbyint(t.Approximate() / 0.6931471805599453));
   constexpr int kHalvings = 12;
   const MpFloat r = (t - c.ln2 * Integer(k)).Scaled(-kHalvings);
   MpFloat term = r;
@@ -252,12 +255,14 @@ void OddDecomposition(double x, std::uint64_t* m, std::int64_t* e) {
 // (m 2^e)^n for a whole n (as a double) when the power is exactly a dyadic
 // number of at most 64 significant bits, or a power of two; false when it is
 // not (then it is neither a double nor halfway between two).
-bool ExactWholePower(std::uint64_t m, std::int64_t e, double n, double* result) {
+bool ExactWholePower(std::uint64_t m, std::int64_t e, double n,
+                     double* result) {
   if (m == 1) {
     if (std::fabs(n) > 8192) {
       *result = (n > 0) == (e > 0) ? kInfinity : 0.0;
     } else {
-      *result = MpFloat::FromInteger(1, e * static_cast<std::int64_t>(n)).ToDouble();
+      *result =
+          MpFloat::FromInteger(1, e * static_cast<std::int64_t>(n)).ToDouble();
     }
     return true;
   }
@@ -286,7 +291,8 @@ bool ExactPow(double x, double y, double* result) {
   double n = y;
   while (n != std::trunc(n)) {
     if ((e & 1) != 0) return false;
-    const auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(m)));
+    const auto root =
+        static_cast<std::uint64_t>(std::sqrt(static_cast<double>(m)));
     std::uint64_t s = root;
     while (s * s > m) --s;
     while ((s + 1) * (s + 1) <= m) ++s;

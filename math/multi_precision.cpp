@@ -38,8 +38,9 @@ MpFloat MpFloat::Normalized(const std::uint64_t* wide, int count,
   // Limb i of the result is the 64 bits of (wide << shift) at 64 * (count -
   // kLimbs + i).
   for (int i = 0; i < kLimbs; ++i) {
-    r.limbs_[i] = BitsAt(wide, count,
-                         static_cast<std::int64_t>(count - kLimbs + i) * 64 - shift);
+    r.limbs_[i] =
+        BitsAt(wide, count,
+               static_cast<std::int64_t>(count - kLimbs + i) * 64 - shift);
   }
   r.exponent_ = exponent - shift;
   r.negative_ = negative;
@@ -98,7 +99,8 @@ double MpFloat::ToDouble() const {
     std::uint64_t m = top >> (64 - precision);
     const bool round = ((top >> (63 - precision)) & 1) != 0;
     const bool sticky =
-        (top & ((std::uint64_t{1} << (63 - precision)) - 1)) != 0 || rest_nonzero;
+        (top & ((std::uint64_t{1} << (63 - precision)) - 1)) != 0 ||
+        rest_nonzero;
     if (round && (sticky || (m & 1) != 0)) ++m;
     if (precision < 53) {
       bits = m;  // a subnormal, or 2^-1022 if the rounding carried
@@ -152,7 +154,8 @@ MpFloat operator+(const MpFloat& a, const MpFloat& b) {
   std::uint64_t y[kWide] = {};
   for (int i = 0; i < kLimbs; ++i) x[i + 2] = big.limbs_[i];
   for (int i = 0; i < kWide - 1; ++i) {
-    y[i] = BitsAt(small.limbs_, kLimbs, static_cast<std::int64_t>(i - 2) * 64 + distance);
+    y[i] = BitsAt(small.limbs_, kLimbs,
+                  static_cast<std::int64_t>(i - 2) * 64 + distance);
   }
   std::uint64_t w[kWide];
   if (big.negative_ == small.negative_) {
@@ -234,7 +237,8 @@ MpFloat MpFloat::SquareRoot() const {
   if (IsZero()) return MpFloat();
   // x = f * 2^(2h) with f in [1/2, 2); y converges to 1/sqrt(f) by
   // y += y (1 - f y^2) / 2.
-  const std::int64_t h = exponent_ >= 0 ? exponent_ / 2 : -((-exponent_ + 1) / 2);
+  const std::int64_t h =
+      exponent_ >= 0 ? exponent_ / 2 : -((-exponent_ + 1) / 2);
   MpFloat f = *this;
   f.exponent_ = exponent_ - 2 * h;
   const MpFloat one = FromInteger(1);

@@ -25,11 +25,13 @@ std::uint64_t Mix(std::uint64_t z) {
 
 class Stream {
  public:
-  Stream(std::uint64_t seed, std::uint64_t index) : state_(Mix(seed) ^ Mix(index * 2 + 1)) {}
+  Stream(std::uint64_t seed, std::uint64_t index)
+      : state_(Mix(seed) ^ Mix(index * 2 + 1)) {}
   std::uint64_t Next() { return Mix(state_++); }
   std::uint64_t Below(std::uint64_t n) { return Next() % n; }
   std::int64_t Between(std::int64_t lo, std::int64_t hi) {  // inclusive
-    return lo + static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(hi - lo + 1)));
+    return lo + static_cast<std::int64_t>(
+                    Below(static_cast<std::uint64_t>(hi - lo + 1)));
   }
   bool Coin() { return (Next() & 1) != 0; }
 
@@ -204,7 +206,8 @@ Argument PowArgument(Stream& s) {
       return {FromBits(s.Next()), FromBits(s.Next())};
     case 1: {  // negative bases with whole exponents
       const double y = static_cast<double>(s.Between(-1100, 1100));
-      return {-InBinade(s, static_cast<int>(s.Between(-8, 8))), s.Coin() ? y : std::ldexp(y, 44)};
+      return {-InBinade(s, static_cast<int>(s.Between(-8, 8))),
+              s.Coin() ? y : std::ldexp(y, 44)};
     }
     case 2: {  // bases near 1, exponents that take the result far
       const double x = Near(s, 1.0, 1 << 12);
@@ -213,14 +216,16 @@ Argument PowArgument(Stream& s) {
     case 3:
     case 4: {  // exact results and halfway cases: root^(2^k) to n/2^k
       const int k = static_cast<int>(s.Between(0, 3));
-      const std::uint64_t root = s.Coin() ? 2 * s.Below(8) + 1 : 2 * s.Below(1 << 14) + 1;
+      const std::uint64_t root =
+          s.Coin() ? 2 * s.Below(8) + 1 : 2 * s.Below(1 << 14) + 1;
       double x;
       if (!PowerBase(root, k, s.Between(-60, 60), &x)) x = 3;
       const double n = static_cast<double>(s.Between(-40, 40));
       return {x, std::ldexp(n == 0 ? 1 : n, -k)};
     }
     case 5: {  // odd 27-bit roots squared: results with 53 or 54 bits
-      const std::uint64_t m = (std::uint64_t{1} << 26) | s.Below(std::uint64_t{1} << 26) | 1;
+      const std::uint64_t m =
+          (std::uint64_t{1} << 26) | s.Below(std::uint64_t{1} << 26) | 1;
       const double x = std::ldexp(static_cast<double>(m * m),
                                   static_cast<int>(s.Between(-1100, 900)));
       return {x, s.Coin() ? 0.5 : (s.Coin() ? 1.5 : -0.5)};
@@ -232,7 +237,8 @@ Argument PowArgument(Stream& s) {
     }
     case 7: {  // near overflow and underflow: x^y near 2^1024 or 2^-1074
       const double x = InBinade(s, static_cast<int>(s.Between(-4, 4)));
-      const double e = std::fabs(static_cast<double>(static_cast<int>(std::ilogb(x))) + 0.5);
+      const double e =
+          std::fabs(static_cast<double>(static_cast<int>(std::ilogb(x))) + 0.5);
       const double target = s.Coin() ? 1024.0 : -1074.5;
       return {x, Near(s, target / (x > 1 ? e : -e), 1 << 30)};
     }
@@ -254,14 +260,16 @@ Argument PowArgument(Stream& s) {
 std::vector<Argument> KnownCases(Function f) {
   switch (f) {
     case Function::kExp:
-      return {{7.5417527749959590085206221e-10, 0}, {-7.5417527749959590085206221e-10, 0}};
+      return {{7.5417527749959590085206221e-10, 0},
+              {-7.5417527749959590085206221e-10, 0}};
     case Function::kLog:
     case Function::kLog10:
       return {{0x1.62a88613629b6p+678, 0}};
     case Function::kSin:
     case Function::kCos:
     case Function::kTan:
-      return {{6381956970095103.0 * 0x1p797, 0}, {-6381956970095103.0 * 0x1p797, 0}};
+      return {{6381956970095103.0 * 0x1p797, 0},
+              {-6381956970095103.0 * 0x1p797, 0}};
     case Function::kPow:
       return {{3, 34}, {10, 22}, {-3, 34}, {9, 17}, {0x1p-537, 2}};
     case Function::kAsin:
@@ -275,8 +283,9 @@ std::vector<Argument> KnownCases(Function f) {
 }  // namespace
 
 const char* NameOf(Function f) {
-  static constexpr const char* kNames[] = {"exp", "log", "log10", "pow", "sin",
-                                           "cos", "tan", "asin",  "acos", "atan"};
+  static constexpr const char* kNames[] = {"exp",  "log", "log10", "pow",
+                                           "sin",  "cos", "tan",   "asin",
+                                           "acos", "atan"};
   return kNames[static_cast<int>(f)];
 }
 
@@ -314,8 +323,8 @@ Argument DrawArgument(Function f, std::uint64_t seed, std::uint64_t index) {
   return {0, 0};
 }
 
-bool ListedArguments(Function f, const std::string& dir, std::vector<Argument>* out,
-                     std::string* error) {
+bool ListedArguments(Function f, const std::string& dir,
+                     std::vector<Argument>* out, std::string* error) {
   *out = KnownCases(f);
   std::ifstream in(dir + "/" + NameOf(f) + ".txt");
   std::string line;
@@ -330,9 +339,11 @@ bool ListedArguments(Function f, const std::string& dir, std::vector<Argument>* 
       a.y = std::strtod(rest, &end);
       ok = end != rest;
     }
-    if (!ok || text.find_first_not_of(" \t\r", static_cast<std::size_t>(end - text.c_str())) !=
+    if (!ok || text.find_first_not_of(
+                   " \t\r", static_cast<std::size_t>(end - text.c_str())) !=
                    std::string::npos) {
-      *error = dir + "/" + NameOf(f) + ".txt:" + std::to_string(number) + ": not an argument";
+      *error = dir + "/" + NameOf(f) + ".txt:" + std::to_string(number) +
+               ": not an argument";
       return false;
     }
     out->push_back(a);

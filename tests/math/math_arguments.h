@@ -11,10 +11,21 @@
 
 namespace symdiff::math_check {
 
-enum class Function { kExp, kLog, kLog10, kPow, kSin, kCos, kTan, kAsin, kAcos, kAtan };
+enum class Function {
+  kExp,
+  kLog,
+  kLog10,
+  kPow,
+  kSin,
+  kCos,
+  kTan,
+  kAsin,
+  kAcos,
+  kAtan
+};
 inline constexpr Function kAllFunctions[] = {
-    Function::kExp, Function::kLog, Function::kLog10, Function::kPow,
-    Function::kSin, Function::kCos, Function::kTan,   Function::kAsin,
+    Function::kExp,  Function::kLog, Function::kLog10, Function::kPow,
+    Function::kSin,  Function::kCos, Function::kTan,   Function::kAsin,
     Function::kAcos, Function::kAtan};
 
 const char* NameOf(Function f);

@@ -37,16 +37,36 @@ double Reference(Function f, Argument a) {
   mpfr_set_d(y, a.y, MPFR_RNDN);
   int t = 0;
   switch (f) {
-    case Function::kExp: t = mpfr_exp(r, x, MPFR_RNDN); break;
-    case Function::kLog: t = mpfr_log(r, x, MPFR_RNDN); break;
-    case Function::kLog10: t = mpfr_log10(r, x, MPFR_RNDN); break;
-    case Function::kPow: t = mpfr_pow(r, x, y, MPFR_RNDN); break;
-    case Function::kSin: t = mpfr_sin(r, x, MPFR_RNDN); break;
-    case Function::kCos: t = mpfr_cos(r, x, MPFR_RNDN); break;
-    case Function::kTan: t = mpfr_tan(r, x, MPFR_RNDN); break;
-    case Function::kAsin: t = mpfr_asin(r, x, MPFR_RNDN); break;
-    case Function::kAcos: t = mpfr_acos(r, x, MPFR_RNDN); break;
-    case Function::kAtan: t = mpfr_atan(r, x, MPFR_RNDN); break;
+    case Function::kExp:
+      t = mpfr_exp(r, x, MPFR_RNDN);
+      break;
+    case Function::kLog:
+      t = mpfr_log(r, x, MPFR_RNDN);
+      break;
+    case Function::kLog10:
+      t = mpfr_log10(r, x, MPFR_RNDN);
+      break;
+    case Function::kPow:
+      t = mpfr_pow(r, x, y, MPFR_RNDN);
+      break;
+    case Function::kSin:
+      t = mpfr_sin(r, x, MPFR_RNDN);
+      break;
+    case Function::kCos:
+      t = mpfr_cos(r, x, MPFR_RNDN);
+      break;
+    case Function::kTan:
+      t = mpfr_tan(r, x, MPFR_RNDN);
+      break;
+    case Function::kAsin:
+      t = mpfr_asin(r, x, MPFR_RNDN);
+      break;
+    case Function::kAcos:
+      t = mpfr_acos(r, x, MPFR_RNDN);
+      break;
+    case Function::kAtan:
+      t = mpfr_atan(r, x, MPFR_RNDN);
+      break;
   }
   t = mpfr_check_range(r, t, MPFR_RNDN);
   mpfr_subnormalize(r, t, MPFR_RNDN);
@@ -116,7 +136,8 @@ class Report {
     if (f == Function::kPow) {
       std::printf("  pow(%a, %a) = %a, MPFR %a\n", a.x, a.y, got, want);
     } else {
-      std::printf("  %s(%a) = %a, MPFR %a\n", symdiff::math_check::NameOf(f), a.x, got, want);
+      std::printf("  %s(%a) = %a, MPFR %a\n", symdiff::math_check::NameOf(f),
+                  a.x, got, want);
     }
   }
 
@@ -126,7 +147,8 @@ class Report {
 };
 
 // The number of arguments of f whose result differs from MPFR's.
-std::uint64_t CheckFunction(const Options& o, Function f, const std::vector<Argument>& listed,
+std::uint64_t CheckFunction(const Options& o, Function f,
+                            const std::vector<Argument>& listed,
                             Report* report) {
   std::atomic<std::uint64_t> differing{0};
   std::atomic<std::uint64_t> next{0};
@@ -142,7 +164,8 @@ std::uint64_t CheckFunction(const Options& o, Function f, const std::vector<Argu
       for (std::uint64_t i = start; i < end; ++i) {
         const Argument a = i < listed.size()
                                ? listed[i]
-                               : symdiff::math_check::DrawArgument(f, o.seed, i - listed.size());
+                               : symdiff::math_check::DrawArgument(
+                                     f, o.seed, i - listed.size());
         const double got = symdiff::math_check::Evaluate(f, a, o.accurate);
         const double want = Reference(f, a);
         if (!SameResult(got, want)) {
@@ -164,8 +187,9 @@ std::uint64_t CheckFunction(const Options& o, Function f, const std::vector<Argu
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, &o)) return 2;
-  std::printf("%-6s %14s %10s   (%s, %u threads)\n", "", "arguments", "differing",
-              o.accurate ? "accurate path" : "public functions", o.threads);
+  std::printf("%-6s %14s %10s   (%s, %u threads)\n", "", "arguments",
+              "differing", o.accurate ? "accurate path" : "public functions",
+              o.threads);
   bool all_same = true;
   Report report;
   for (Function f : o.functions) {
@@ -176,8 +200,9 @@ int main(int argc, char** argv) {
       return 2;
     }
     const std::uint64_t differing = CheckFunction(o, f, listed, &report);
-    std::printf("%-6s %14" PRIu64 " %10" PRIu64 "\n", symdiff::math_check::NameOf(f),
-                listed.size() + o.count, differing);
+    std::printf("%-6s %14" PRIu64 " %10" PRIu64 "\n",
+                symdiff::math_check::NameOf(f), listed.size() + o.count,
+                differing);
     std::fflush(stdout);
     all_same = all_same && differing == 0;
   }
