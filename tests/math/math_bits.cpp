@@ -5,6 +5,8 @@
 //   math_bits --write FILE [--count N] [--cases DIR]
 //   math_bits --compare FILE [--count N] [--cases DIR]
 //
+// (--accurate first: the accurate path's results instead of the public
+// functions'.)
 // --write stores every result's bits; --compare computes them again and
 // lists the arguments whose bits differ from the file's, exiting 1 if any
 // does (NaNs compare by their bits too).
@@ -27,10 +29,16 @@ struct Options {
   std::string compare;
   std::string cases;
   std::uint64_t count = 100000;
+  bool accurate = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options* o) {
-  for (int i = 1; i + 1 < argc; i += 2) {
+  int i = 1;
+  if (argc > 1 && std::strcmp(argv[1], "--accurate") == 0) {
+    o->accurate = true;
+    ++i;
+  }
+  for (; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
     if (arg == "--write") {
       o->write = argv[i + 1];
@@ -44,7 +52,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       return false;
     }
   }
-  return argc % 2 == 1 && (o->write.empty() != o->compare.empty());
+  return i == argc && (o->write.empty() != o->compare.empty());
 }
 
 std::uint64_t BitsOf(double d) {
@@ -58,9 +66,9 @@ std::uint64_t BitsOf(double d) {
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, &o)) {
-    std::fprintf(
-        stderr,
-        "usage: math_bits --write|--compare FILE [--count N] [--cases DIR]\n");
+    std::fprintf(stderr,
+                 "usage: math_bits [--accurate] --write|--compare FILE "
+                 "[--count N] [--cases DIR]\n");
     return 2;
   }
   const bool writing = !o.write.empty();
@@ -84,7 +92,7 @@ int main(int argc, char** argv) {
     std::uint64_t differing = 0;
     for (const Argument& a : args) {
       const std::uint64_t bits =
-          BitsOf(symdiff::math_check::Evaluate(f, a, false));
+          BitsOf(symdiff::math_check::Evaluate(f, a, o.accurate));
       if (writing) {
         if (std::fwrite(&bits, sizeof bits, 1, file) != 1) {
           std::perror(o.write.c_str());
