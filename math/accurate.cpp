@@ -9,6 +9,7 @@
 // sin(0)...) are found exactly instead, since no precision decides them.
 #include "accurate.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -326,9 +327,21 @@ double PowSpecial(double x, double y) {
   return odd ? -kInfinity : kInfinity;
 }
 
+#ifdef SYMDIFF_MATH_COUNT_SLOW_PATH
+std::atomic<unsigned long long> calls{0};
+void CountCall() { calls.fetch_add(1, std::memory_order_relaxed); }
+#else
+void CountCall() {}
+#endif
+
 }  // namespace
 
+#ifdef SYMDIFF_MATH_COUNT_SLOW_PATH
+unsigned long long Calls() { return calls.load(); }
+#endif
+
 double Exp(double x) {
+  CountCall();
   if (std::isnan(x)) return x + x;
   if (x > 710) return kInfinity;
   if (x < -746) return 0.0;
@@ -337,6 +350,7 @@ double Exp(double x) {
 }
 
 double Log(double x) {
+  CountCall();
   if (std::isnan(x)) return x + x;
   if (x < 0) return kNaN;
   if (x == 0) return -kInfinity;
@@ -346,6 +360,7 @@ double Log(double x) {
 }
 
 double Log10(double x) {
+  CountCall();
   if (std::isnan(x)) return x + x;
   if (x < 0) return kNaN;
   if (x == 0) return -kInfinity;
@@ -355,6 +370,7 @@ double Log10(double x) {
 }
 
 double Pow(double x, double y) {
+  CountCall();
   if (y == 0 || x == 1) return 1.0;
   if (std::isnan(x) || std::isnan(y)) return x + y;
   if (x == 0 || std::isinf(x) || std::isinf(y)) return PowSpecial(x, y);
@@ -378,6 +394,7 @@ double Pow(double x, double y) {
 }
 
 double Sin(double x) {
+  CountCall();
   if (std::isnan(x)) return x + x;
   if (std::isinf(x)) return kNaN;
   if (x == 0) return x;
@@ -389,6 +406,7 @@ double Sin(double x) {
 }
 
 double Cos(double x) {
+  CountCall();
   if (std::isnan(x)) return x + x;
   if (std::isinf(x)) return kNaN;
   const Reduced red = Reduce(std::fabs(x));
@@ -398,6 +416,7 @@ double Cos(double x) {
 }
 
 double Tan(double x) {
+  CountCall();
   if (std::isnan(x)) return x + x;
   if (std::isinf(x)) return kNaN;
   if (x == 0) return x;
@@ -410,6 +429,7 @@ double Tan(double x) {
 }
 
 double Asin(double x) {
+  CountCall();
   if (std::isnan(x)) return x + x;
   if (std::fabs(x) > 1) return kNaN;
   if (x == 0) return x;
@@ -424,6 +444,7 @@ double Asin(double x) {
 }
 
 double Acos(double x) {
+  CountCall();
   if (std::isnan(x)) return x + x;
   if (std::fabs(x) > 1) return kNaN;
   if (x == 1) return 0.0;
@@ -435,6 +456,7 @@ double Acos(double x) {
 }
 
 double Atan(double x) {
+  CountCall();
   if (std::isnan(x)) return x + x;
   if (x == 0) return x;
   MpFloat r = std::isinf(x) ? TheConstants().half_pi
