@@ -8,6 +8,7 @@
 
 #include "accurate.h"
 #include "cr_math.h"
+#include "two_over_pi.h"
 
 namespace symdiff::math_check {
 namespace {
@@ -108,6 +109,51 @@ double NearMultipleOfHalfPi(std::uint64_t j) {
   return RoundWide(sum, scale);
 }
 
+// A double m 2^e (2^52 <= m < 2^53, e >= 0) among the nearest to a multiple
+// of pi/2 in its binade: m 2^e 2/pi is near a whole number when m alpha is,
+// alpha the fraction of 2^e 2/pi; the denominators of alpha's continued
+// fraction (from 127 of its bits) are such m, or their multiples in range.
+double NearestToHalfPiMultiple(Stream& s, int e) {
+  const int offset = e;  // bits of 2/pi after the point, from bit e + 1
+  const auto word_bits = [](int i) -> std::uint64_t {  // 64 bits from bit i
+    const int w = i / 64;
+    const int shift = i % 64;
+    const std::uint64_t high = symdiff::math::kTwoOverPiBits[w];
+    return shift == 0
+               ? high
+               : (high << shift) |
+                     (symdiff::math::kTwoOverPiBits[w + 1] >> (64 - shift));
+  };
+  Wide numerator = (static_cast<Wide>(word_bits(offset)) << 63) |
+                   (word_bits(offset + 64) >> 1);
+  Wide denominator = Wide{1} << 127;
+  // Continued fraction of numerator / denominator, denominators q.
+  Wide q_prev = 0;
+  Wide q = 1;
+  std::vector<std::uint64_t> candidates;
+  constexpr Wide kLow = Wide{1} << 52;
+  constexpr Wide kHigh = Wide{1} << 53;
+  while (numerator != 0) {
+    const Wide a = denominator / numerator;
+    const Wide rest = denominator % numerator;
+    denominator = numerator;
+    numerator = rest;
+    if (a != 0 && q > kHigh / a) break;
+    const Wide next = a * q + q_prev;
+    if (next >= kHigh) break;
+    q_prev = q;
+    q = next;
+    if (q >= kLow) candidates.push_back(static_cast<std::uint64_t>(q));
+  }
+  if (candidates.empty() && q != 0) {
+    Wide k = (kLow + q - 1) / q;
+    candidates.push_back(static_cast<std::uint64_t>(k * q < kHigh ? k * q : q));
+  }
+  if (candidates.empty()) return std::ldexp(1.0, e + 52);
+  const std::uint64_t m = candidates[s.Below(candidates.size())];
+  return std::ldexp(static_cast<double>(m), e);
+}
+
 double ExpArgument(Stream& s) {
   // ln of the largest double, of 2^-1022, 2^-1074 and 2^-1075: the
   // thresholds of overflow, of subnormal results and of zero.
@@ -148,7 +194,7 @@ double LogArgument(Stream& s, bool log10) {
 }
 
 double TrigArgument(Stream& s) {
-  switch (s.Below(6)) {
+  switch (s.Below(7)) {
     case 0:
       return FromBits(s.Next());
     case 1: {
@@ -159,6 +205,12 @@ double TrigArgument(Stream& s) {
       return Signed(s, InBinade(s, static_cast<int>(s.Between(-1074, -10))));
     case 3:
       return Signed(s, InBinade(s, static_cast<int>(s.Between(53, 1023))));
+    case 4: {
+      // Up to 2^80 (1e22 is near 2^73) more often than beyond.
+      const int e =
+          static_cast<int>(s.Coin() ? s.Between(0, 28) : s.Between(0, 971));
+      return Signed(s, Near(s, NearestToHalfPiMultiple(s, e), 1));
+    }
     default:
       return Signed(s, InBinade(s, static_cast<int>(s.Between(-10, 75))));
   }
