@@ -10,6 +10,7 @@
 #include "accurate.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,7 +25,23 @@ namespace {
 __extension__ typedef unsigned __int128 Wide;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The NaNs, bit by bit as the C library has given them to the reports (which
+// print their signs): a NaN argument comes back quieted with its sign and
+// payload; an argument out of the domain gives the default NaN, negative for
+// log, sin, cos, tan and pow and positive for log10, asin and acos. Made
+// from bits rather than by arithmetic, whose NaNs differ between machines.
+constexpr double FromBits(std::uint64_t bits) {
+  return std::bit_cast<double>(bits);
+}
+constexpr std::uint64_t BitsOf(double d) {
+  return std::bit_cast<std::uint64_t>(d);
+}
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 51;
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+double Quiet(double nan) { return FromBits(BitsOf(nan) | kQuietBit); }
+constexpr double kNaN = FromBits(0x7FF8000000000000);
+constexpr double kNegativeNaN = FromBits(0xFFF8000000000000);
 
 // True when term no longer changes a sum of magnitude 2^sum_exponent.
 bool Negligible(const MpFloat& term, std::int64_t sum_exponent) {
@@ -342,7 +359,7 @@ unsigned long long Calls() { return calls.load(); }
 
 double Exp(double x) {
   CountCall();
-  if (std::isnan(x)) return x + x;
+  if (std::isnan(x)) return Quiet(x);
   if (x > 710) return kInfinity;
   if (x < -746) return 0.0;
   if (x == 0) return 1.0;
@@ -351,8 +368,8 @@ double Exp(double x) {
 
 double Log(double x) {
   CountCall();
-  if (std::isnan(x)) return x + x;
-  if (x < 0) return kNaN;
+  if (std::isnan(x)) return Quiet(x);
+  if (x < 0) return kNegativeNaN;
   if (x == 0) return -kInfinity;
   if (std::isinf(x)) return x;
   if (x == 1) return 0.0;
@@ -361,7 +378,7 @@ double Log(double x) {
 
 double Log10(double x) {
   CountCall();
-  if (std::isnan(x)) return x + x;
+  if (std::isnan(x)) return Quiet(x);
   if (x < 0) return kNaN;
   if (x == 0) return -kInfinity;
   if (std::isinf(x)) return x;
@@ -372,9 +389,13 @@ double Log10(double x) {
 double Pow(double x, double y) {
   CountCall();
   if (y == 0 || x == 1) return 1.0;
-  if (std::isnan(x) || std::isnan(y)) return x + y;
+  // A NaN base comes back with its sign unless y is odd, which clears it;
+  // a NaN exponent comes back as it is.
+  if (std::isnan(x))
+    return IsOdd(y) ? FromBits(BitsOf(Quiet(x)) & ~kSignBit) : Quiet(x);
+  if (std::isnan(y)) return Quiet(y);
   if (x == 0 || std::isinf(x) || std::isinf(y)) return PowSpecial(x, y);
-  if (x < 0 && !IsWhole(y)) return kNaN;
+  if (x < 0 && !IsWhole(y)) return kNegativeNaN;
   const bool negative = x < 0 && IsOdd(y);
   const double ax = std::fabs(x);
   double result = 1.0;
@@ -395,8 +416,8 @@ double Pow(double x, double y) {
 
 double Sin(double x) {
   CountCall();
-  if (std::isnan(x)) return x + x;
-  if (std::isinf(x)) return kNaN;
+  if (std::isnan(x)) return Quiet(x);
+  if (std::isinf(x)) return kNegativeNaN;
   if (x == 0) return x;
   const Reduced red = Reduce(std::fabs(x));
   MpFloat s = (red.quadrant & 1) == 0 ? SinSeries(red.r) : CosSeries(red.r);
@@ -407,8 +428,8 @@ double Sin(double x) {
 
 double Cos(double x) {
   CountCall();
-  if (std::isnan(x)) return x + x;
-  if (std::isinf(x)) return kNaN;
+  if (std::isnan(x)) return Quiet(x);
+  if (std::isinf(x)) return kNegativeNaN;
   const Reduced red = Reduce(std::fabs(x));
   MpFloat c = (red.quadrant & 1) == 0 ? CosSeries(red.r) : SinSeries(red.r);
   if (red.quadrant == 1 || red.quadrant == 2) c = -c;
@@ -417,8 +438,8 @@ double Cos(double x) {
 
 double Tan(double x) {
   CountCall();
-  if (std::isnan(x)) return x + x;
-  if (std::isinf(x)) return kNaN;
+  if (std::isnan(x)) return Quiet(x);
+  if (std::isinf(x)) return kNegativeNaN;
   if (x == 0) return x;
   const Reduced red = Reduce(std::fabs(x));
   const MpFloat s = SinSeries(red.r);
@@ -430,7 +451,7 @@ double Tan(double x) {
 
 double Asin(double x) {
   CountCall();
-  if (std::isnan(x)) return x + x;
+  if (std::isnan(x)) return Quiet(x);
   if (std::fabs(x) > 1) return kNaN;
   if (x == 0) return x;
   const MpFloat one = MpFloat::FromInteger(1);
@@ -445,7 +466,7 @@ double Asin(double x) {
 
 double Acos(double x) {
   CountCall();
-  if (std::isnan(x)) return x + x;
+  if (std::isnan(x)) return Quiet(x);
   if (std::fabs(x) > 1) return kNaN;
   if (x == 1) return 0.0;
   if (x == -1) return TheConstants().pi.ToDouble();
@@ -457,7 +478,7 @@ double Acos(double x) {
 
 double Atan(double x) {
   CountCall();
-  if (std::isnan(x)) return x + x;
+  if (std::isnan(x)) return Quiet(x);
   if (x == 0) return x;
   MpFloat r = std::isinf(x) ? TheConstants().half_pi
                             : AtanOf(MpFloat::FromDouble(std::fabs(x)));

@@ -309,7 +309,7 @@ Argument PowArgument(Stream& s) {
 // sin, cos, tan: 6381956970095103 * 2^797, the double nearest a multiple of
 // pi/2 (Kahan and McDonald; Muller, "Elementary Functions", chapter 11).
 // 3^34 and 10^22 (their exact values, a midpoint and a double).
-std::vector<Argument> KnownCases(Function f) {
+std::vector<Argument> LiteratureCases(Function f) {
   switch (f) {
     case Function::kExp:
       return {{7.5417527749959590085206221e-10, 0},
@@ -330,6 +330,37 @@ std::vector<Argument> KnownCases(Function f) {
       return {};
   }
   return {};
+}
+
+// NaNs of both signs, with and without a payload, quiet and signalling, as
+// arguments: the reports print the signs of the NaNs that come back.
+std::vector<Argument> NaNCases(Function f) {
+  static constexpr std::uint64_t kNaNs[] = {
+      0x7FF8000000000000, 0xFFF8000000000000, 0x7FF8000000000123,
+      0xFFF8000000000456, 0x7FF0000000000001, 0xFFF0000000000789};
+  std::vector<Argument> cases;
+  for (std::uint64_t bits : kNaNs) {
+    const double nan = FromBits(bits);
+    if (f != Function::kPow) {
+      cases.push_back({nan, 0});
+      continue;
+    }
+    for (double other :
+         {0.0, 1.0, 2.0, 3.0, -3.0, 0.5, -2.5, 1e300, 0x1p52 + 1}) {
+      cases.push_back({nan, other});
+      cases.push_back({other, nan});
+      cases.push_back({-other, nan});
+    }
+    for (std::uint64_t other : kNaNs) cases.push_back({nan, FromBits(other)});
+  }
+  return cases;
+}
+
+std::vector<Argument> KnownCases(Function f) {
+  std::vector<Argument> cases = LiteratureCases(f);
+  const std::vector<Argument> nans = NaNCases(f);
+  cases.insert(cases.end(), nans.begin(), nans.end());
+  return cases;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Checks the library's mathematical functions against MPFR's correctly
 // rounded values (round to nearest), bit for bit, sign of zero included; a
-// NaN must meet a NaN. Exits 1 on any difference.
+// NaN must meet a NaN, and one that a NaN argument gives must be that NaN
+// (SameResult). Exits 1 on any difference.
 //
 //   math_mpfr_check [--count N] [--threads T] [--seed S] [--accurate]
 //                   [--functions exp,log,...] [--cases DIR]
@@ -75,9 +76,36 @@ double Reference(Function f, Argument a) {
   return d;
 }
 
-bool SameResult(double a, double b) {
-  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-  return std::memcmp(&a, &b, sizeof a) == 0;
+std::uint64_t BitsOf(double d) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  return bits;
+}
+
+// The NaN that a NaN argument gives, with the sign and payload that the
+// reports print: the argument quieted; for pow, a NaN base's sign is
+// cleared when the exponent is odd, and a NaN exponent comes back as it is.
+std::uint64_t PropagatedNaN(Function f, Argument a) {
+  constexpr std::uint64_t kQuiet = std::uint64_t{1} << 51;
+  if (f != Function::kPow || std::isnan(a.x)) {
+    const bool odd = f == Function::kPow && std::trunc(a.y) == a.y &&
+                     std::fabs(a.y) < 0x1p53 && std::fmod(a.y, 2.0) != 0;
+    return (BitsOf(a.x) | kQuiet) &
+           (odd ? ~(std::uint64_t{1} << 63) : ~std::uint64_t{0});
+  }
+  return BitsOf(a.y) | kQuiet;
+}
+
+// Bit for bit; a NaN that an argument out of the domain gives only needs to
+// be a NaN, one that comes from a NaN argument must be that argument's.
+bool SameResult(Function f, Argument a, double got, double want) {
+  if (std::isnan(a.x) || std::isnan(a.y)) {
+    if (std::isnan(want))
+      return std::isnan(got) && BitsOf(got) == PropagatedNaN(f, a);
+  } else if (std::isnan(got) || std::isnan(want)) {
+    return std::isnan(got) && std::isnan(want);
+  }
+  return BitsOf(got) == BitsOf(want);
 }
 
 struct Options {
@@ -168,7 +196,7 @@ std::uint64_t CheckFunction(const Options& o, Function f,
                                      f, o.seed, i - listed.size());
         const double got = symdiff::math_check::Evaluate(f, a, o.accurate);
         const double want = Reference(f, a);
-        if (!SameResult(got, want)) {
+        if (!SameResult(f, a, got, want)) {
           ++differing;
           report->Difference(f, a, got, want);
         }
