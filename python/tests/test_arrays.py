@@ -65,13 +65,16 @@ def test_out_rules(out, error, words):
 @pytest.mark.parametrize("out_dtype", [np.float64, np.float32])
 def test_out_casts_as_numpy_does(in_dtype, out_dtype):
     # NumPy's same_kind rule: float64 values go into float32 as into
-    # float64, rounded once, as np.sin(..., out=) rounds them.
+    # float64, rounded once, as np.copyto(out, values) rounds them.
+    e = Expr("sin(x)+x^3")
     xs = np.linspace(-3.0, 3.0, 50_001).astype(in_dtype)
     out = np.empty(xs.shape, dtype=out_dtype)
-    assert Expr("sin(x)").evaluate(xs, out=out) is out
+    assert e.evaluate(xs, out=out) is out
     expected = np.empty_like(out)
-    np.sin(xs.astype(np.float64), out=expected)
+    np.copyto(expected, e.evaluate(xs.astype(np.float64)), casting="same_kind")
     assert out.tobytes() == expected.tobytes()
+    if in_dtype == out_dtype == np.float32:
+        assert out.tobytes() == e.evaluate(xs).tobytes()
 
 
 @pytest.mark.parametrize("text", ["x+1", "sin(x)+x^2", "ln(x)*x"])
