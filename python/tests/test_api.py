@@ -256,3 +256,25 @@ def test_steps_join_up_and_end_at_the_derivative(e2e_exprs):
         assert all(step.rule and step.part and step.depth >= 0 for step in steps)
         checked += 1
     assert checked > len(e2e_exprs) // 2
+
+
+@pytest.mark.parametrize(
+    "call, name",
+    [(Expr, "Expr"), (symdiff.derivative, "derivative"), (symdiff.value, "value"),
+     (symdiff.line_report, "line_report")],
+)
+def test_texts_without_utf8_raise_unicode_errors(call, name):
+    # A lone surrogate, as a file read with errors="surrogateescape" gives.
+    text = "x+" + "\udcff".encode("utf-8", "surrogatepass").decode("utf-8", "surrogatepass")
+    with pytest.raises(UnicodeEncodeError) as caught:
+        call(text)
+    error = caught.value
+    assert (error.encoding, error.start, error.end) == ("utf-8", 2, 3)
+    assert f"{name}() reads a text as UTF-8" in str(error)
+    # Its bytes are read, and reach the parser.
+    try:
+        report = call(text.encode("utf-8", "surrogateescape"))
+    except MathError as refused:
+        assert refused.message == ILLEGAL_SYNTAX
+    else:
+        assert report == b"Error " + ILLEGAL_SYNTAX.encode()
