@@ -395,6 +395,7 @@ const engine = new Engine(workerSource, {
   onResult: show,
   onFailure: (failedRequest, message, {stopped, failures, most}) => {
     state.failureShown = true;
+    clearTimeout(busyTimer);
     if (stopped) {
       // Nothing more will be drawn: whoever waits for it waits no longer.
       const waiters = state.waiters;
@@ -410,7 +411,7 @@ const engine = new Engine(workerSource, {
   },
   onState: (engineState) => {
     document.body.dataset.engine = engineState;
-    if (engineState === 'busy') {
+    if (engineState === 'busy' && !state.failureShown) {
       setStatus('Computing…');
     }
   },
@@ -439,7 +440,7 @@ function request() {
   });
   clearTimeout(busyTimer);
   busyTimer = setTimeout(() => {
-    if (state.shownId < state.requestId) {
+    if (state.shownId < state.requestId && !state.failureShown) {
       setStatus('Computing…');
     }
   }, kBusyAfterMs);
