@@ -150,7 +150,8 @@ double NearestToHalfPiMultiple(Stream& s, int e) {
     candidates.push_back(static_cast<std::uint64_t>(k * q < kHigh ? k * q : q));
   }
   if (candidates.empty()) return std::ldexp(1.0, e + 52);
-  const std::uint64_t m = candidates[s.Below(candidates.size())];
+  const std::uint64_t m =
+      candidates[static_cast<std::size_t>(s.Below(candidates.size()))];
   return std::ldexp(static_cast<double>(m), e);
 }
 
