@@ -301,15 +301,16 @@ Argument PowArgument(Stream& s) {
   }
 }
 
-// Arguments from the literature, as published:
-// exp: Lefevre and Muller, "Worst cases for correct rounding of the
-// elementary functions in double precision" (ARITH 15, 2001): exp(x) for
-// x = 7.5417527749959590085206221e-10 lies within 2^-111 relative of a
-// midpoint; log: the same paper's x = 1.0110001010101000100001100001001101
-// 100010100110110110 (binary) * 2^678, log(x) within 2^-118 of one.
-// sin, cos, tan: 6381956970095103 * 2^797, the double nearest a multiple of
-// pi/2 (Kahan and McDonald; Muller, "Elementary Functions", chapter 11).
-// 3^34 and 10^22 (their exact values, a midpoint and a double).
+// Arguments from the literature, as published: the worst cases that
+// Lefevre and Muller's searches found ("Worst cases for correct rounding of
+// the elementary functions in double precision", ARITH 15, 2001; the tables
+// in Muller, "Elementary Functions"): exp(x) for x =
+// 7.5417527749959590085206221e-10 lies within 2^-110 relative of a
+// midpoint, log(x) for x = 1.0110001010101000100001100001001101100010100110
+// 110110 (binary) * 2^678 within 2^-117 of a rounding boundary. For sin,
+// cos and tan, 6381956970095103 * 2^797, the double nearest a multiple of
+// pi/2, as quoted in the same book. For pow, 3^34 and 10^22 (a midpoint and
+// a double).
 std::vector<Argument> LiteratureCases(Function f) {
   switch (f) {
     case Function::kExp:
