@@ -408,6 +408,26 @@ Argument DrawArgument(Function f, std::uint64_t seed, std::uint64_t index) {
   return {0, 0};
 }
 
+namespace {
+
+// A number of a listed line from text, as strtod reads it, but for "nan"
+// and "-nan" (any case), which C libraries read with different signs: here
+// the default NaN with the sign written.
+double ReadNumber(const char* text, char** end) {
+  const char* p = text;
+  while (*p == ' ' || *p == '\t') ++p;
+  const bool negative = *p == '-';
+  const char* name = p + (*p == '-' || *p == '+' ? 1 : 0);
+  if ((name[0] | 0x20) == 'n' && (name[1] | 0x20) == 'a' &&
+      (name[2] | 0x20) == 'n') {
+    *end = const_cast<char*>(name + 3);
+    return FromBits(negative ? 0xFFF8000000000000 : 0x7FF8000000000000);
+  }
+  return std::strtod(text, end);
+}
+
+}  // namespace
+
 bool ListedArguments(Function f, const std::string& dir,
                      std::vector<Argument>* out, std::string* error) {
   *out = KnownCases(f);
@@ -417,11 +437,11 @@ bool ListedArguments(Function f, const std::string& dir,
     const std::string text = line.substr(0, line.find('#'));
     if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
     char* end = nullptr;
-    Argument a{std::strtod(text.c_str(), &end), 0};
+    Argument a{ReadNumber(text.c_str(), &end), 0};
     bool ok = end != text.c_str();
     if (ok && f == Function::kPow) {
       const char* rest = end;
-      a.y = std::strtod(rest, &end);
+      a.y = ReadNumber(rest, &end);
       ok = end != rest;
     }
     if (!ok || text.find_first_not_of(
