@@ -13,6 +13,9 @@ SINCOS_STEP = 256  # sin and cos at j/256: the rest of the argument is below 2^-
 SINCOS_POINTS = 206  # j up to 205: pi/4 is 201.06/256, with room for a quotient off by one
 ATAN_STEP = 256  # atan at j/256 on [0, 1]: the rest of the argument is below 2^-9
 ATAN_POINTS = ATAN_STEP + 1
+ASIN_STEP = 256  # Taylor series of asin at j/256 on [0, 0.7]: |h| <= 2^-9
+ASIN_POINTS = 181  # j up to 180: 0.7 is 179.2/256
+ASIN_DEGREE = 9  # the terms of degree 10 and more are below 2^-78 of asin
 
 
 def nearest(value, bits):
@@ -93,6 +96,27 @@ def main():
     for j in range(ATAN_POINTS):
         hi, lo = double_double(mpmath.atan(mpmath.mpf(j) / ATAN_STEP))
         out.append("    {" + hexfloat(hi) + ", " + hexfloat(lo) + "},")
+    out.append("};")
+    out.append("")
+    out.append(f"inline constexpr int kAsinStep = {ASIN_STEP};")
+    out.append(f"inline constexpr int kAsinPoints = {ASIN_POINTS};")
+    out.append("// asin(c + h) = A + B h + a2 h^2 + ... + a9 h^9 at c = j/256, |h| <= 2^-9:")
+    out.append("// {A hi, A lo, B head of 27 bits, B rest, a2, ..., a9}.")
+    out.append(f"inline constexpr double kAsin[kAsinPoints][{4 + ASIN_DEGREE - 1}] = {{")
+    h = mpmath.mpf(2) ** -9 * (1 + mpmath.mpf(2) ** -20)
+    for j in range(ASIN_POINTS):
+        c = mpmath.mpf(j) / ASIN_STEP
+        coefficients = mpmath.taylor(mpmath.asin, c, ASIN_DEGREE + 6)
+        low = mpmath.asin(c - h) if j > 0 else h * (1 - h)  # the least result
+        dropped = sum(abs(a) * h**k for k, a in enumerate(coefficients)
+                      if k > ASIN_DEGREE)
+        assert dropped < low * mpmath.mpf(2) ** -78, (j, dropped / low)
+        a_hi, a_lo = double_double(coefficients[0])
+        b_head = nearest(coefficients[1], 27)
+        b_rest = nearest(coefficients[1] - b_head, 53)
+        row = [a_hi, a_lo, b_head, b_rest] + [
+            nearest(a, 53) for a in coefficients[2:ASIN_DEGREE + 1]]
+        out.append("    {" + ", ".join(hexfloat(v) for v in row) + "},")
     out.append("};")
     out.append("")
     out.append("}  // namespace symdiff::math::trig_tables")
