@@ -31,17 +31,22 @@ inline DoubleDouble ProductByShort(double c, double a) {
   return {c * head, c * (a - head)};
 }
 
-// Rounds y = hi + lo to the nearest double when every value within
-// `error` * |y| of it rounds to the same one; false otherwise. error is the
-// proven relative error bound of y. The margin of 2^-20 * error covers the
-// roundings of the test's own two sums (below 2^-105 |y|).
-inline bool RoundSurely(DoubleDouble y, double error, double* result) {
-  const double e = error * 0x1.00001p0 * std::fabs(y.hi);
-  const double below = y.hi + (y.lo - e);
-  const double above = y.hi + (y.lo + e);
+// Rounds y = hi + lo to the nearest double when every value within e of
+// it rounds to the same one; false otherwise. e is a proven bound of the
+// absolute error of y, and has a margin of 2^-20 e for the roundings of
+// the test's own two sums (below 2^-105 |y|).
+inline bool RoundWithin(DoubleDouble y, double e, double* result) {
+  const double margin = e * 0x1.00001p0;
+  const double below = y.hi + (y.lo - margin);
+  const double above = y.hi + (y.lo + margin);
   if (below != above) return false;
   *result = below;
   return true;
+}
+
+// The same for a relative error bound `error`.
+inline bool RoundSurely(DoubleDouble y, double error, double* result) {
+  return RoundWithin(y, error * std::fabs(y.hi), result);
 }
 
 }  // namespace symdiff::math::trig
