@@ -36,6 +36,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "accurate.h"
 #include "cr_math.h"
@@ -62,6 +63,20 @@ constexpr double kC6 = -1.0 / 720;
 
 __extension__ typedef unsigned __int128 Uint128;
 
+// The bits of a double and back (std::bit_cast is missing from some of the
+// standard libraries the project builds with).
+std::uint64_t BitsOf(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+double FromBits(std::uint64_t bits) {
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
 // |x| = k pi/2 + r (modulo 2 pi) with |r| <= pi/4 (a little more from
 // Cody-Waite, whose k may be off by one next to an odd multiple of pi/4);
 // quadrant = k mod 4.
@@ -87,7 +102,7 @@ std::uint64_t TwoOverPiWindow(int bit) {
 // 4, the bits below 2^-254 less than 2^-201 in all) times m, in 256-bit
 // integer arithmetic modulo 4.
 [[gnu::noinline, gnu::cold]] Reduced ReduceLarge(double ax) {
-  const auto bits = std::bit_cast<std::uint64_t>(ax);
+  const std::uint64_t bits = BitsOf(ax);
   const int e = static_cast<int>(bits >> 52) - 1075;
   const std::uint64_t m =
       (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -170,10 +185,9 @@ std::uint64_t TwoOverPiWindow(int bit) {
 // r = c + t with c = j/256 and |t| <= 2^-9 (a little more when r comes
 // from Cody-Waite): t as a double split into 26 and 27 bits (Veltkamp), the
 // rest of r, the corrections sin t - t and cos t - 1, and the table's row
-// for |c| with the sign of c.
+// for c.
 struct Expansion {
-  const double* row;  // sin |c| head and rest, cos |c| head and rest
-  double c_sign;
+  const double* row;  // sin c, cos c, -sin c: head and rest each
   double t;
   double t_head;
   double t_tail;
@@ -189,9 +203,7 @@ struct Expansion {
   const double t2 = t * t;
   const double split = t * 134217729.0;  // 2^27 + 1
   const double t_head = split - (split - t);
-  const int index = static_cast<int>(j);
-  return {tt::kSinCos[index < 0 ? -index : index],
-          index < 0 ? -1.0 : 1.0,
+  return {tt::kSinCos[static_cast<int>(j) + tt::kSinCosLimit],
           t,
           t_head,
           t - t_head,
@@ -201,33 +213,24 @@ struct Expansion {
 }
 
 // a + b t + a (cos t - 1) + b (sin t - t) for the table's values a and b,
-// each a head and a rest, times a_sign and b_sign: sin(c + t) with a = sin
-// c, b = cos c, and cos(c + t) with a = cos c, b = -sin c. The head of b
-// times the head of t is exact; |a| >= |b t| or a = 0.
+// each a head and a rest: sin(c + t) with a = sin c, b = cos c, and
+// cos(c + t) with a = cos c, b = -sin c. The head of b times the head of t
+// is exact; |a| >= |b t| or a = 0.
 [[gnu::always_inline]] inline DoubleDouble Combine(const double* a,
-                                                   double a_sign,
                                                    const double* b,
-                                                   double b_sign,
                                                    const Expansion& e) {
-  const double a_head = a_sign * a[0];
-  const double a_rest = a_sign * a[1];
-  const double b_head = b_sign * b[0];
-  const double b_rest = b_sign * b[1];
-  const DoubleDouble s = FastTwoSum(a_head, b_head * e.t_head);
-  const double small =
-      ((s.lo + a_rest) + b_head * e.t_tail) +
-      ((b_rest * e.t + b_head * e.t_lo) - a_head * e.t * e.t_lo);
-  const double big =
-      (a_head + a_rest) * e.cos_rest + (b_head + b_rest) * e.sin_rest;
+  const DoubleDouble s = FastTwoSum(a[0], b[0] * e.t_head);
+  const double small = ((s.lo + a[1]) + b[0] * e.t_tail) +
+                       ((b[1] * e.t + b[0] * e.t_lo) - a[0] * e.t * e.t_lo);
+  const double big = (a[0] + a[1]) * e.cos_rest + (b[0] + b[1]) * e.sin_rest;
   return FastTwoSum(s.hi, small + big);
 }
 
 // sin r for even quadrants, cos r for odd ones, chosen without a branch.
 [[gnu::always_inline]] inline DoubleDouble SinOrCos(const Expansion& e,
                                                     bool odd) {
-  const int shift = odd ? 2 : 0;
-  return Combine(e.row + shift, odd ? 1.0 : e.c_sign, e.row + (2 - shift),
-                 odd ? -e.c_sign : 1.0, e);
+  const double* a = e.row + (odd ? 2 : 0);
+  return Combine(a, a + 2, e);
 }
 
 struct Folded {
@@ -242,8 +245,7 @@ struct Folded {
 
 // y with its sign bit flipped when `negative`, without a branch.
 double WithSign(double y, bool negative) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(y) ^
-                               (std::uint64_t{negative} << 63));
+  return FromBits(BitsOf(y) ^ (std::uint64_t{negative} << 63));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ import mpmath
 mpmath.mp.prec = 320
 
 SINCOS_STEP = 256  # sin and cos at j/256: the rest of the argument is below 2^-9
-SINCOS_POINTS = 206  # j up to 205: pi/4 is 201.06/256, with room for a quotient off by one
+SINCOS_LIMIT = 205  # |j| up to 205: pi/4 is 201.06/256, with room for a quotient off by one
 ATAN_STEP = 256  # Taylor series of atan at j/256 on [0, 1]: |h| <= 2^-9
 ATAN_POINTS = ATAN_STEP + 1
 ASIN_STEP = 256  # Taylor series of asin at j/256 on [0, 0.7]: |h| <= 2^-9
@@ -99,12 +99,13 @@ def main():
         out.append(f"inline constexpr double kHalfPi{i + 1} = {hexfloat(piece)};")
     out.append("")
     out.append(f"inline constexpr int kSinCosStep = {SINCOS_STEP};")
-    out.append(f"inline constexpr int kSinCosPoints = {SINCOS_POINTS};")
-    out.append("// sin(j/256) and cos(j/256), each as a head of 27 significant bits (whose")
+    out.append(f"inline constexpr int kSinCosLimit = {SINCOS_LIMIT};")
+    out.append("// sin c, cos c and -sin c at c = j/256, j = -kSinCosLimit .. kSinCosLimit")
+    out.append("// (row j + kSinCosLimit), each as a head of 27 significant bits (whose")
     out.append("// product with a 26-bit double is exact) and the nearest double to the")
-    out.append("// rest: {sin head, sin rest, cos head, cos rest}.")
-    out.append("inline constexpr double kSinCos[kSinCosPoints][4] = {")
-    for j in range(SINCOS_POINTS):
+    out.append("// rest: {sin head, sin rest, cos head, cos rest, -sin head, -sin rest}.")
+    out.append("inline constexpr double kSinCos[2 * kSinCosLimit + 1][6] = {")
+    for j in range(-SINCOS_LIMIT, SINCOS_LIMIT + 1):
         c = mpmath.mpf(j) / SINCOS_STEP
         row = []
         for value in (mpmath.sin(c), mpmath.cos(c)):
@@ -112,6 +113,7 @@ def main():
             rest = nearest(value - head, 53)
             assert mpmath.mpf(float(head)) == head and mpmath.mpf(float(rest)) == rest
             row += [head, rest]
+        row += [-row[0], -row[1]]
         out.append("    {" + ", ".join(hexfloat(v) for v in row) + "},")
     out.append("};")
     out.append("")
