@@ -12,27 +12,28 @@
 // in double-double arithmetic and the small corrections (Taylor
 // polynomials) in double. tan is the quotient of the two.
 //
-// Two steps (Ziv): the result y = hi + lo has a proven relative error below
-// kSinCosError (kTanError for tan); when some value within that distance of
-// y rounds to another double, the accurate path decides.
+// Two steps (Ziv): the result y = hi + lo has a proven bound of its error;
+// when some value within that distance of y rounds to another double, the
+// accurate path decides.
 //
-// Error bound of the fast path, relative to the exact result:
-// - reduction: Cody-Waite leaves |r| >= 2^-20 (else Payne-Hanek runs) and an
-//   absolute error below 2^-105 |r| + 2^-97 + 2^-130, so below 2^-77 |r|;
+// Error bound of the fast path, computed with the result: kSinCosError |y|
+// + kCorrectionError |a (cos t - 1) + b (sin t - t)| as evaluated.
+// - kSinCosError, 2^-71, covers: the reduction (Cody-Waite runs only while
+//   |r| >= 2^-14, or 2^-20 on its careful path, and leaves an absolute
+//   error below 2^-105 |r| + 2^-97 + 2^-130, so below 2^-77 |r|;
 //   Payne-Hanek keeps 2^-201 of the quotient and a 2^-102 product with
-//   pi/2; |r| >= 2^-62 for every double (the closest double to a multiple
-//   of pi/2 gives 2^-60.9), so below 2^-100 |r|. The error of r carries to
-//   sin r and cos r with a factor below 1 (r cot r, r tan r <= 1 on pi/4).
-// - table: 2^-106 relative. The double-double terms: below 2^-104.
-// - corrections: |sin c (cos t - 1)| <= 2^-19 sin c and |cos c (sin t - t)|
-//   <= 2^-28.5 cos c |t|, each evaluated with at most 4 roundings (2^-51),
-//   and the truncated Taylor terms below 2^-80; since sin(c + t) >= sin c / 2
-//   (j >= 1) and |t| <= |c + t| (sin: j = 0 gives sin t alone), their error
-//   is below 2^-69 |y|; the terms in t_lo left out are below 2^-72 |y|; the
-//   sum of the tail, seven roundings of parts below 2^-18 |y|, adds 2^-70.
-// Sum: below 2^-68.4 |y| for sin and cos; tan, a quotient of the two with
-// 2^-102 of its own, below 2^-67.4. The constants below round those up.
-// Measured against MPFR: see the accuracy notes of the math room.
+//   pi/2, and |r| >= 2^-62 for every double: the closest double to a
+//   multiple of pi/2 gives 2^-60.9; the error of r carries to sin r and
+//   cos r with a factor below 1); the table's heads and rests (2^-80 of each
+//   value); the small terms (the tail of b t, the rest of r), parts below
+//   2^-26 |y| summed with five roundings (2^-76.7); the terms in the rest
+//   of r left out (2^-72); the truncated Taylor terms (2^-80).
+// - kCorrectionError, 9 * 2^-53: the corrections, five roundings each and
+//   one for their sum (six in all), over terms whose magnitudes add up to at
+//   most 1.5 times that of their sum (a (cos t - 1) and b (sin t - t) have
+//   opposite signs only where the second is below 1/6 of the first).
+// tan = n/d adds the relative errors of both and the quotient's 2^-102.
+// Measured against MPFR, the largest error was 0.4 of the bound.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -50,8 +51,10 @@ namespace {
 
 namespace tt = trig_tables;
 
-constexpr double kSinCosError = 0x1.85p-69;  // 2^-68.4
-constexpr double kTanError = 0x1.85p-68;     // 2^-67.4
+// The error bound of sin(c + t) and cos(c + t): kSinCosError of the result
+// and kCorrectionError of the corrections a (cos t - 1) + b (sin t - t).
+constexpr double kSinCosError = 0x1p-71;
+constexpr double kCorrectionError = 0x1.2p-50;
 
 // Taylor coefficients of sin t - t and cos t - 1.
 constexpr double kS3 = -1.0 / 6;
@@ -215,20 +218,30 @@ struct Expansion {
 // a + b t + a (cos t - 1) + b (sin t - t) for the table's values a and b,
 // each a head and a rest: sin(c + t) with a = sin c, b = cos c, and
 // cos(c + t) with a = cos c, b = -sin c. The head of b times the head of t
-// is exact; |a| >= |b t| or a = 0.
-[[gnu::always_inline]] inline DoubleDouble Combine(const double* a,
-                                                   const double* b,
-                                                   const Expansion& e) {
+// is exact; |a| >= |b t| or a = 0. `corrections` is the last two terms as
+// evaluated in double, whose size sets most of the error bound.
+struct Sum {
+  DoubleDouble y;
+  double corrections;
+};
+
+[[gnu::always_inline]] inline Sum Combine(const double* a, const double* b,
+                                          const Expansion& e) {
   const DoubleDouble s = FastTwoSum(a[0], b[0] * e.t_head);
   const double small = ((s.lo + a[1]) + b[0] * e.t_tail) +
                        ((b[1] * e.t + b[0] * e.t_lo) - a[0] * e.t * e.t_lo);
   const double big = (a[0] + a[1]) * e.cos_rest + (b[0] + b[1]) * e.sin_rest;
-  return FastTwoSum(s.hi, small + big);
+  return {FastTwoSum(s.hi, small + big), big};
+}
+
+// The proven bound of the absolute error of a Combine result.
+double ErrorOf(const Sum& s) {
+  return kSinCosError * std::fabs(s.y.hi) +
+         kCorrectionError * std::fabs(s.corrections);
 }
 
 // sin r for even quadrants, cos r for odd ones, chosen without a branch.
-[[gnu::always_inline]] inline DoubleDouble SinOrCos(const Expansion& e,
-                                                    bool odd) {
+[[gnu::always_inline]] inline Sum SinOrCos(const Expansion& e, bool odd) {
   const double* a = e.row + (odd ? 2 : 0);
   return Combine(a, a + 2, e);
 }
@@ -257,9 +270,9 @@ double Sin(double x) {
   if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;  // NaN for inf, NaN kept
   const Folded f = Fold(ax);
   // sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r.
-  const DoubleDouble y = SinOrCos(f.e, f.quadrant & 1);
+  const Sum y = SinOrCos(f.e, f.quadrant & 1);
   double result;
-  if (trig::RoundSurely(y, kSinCosError, &result))
+  if (trig::RoundWithin(y.y, ErrorOf(y), &result))
     return WithSign(result, (x < 0) != (f.quadrant >= 2));
   return accurate::Sin(x);
 }
@@ -271,9 +284,9 @@ double Cos(double x) {
   if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;
   const Folded f = Fold(ax);
   // cos(k pi/2 + r) = cos r, -sin r, -cos r, sin r.
-  const DoubleDouble y = SinOrCos(f.e, !(f.quadrant & 1));
+  const Sum y = SinOrCos(f.e, !(f.quadrant & 1));
   double result;
-  if (trig::RoundSurely(y, kSinCosError, &result))
+  if (trig::RoundWithin(y.y, ErrorOf(y), &result))
     return WithSign(result, f.quadrant == 1 || f.quadrant == 2);
   return accurate::Cos(x);
 }
@@ -284,14 +297,21 @@ double Tan(double x) {
   if (ax < 0x1p-27) return x;
   if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;
   const Folded f = Fold(ax);
-  const DoubleDouble s = SinOrCos(f.e, false);
-  const DoubleDouble c = SinOrCos(f.e, true);
   // tan(k pi/2 + r) = tan r for even k, -1/tan r for odd k.
   const bool odd = f.quadrant & 1;
-  const DoubleDouble y = odd ? trig::Divide(c, s) : trig::Divide(s, c);
+  const Sum n = SinOrCos(f.e, odd);
+  const Sum d = SinOrCos(f.e, !odd);
+  const DoubleDouble y = trig::Divide(n.y, d.y);
+  // The relative errors of n and d add up, and the quotient's 2^-102:
+  // (e_n / |n| + e_d / |d|) |y| with |y| / |n| = 1 / |d|.
+  const double ay = std::fabs(y.hi);
+  const double e =
+      (2 * kSinCosError + 0x1p-100) * ay +
+      kCorrectionError *
+          (std::fabs(n.corrections) + ay * std::fabs(d.corrections)) *
+          std::fabs(1 / d.y.hi);
   double result;
-  if (trig::RoundSurely(y, kTanError, &result))
-    return WithSign(result, (x < 0) != odd);
+  if (trig::RoundWithin(y, e, &result)) return WithSign(result, (x < 0) != odd);
   return accurate::Tan(x);
 }
 
