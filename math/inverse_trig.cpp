@@ -121,7 +121,7 @@ double Atan(double x) {
   // |atan x - x| < x^3/3 < 2^-55.5 |x|: x is nearest.
   if (u < 0x1p-27) return x;
   if (!(u <= 0x1p54)) {
-    if (x != x) return x + x;
+    if (x != x) return trig::Quiet(x);
     // pi/2 - atan u < 2^-54: within half an ulp of the double nearest pi/2.
     return x < 0 ? -tt::kHalfPiHi : tt::kHalfPiHi;
   }
@@ -144,7 +144,7 @@ double Asin(double x) {
   if (a < 0x1p-26) return x;
   if (!(a < 1)) {
     if (a == 1) return x < 0 ? -tt::kHalfPiHi : tt::kHalfPiHi;
-    return x != x ? x + x : (x - x) / (x - x);
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(false);
   }
   if (a <= 0.7) {
     const Series t = TaylorNear(tt::kAsin, a, 0);
@@ -161,7 +161,7 @@ double Acos(double x) {
   if (!(a < 1)) {
     if (x == 1) return 0.0;
     if (x == -1) return tt::kPiHi;
-    return x != x ? x + x : (x - x) / (x - x);
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(false);
   }
   // acos x = pi/2 - asin x up to 0.7; above, acos a = 2 asin(sqrt((1 -
   // a)/2)) and acos(-a) = pi - acos a.

@@ -37,7 +37,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "accurate.h"
 #include "cr_math.h"
@@ -66,20 +65,6 @@ constexpr double kC6 = -1.0 / 720;
 
 __extension__ typedef unsigned __int128 Uint128;
 
-// The bits of a double and back (std::bit_cast is missing from some of the
-// standard libraries the project builds with).
-std::uint64_t BitsOf(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
-
-double FromBits(std::uint64_t bits) {
-  double x;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
-
 // |x| = k pi/2 + r (modulo 2 pi) with |r| <= pi/4 (a little more from
 // Cody-Waite, whose k may be off by one next to an odd multiple of pi/4);
 // quadrant = k mod 4.
@@ -105,7 +90,7 @@ std::uint64_t TwoOverPiWindow(int bit) {
 // 4, the bits below 2^-254 less than 2^-201 in all) times m, in 256-bit
 // integer arithmetic modulo 4.
 [[gnu::noinline, gnu::cold]] Reduced ReduceLarge(double ax) {
-  const std::uint64_t bits = BitsOf(ax);
+  const std::uint64_t bits = trig::BitsOf(ax);
   const int e = static_cast<int>(bits >> 52) - 1075;
   const std::uint64_t m =
       (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -258,7 +243,7 @@ struct Folded {
 
 // y with its sign bit flipped when `negative`, without a branch.
 double WithSign(double y, bool negative) {
-  return FromBits(BitsOf(y) ^ (std::uint64_t{negative} << 63));
+  return trig::FromBits(trig::BitsOf(y) ^ (std::uint64_t{negative} << 63));
 }
 
 }  // namespace
@@ -267,7 +252,8 @@ double Sin(double x) {
   const double ax = std::fabs(x);
   // |sin x - x| < x^3/6 < 2^-54.5 |x|: x is nearest.
   if (ax < 0x1p-26) return x;
-  if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;  // NaN for inf, NaN kept
+  if (!(ax <= 0x1.fffffffffffffp1023))
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
   const Folded f = Fold(ax);
   // sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r.
   const Sum y = SinOrCos(f.e, f.quadrant & 1);
@@ -281,7 +267,8 @@ double Cos(double x) {
   const double ax = std::fabs(x);
   // 1 - cos x < x^2/2 < 2^-55: 1 is nearest.
   if (ax < 0x1p-27) return 1.0;
-  if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;
+  if (!(ax <= 0x1.fffffffffffffp1023))
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
   const Folded f = Fold(ax);
   // cos(k pi/2 + r) = cos r, -sin r, -cos r, sin r.
   const Sum y = SinOrCos(f.e, !(f.quadrant & 1));
@@ -295,7 +282,8 @@ double Tan(double x) {
   const double ax = std::fabs(x);
   // |tan x - x| < x^3/3 < 2^-55.5 |x|: x is nearest.
   if (ax < 0x1p-27) return x;
-  if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;
+  if (!(ax <= 0x1.fffffffffffffp1023))
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
   const Folded f = Fold(ax);
   // tan(k pi/2 + r) = tan r for even k, -1/tan r for odd k.
   const bool odd = f.quadrant & 1;

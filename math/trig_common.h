@@ -5,10 +5,37 @@
 #define SYMDIFF_MATH_TRIG_COMMON_H_
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "double_double.h"
 
 namespace symdiff::math::trig {
+
+// The bits of a double and back (std::bit_cast is missing from some of the
+// standard libraries the project builds with).
+inline std::uint64_t BitsOf(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+inline double FromBits(std::uint64_t bits) {
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// The NaNs as the reports have always printed them, made from bits (the
+// NaNs of arithmetic differ between machines): a NaN argument comes back
+// quieted with its sign and payload; sin, cos and tan of an infinity give
+// the negative default NaN, asin and acos out of [-1, 1] the positive one.
+inline double Quiet(double nan) {
+  return FromBits(BitsOf(nan) | (std::uint64_t{1} << 51));
+}
+inline double DefaultNaN(bool negative) {
+  return FromBits(negative ? 0xFFF8000000000000 : 0x7FF8000000000000);
+}
 
 // (n.hi + n.lo) / (d.hi + d.lo), d != 0, relative error below 2^-102: the
 // first quotient's remainder n - q1 * d is formed exactly but for the
