@@ -8,7 +8,8 @@
 // Tang's table-driven methods, r = c + t with c = j/256 and |t| <= 2^-9, and
 // sin(c + t) = sin c + cos c * t + sin c (cos t - 1) + cos c (sin t - t),
 // cos(c + t) = cos c - sin c * t + cos c (cos t - 1) - sin c (sin t - t),
-// with sin c and cos c from a table of double-doubles, the first two terms
+// with sin c and cos c from a table (a head of 27 bits and a rest each, so
+// that the head times the 26-bit head of t is exact), the first two terms
 // in double-double arithmetic and the small corrections (Taylor
 // polynomials) in double. tan is the quotient of the two.
 //
@@ -30,8 +31,8 @@
 //   of r left out (2^-72); the truncated Taylor terms (2^-80).
 // - kCorrectionError, 9 * 2^-53: the corrections, five roundings each and
 //   one for their sum (six in all), over terms whose magnitudes add up to at
-//   most 1.5 times that of their sum (a (cos t - 1) and b (sin t - t) have
-//   opposite signs only where the second is below 1/6 of the first).
+//   most 1.4 times that of their sum (|b (sin t - t)| is at most |t| |b/a|
+//   / 3 <= 1/6 of |a (cos t - 1)| unless a = 0), with a margin.
 // tan = n/d adds the relative errors of both and the quotient's 2^-102.
 // Measured against MPFR, the largest error was 0.4 of the bound.
 #include <bit>
@@ -213,8 +214,8 @@ struct Sum {
 [[gnu::always_inline]] inline Sum Combine(const double* a, const double* b,
                                           const Expansion& e) {
   const DoubleDouble s = FastTwoSum(a[0], b[0] * e.t_head);
-  const double small = ((s.lo + a[1]) + b[0] * e.t_tail) +
-                       ((b[1] * e.t + b[0] * e.t_lo) - a[0] * e.t * e.t_lo);
+  const double small = ((s.lo + a[1]) + b[0] * (e.t_tail + e.t_lo)) +
+                       (b[1] * e.t - a[0] * e.t * e.t_lo);
   const double big = (a[0] + a[1]) * e.cos_rest + (b[0] + b[1]) * e.sin_rest;
   return {FastTwoSum(s.hi, small + big), big};
 }
