@@ -33,7 +33,7 @@
 //   one for their sum (six in all), over terms whose magnitudes add up to at
 //   most 1.4 times that of their sum (|b (sin t - t)| is at most |t| |b/a|
 //   / 3 <= 1/6 of |a (cos t - 1)| unless a = 0), with a margin.
-// tan = n/d adds the relative errors of both and the quotient's 2^-102.
+// tan = n/d adds the relative errors of both and the quotient's 2^-76.
 // Measured against MPFR, the largest error was 0.4 of the bound.
 #include <bit>
 #include <cmath>
@@ -291,11 +291,11 @@ double Tan(double x) {
   const Sum n = SinOrCos(f.e, odd);
   const Sum d = SinOrCos(f.e, !odd);
   const DoubleDouble y = trig::Divide(n.y, d.y);
-  // The relative errors of n and d add up, and the quotient's 2^-102:
+  // The relative errors of n and d add up, and the quotient's 2^-76:
   // (e_n / |n| + e_d / |d|) |y| with |y| / |n| = 1 / |d|.
   const double ay = std::fabs(y.hi);
   const double e =
-      (2 * kSinCosError + 0x1p-100) * ay +
+      (2 * kSinCosError + 0x1p-76) * ay +
       kCorrectionError *
           (std::fabs(n.corrections) + ay * std::fabs(d.corrections)) *
           std::fabs(1 / d.y.hi);

@@ -37,25 +37,22 @@ inline double DefaultNaN(bool negative) {
   return FromBits(negative ? 0xFFF8000000000000 : 0x7FF8000000000000);
 }
 
-// (n.hi + n.lo) / (d.hi + d.lo), d != 0, relative error below 2^-102: the
-// first quotient's remainder n - q1 * d is formed exactly but for the
-// rounding of its small terms, then multiplied by the reciprocal of d.hi
-// (computed alongside q1, its 2^-53 weighs on the remainder only).
+// (n.hi + n.lo) / (d.hi + d.lo), d != 0, relative error below 2^-76 (the
+// small terms' roundings): q, the product of n.hi and the reciprocal of d.hi
+// cut to 26 bits, times the halves of d.hi (Veltkamp) is exact, so is
+// n.hi - q * head(d.hi) (Sterbenz), and the remainder divided by d comes
+// from the same reciprocal.
 inline DoubleDouble Divide(DoubleDouble n, DoubleDouble d) {
-  const double q1 = n.hi / d.hi;
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
   const double reciprocal = 1 / d.hi;
-  const DoubleDouble p = TwoProduct(q1, d.hi);
-  const double rest = (((n.hi - p.hi) - p.lo) + n.lo) - q1 * d.lo;
-  return FastTwoSum(q1, rest * reciprocal);
-}
-
-// c * a exactly, as the unnormalised sum hi + lo, for c with at most 9
-// significant bits (j/256): a is split into 44 and 9 bits (Veltkamp), and
-// c times either part is exact.
-inline DoubleDouble ProductByShort(double c, double a) {
-  const double split = a * 513.0;  // 2^9 + 1
-  const double head = split - (split - a);
-  return {c * head, c * (a - head)};
+  const double q1 = n.hi * reciprocal;
+  const double q_split = q1 * kSplitter;
+  const double q = q_split - (q_split - q1);
+  const double d_split = d.hi * kSplitter;
+  const double d_head = d_split - (d_split - d.hi);
+  const double rest =
+      (((n.hi - q * d_head) - q * (d.hi - d_head)) + n.lo) - q * d.lo;
+  return FastTwoSum(q, rest * reciprocal);
 }
 
 // Rounds y = hi + lo to the nearest double when every value within e of
