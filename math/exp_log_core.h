@@ -113,22 +113,6 @@ SYMDIFF_MATH_INLINE DoubleDouble ExactSquare(double a) {
   }
 }
 
-// a * c exactly for c of at most 26 significant bits: Dekker's product
-// needs a's split only.
-template <bool kFma>
-SYMDIFF_MATH_INLINE DoubleDouble ExactProductShort(double a, double c) {
-  if constexpr (kFma) {
-    return ExactProduct<true>(a, c);
-  } else {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    const double ca = kSplitter * a;
-    const double hi = ca - (ca - a);
-    const double lo = a - hi;
-    const double p = a * c;
-    return {p, (hi * c - p) + lo * c};
-  }
-}
-
 // The rounding test. |v - (hi + lo)| <= bound is known; hi + lo need not be
 // normalised, but |lo| <= 2^-18 |hi|. Then lo + e and lo - e round by at
 // most 2^-53 (|lo| + e) <= 2^-71 |hi| (kLoRounding), and widening the bound
@@ -166,12 +150,16 @@ constexpr double kExpError = 0x1p-68;
 
 template <bool kFma, bool kWithLow>
 SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
-  // x = (256 n + j) ln2/256 + r with |r| <= ln2/512 (1 + 2^-40) < 2^-9.5:
-  // kd is x*256/ln2 rounded to a whole number, off by at most one unit of
-  // rounding of the product, which leaves r a hair past ln2/512.
+  // x = (256 n + j) ln2/256 + r with |r| <= ln2/512 (1 + 2^-33) < 2^-9.5:
+  // kd is x*256/ln2 rounded to a whole number, off by the roundings of the
+  // constant and of the product (2^-35 for |x*256/ln2| < 2^18), which
+  // leave r a hair past ln2/512.
   constexpr double kShift = 0x1.8p52;
-  const double kd = (xh * kInvLn2By256 + kShift) - kShift;
-  const auto n = static_cast<std::int64_t>(kd);
+  const double shifted = MulAdd<kFma>(xh, kInvLn2By256, kShift);
+  const double kd = shifted - kShift;
+  // shifted lies in [2^52, 2^53), where the doubles are the whole numbers:
+  // its bits count kd on from those of kShift.
+  const auto n = static_cast<std::int64_t>(BitsOf(shifted) - BitsOf(kShift));
   // |kd| < 2^19, so kd*C1 (C1 of 34 bits, a multiple of 2^-42) is exact,
   // and so is r1 = xh - kd*C1: it is xh itself when kd = 0, and otherwise
   // |xh| >= 2^-10, so r1 is a multiple of 2^-62 or coarser below 2^-9.4,
@@ -244,7 +232,7 @@ SYMDIFF_MATH_INLINE bool FinishScaled(const ScaledResult& v, double err_rel,
   const double e = err * scale + 0x1p-54;  // + the rounding of f below
   constexpr double kShift = 0x1p52;
   const double n0 = y < kShift ? (y + kShift) - kShift : y;
-  const double f = (y - n0) + yl;  // y - n0 is exact, |f| <= 0.5 + 2^-50
+  const double f = (y - n0) + yl;  // y - n0 is exact, |f| < 1
   double n;
   if (f - e > -0.5 && f + e < 0.5) {
     n = n0;
@@ -278,15 +266,27 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   const int i = static_cast<int>((mant + (std::uint64_t{1} << 43)) >> 44);
   const int half = i >= kLogHalfFrom ? 1 : 0;
   const int e = static_cast<int>(bits >> 52) - 1023 + half + extra_exponent;
-  const double t =
-      FromBits(mant | (static_cast<std::uint64_t>(1023 - half) << 52));
-  // r = t c - 1 exactly as rh + rl: c has 20 significant bits, so Dekker's
-  // product needs t's split only; p - 1 is exact (p within 2^-8 of 1), and
-  // |p - 1| is 0 or at least ulp(p) >= 2 |err|, so the sum is normalised.
-  // |r| <= 2^-9 (1 + 2^-11): half a 256th over a centre >= 1, or half a
-  // 512th over a centre >= 0.7, plus c's rounding.
-  const DoubleDouble pc = ExactProductShort<kFma>(t, kLogTable[i][0]);
-  const DoubleDouble r = FastTwoSum(pc.hi - 1.0, pc.lo);
+  const std::uint64_t t_bits =
+      mant | (static_cast<std::uint64_t>(1023 - half) << 52);
+  const double t = FromBits(t_bits);
+  // r = t c - 1 exactly as rh + rl, normalised. |r| <= 2^-9 (1 + 2^-11):
+  // half a 256th over a centre >= 1, or half a 512th over a centre >= 0.7,
+  // plus c's rounding to 20 significant bits.
+  const double c = kLogTable[i][0];
+  DoubleDouble r;
+  if constexpr (kFma) {
+    // p - 1 is exact (p within 2^-8 of 1), and |p - 1| is 0 or at least
+    // ulp(p) >= 2 |p's error|, so the sum is exact.
+    const DoubleDouble pc = ExactProduct<true>(t, c);
+    r = FastTwoSum(pc.hi - 1.0, pc.lo);
+  } else {
+    // t = th + tl, th its first 33 bits: th c is a multiple of 2^-52
+    // within 2^-8 of 1 and tl c has 40 bits at most, so both are exact, and
+    // th c - 1 by Sterbenz's lemma. The sum is exact too: where |a| < |b| <=
+    // 2^-31.5 it is a multiple of 2^-72 below 2^-30.5, a double.
+    const double th = FromBits(t_bits & ~((std::uint64_t{1} << 20) - 1));
+    r = FastTwoSum(th * c - 1.0, (t - th) * c);
+  }
   const double rh = r.hi;
   const double rl = r.lo;
   // log1p(r) = r - r^2/2 + r^3/3 - ... - r^8/8 + a rest below |r|^9/9 <=
