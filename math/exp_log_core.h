@@ -138,7 +138,7 @@ SYMDIFF_MATH_INLINE double TestBound(double hi, double err_rel) {
 }
 
 // exp(xh + xl) = (hi + lo) * 2^k within kExpError * |hi| * 2^k, for |xh| <=
-// 746 and |xl| <= 2^-44; |lo| <= 2^-18 |hi|, 0.99 < hi < 2.01.
+// 746 and |xl| <= 2^-43; |lo| <= 2^-18 |hi|, 0.99 < hi < 2.01.
 struct ScaledResult {
   double hi;
   double lo;
@@ -185,18 +185,19 @@ SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
       rh2, MulAdd<kFma>(rh2, 1.0 / 720, MulAdd<kFma>(rh, 1.0 / 120, 1.0 / 24)),
       MulAdd<kFma>(rh, 1.0 / 6, 0.5));
   const double q = MulAdd<kFma>(rh2, poly, rb);
-  // 2^(j/256) e^r = (Th + Tl)(1 + ra + q) = Th + Th*ra + (Th*q + Tl +
-  // Tl*(ra + q)). Th has 22 bits, so Th*ra is exact. Th*q errs by 2^-72
-  // and carries q's error times Th < 2 (2^-70.2); Tl (below 2^-21) errs by
-  // 2^-74, its product by less; the three additions into lo by 2^-53 of
-  // 2^-18.9 each (2^-70.4). With the reduction's 2^-75.5 and the rest of
-  // the series, the absolute error is below 2^-69, and |hi| >= 0.99:
-  // relative, below 2^-68.9 < kExpError.
+  // 2^(j/256) e^r = (Th + Tl)(1 + ra + q) = Th + Th*ra + (c + T*q) with
+  // c = Tl + Tl*ra and T = Th + Tl rounded. Th has 22 bits, so Th*ra is
+  // exact. T errs by 2^-52 (so T*q by 2^-71.9), the product and its sum by
+  // 2^-53 of 2^-18.9 (2^-71.9), T carries q's error (2^-70.2), Tl (below
+  // 2^-21) errs by 2^-74, c's parts by less. With the reduction's 2^-75.5
+  // and the rest of the series, the absolute error is below 2^-69.4, and
+  // |hi| >= 0.99: relative, below 2^-69.3 < kExpError.
   const int j = static_cast<int>(n & 255);
   const double th = kExpTable[j][0];
   const double tl = kExpTable[j][1];
   const DoubleDouble s = FastTwoSum(th, th * ra);
-  const double lo = s.lo + MulAdd<kFma>(th, q, MulAdd<kFma>(tl, ra + q, tl));
+  const double c = s.lo + MulAdd<kFma>(tl, ra, tl);
+  const double lo = MulAdd<kFma>(th + tl, q, c);
   return {s.hi, lo, static_cast<int>(n >> 8)};
 }
 
@@ -294,7 +295,6 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   // rl^2 (< 2^-106 r^2, left out); the cross terms of r^3/3 and r^4/4 with
   // rl are rh^2 rl (kept) and rh^3 rl (< 2^-60 |v|, left out).
   const DoubleDouble sq = ExactSquare<kFma>(rh);
-  const DoubleDouble lead = FastTwoSum(rh, -0.5 * sq.hi);
   const double rh2 = sq.hi;
   const double v =
       (rh2 * rh) *
@@ -303,28 +303,27 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
                                 MulAdd<kFma>(rh, -1.0 / 6, 0.2)),
                    MulAdd<kFma>(rh, -0.25, 1.0 / 3));
   const double small =
-      lead.lo +
       MulAdd<kFma>(-0.5, sq.lo, rl * MulAdd<kFma>(-rh, 1.0 - rh, 1.0));
-  const double log1p_lo = small + v;
-  // log(x) = e ln2 - log(c) + log1p(r) = a + b + (lead.hi + log1p_lo): a is
-  // exact (multiples of 2^-42 below 2^10), b errs by 2^-53 of |e ln2_lo| and
-  // of the table's lo, relative to log(x) below 2^-84 wherever a != 0
-  // (then |log x| >= 2^-10 and >= |e|/3). |a| >= 2^-9 >= |lead.hi| or a =
-  // 0, so the first sum is exact.
+  // log(x) = e ln2 - log(c) + log1p(r) = a + b + rh - sq.hi/2 + small + v:
+  // a is exact (multiples of 2^-42 below 2^10), b errs by 2^-53 of |e
+  // ln2_lo| and of the table's lo, relative to log(x) below 2^-84 wherever
+  // a != 0 (then |log x| >= 2^-10 and >= |e|/3). |a| >= 2^-9 >= |rh| or a
+  // = 0, and |a + rh| >= rh^2/2, so the two leading sums are exact.
   const double ed = static_cast<double>(e);
   const double a = MulAdd<kFma>(ed, kLn2Hi, kLogTable[i][1]);
   const double b = MulAdd<kFma>(ed, kLn2Lo, kLogTable[i][2]);
-  const DoubleDouble head = FastTwoSum(a, lead.hi);
-  const double lo = head.lo + (log1p_lo + b);
-  // Errors: v's evaluation 3.5 * 2^-53 |v| (the products, Q's last Horner
-  // step and the rounding of 1/3), the rest above 2^-55 |v|, the three
-  // additions that carry v 2^-53 |v| each: below 0.8 * 2^-50 |v|. b's
-  // error, the same additions' 2^-53 of |b| and of ulp(hi), and what
-  // involves rl alone: below 2^-83.4 |log x|. The bound is 2^-50 |v| +
-  // 2^-82 |hi|. Over every interval of the table |v| <= 2^-19.4
-  // |log x| (largest for i = 0 and 1, where |r| reaches 2^-9 and |log x|
-  // is r or a 256th), so err <= 2^-69.2 |hi| < kLogError |hi|.
-  return {head.hi, lo, v};
+  const DoubleDouble head = FastTwoSum(a, rh);
+  const DoubleDouble lead = FastTwoSum(head.hi, -0.5 * sq.hi);
+  const double lo = ((head.lo + lead.lo) + (small + b)) + v;
+  // Errors: v's evaluation 3.5 * 2^-53 |v| (the products, Q's last step
+  // and the rounding of 1/3), the rest above 2^-55 |v|, the addition that
+  // carries v 2^-53 |v|: below 0.6 * 2^-50 |v|. b's error, the additions'
+  // 2^-53 of |b| and of ulp(hi), and what involves rl alone: below
+  // 2^-83.4 |log x|. The bound is 2^-50 |v| + 2^-82 |hi|. Over every
+  // interval of the table |v| <= 2^-19.4 |log x| (largest for i = 0 and 1,
+  // where |r| reaches 2^-9 and |log x| is r or a 256th), so the error is
+  // below 2^-69.2 |hi| < kLogError |hi|.
+  return {lead.hi, lo, v};
 }
 
 }  // namespace symdiff::math::exp_log
