@@ -270,16 +270,16 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   const std::uint64_t t_bits =
       mant | (static_cast<std::uint64_t>(1023 - half) << 52);
   const double t = FromBits(t_bits);
-  // r = t c - 1 exactly as rh + rl, normalised. |r| <= 2^-9 (1 + 2^-11):
-  // half a 256th over a centre >= 1, or half a 512th over a centre >= 0.7,
-  // plus c's rounding to 20 significant bits.
+  // r = t c - 1 exactly as rh + rl, |rl| <= 2^-53 and rh the larger where
+  // rl != 0. |r| <= 2^-9 (1 + 2^-11): half a 256th over a centre >= 1, or
+  // half a 512th over a centre >= 0.7, plus c's rounding to 20 bits.
   const double c = kLogTable[i][0];
   DoubleDouble r;
   if constexpr (kFma) {
-    // p - 1 is exact (p within 2^-8 of 1), and |p - 1| is 0 or at least
-    // ulp(p) >= 2 |p's error|, so the sum is exact.
+    // p - 1 is exact (p within 2^-8 of 1); p's error is below 2^-53, and 0
+    // where c = 1.
     const DoubleDouble pc = ExactProduct<true>(t, c);
-    r = FastTwoSum(pc.hi - 1.0, pc.lo);
+    r = {pc.hi - 1.0, pc.lo};
   } else {
     // t = th + tl, th its first 33 bits: th c is a multiple of 2^-52
     // within 2^-8 of 1 and tl c has 40 bits at most, so both are exact, and
@@ -290,10 +290,12 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   }
   const double rh = r.hi;
   const double rl = r.lo;
-  // log1p(r) = r - r^2/2 + r^3/3 - ... - r^8/8 + a rest below |r|^9/9 <=
-  // 2^-55 |v| (v the cubic part below). r^2 = sq exactly plus 2 rh rl plus
-  // rl^2 (< 2^-106 r^2, left out); the cross terms of r^3/3 and r^4/4 with
-  // rl are rh^2 rl (kept) and rh^3 rl (< 2^-60 |v|, left out).
+  // log1p(r) = log1p(rh) + rl/(1 + rh) - rl^2/(2 (1 + rh)^2) + ...;
+  // log1p(rh) = rh - rh^2/2 + rh^3/3 - ... - rh^8/8 + a rest below
+  // |rh|^9/9 <= 2^-55 |v| (v the cubic part below), rh^2 = sq exactly;
+  // rl/(1 + rh) = rl (1 - rh + rh^2 - rh^3 + rh^4) + a rest below 2^-98,
+  // and rl^2 < 2^-106: relative to log(x) (at least 2^-10 wherever rl !=
+  // 0, as c = 1 near 1), below 2^-87 together.
   const DoubleDouble sq = ExactSquare<kFma>(rh);
   const double rh2 = sq.hi;
   const double v =
@@ -302,8 +304,11 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
                    MulAdd<kFma>(rh2, MulAdd<kFma>(rh, -0.125, 1.0 / 7),
                                 MulAdd<kFma>(rh, -1.0 / 6, 0.2)),
                    MulAdd<kFma>(rh, -0.25, 1.0 / 3));
-  const double small =
-      MulAdd<kFma>(-0.5, sq.lo, rl * MulAdd<kFma>(-rh, 1.0 - rh, 1.0));
+  const double one_minus_rh = 1.0 - rh;
+  const double small = MulAdd<kFma>(
+      -0.5, sq.lo,
+      rl * MulAdd<kFma>(rh2, rh2,
+                        MulAdd<kFma>(one_minus_rh, rh2, one_minus_rh)));
   // log(x) = e ln2 - log(c) + log1p(r) = a + b + rh - sq.hi/2 + small + v:
   // a is exact (multiples of 2^-42 below 2^10), b errs by 2^-53 of |e
   // ln2_lo| and of the table's lo, relative to log(x) below 2^-84 wherever
