@@ -65,6 +65,16 @@ inline double FromBits(std::uint64_t bits) {
   return x;
 }
 
+// The NaNs as the reports have always printed them, made from bits (the
+// NaNs of arithmetic differ between machines): a NaN argument comes back
+// quieted with its sign and payload; arguments out of the domain give the
+// default NaN, negative for log and pow, positive for log10.
+SYMDIFF_MATH_INLINE double Quiet(double nan) {
+  return FromBits(BitsOf(nan) | (std::uint64_t{1} << 51));
+}
+constexpr std::uint64_t kPositiveNaNBits = 0x7FF8000000000000;
+constexpr std::uint64_t kNegativeNaNBits = 0xFFF8000000000000;
+
 // 2^k for -1022 <= k <= 1023.
 inline double PowerOfTwo(int k) {
   return FromBits(static_cast<std::uint64_t>(k + 1023) << 52);

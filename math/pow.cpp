@@ -150,8 +150,17 @@ double PowOfPositive(double ax, double y) {
 // pow for what PowOf does not take straight to PowOfNormal.
 template <bool kFma>
 SYMDIFF_MATH_NOINLINE double PowOfOther(double x, double y) {
-  if (y == 0 || x == 1) return 1.0;    // even for NaN
-  if (x != x || y != y) return x + y;  // a quiet NaN of an argument
+  if (y == 0 || x == 1) return 1.0;  // even for NaN
+  // A NaN base comes back quieted, its sign cleared by an odd exponent; a
+  // NaN exponent comes back quieted.
+  if (x != x) {
+    const double q = exp_log::Quiet(x);
+    return y == y && exp_log::Abs(y) != kInfinity && ParityOf(y) == Parity::kOdd
+               ? exp_log::FromBits(exp_log::BitsOf(q) &
+                                   ~(std::uint64_t{1} << 63))
+               : q;
+  }
+  if (y != y) return exp_log::Quiet(y);
   const double ax = exp_log::Abs(x);
   if (ax == kInfinity || exp_log::Abs(y) == kInfinity || x == 0) {
     return PowOfInfinityOrZero(x, y);
@@ -160,7 +169,7 @@ SYMDIFF_MATH_NOINLINE double PowOfOther(double x, double y) {
   // A negative base: whole exponents only, the sign from their parity.
   switch (ParityOf(y)) {
     case Parity::kNotWhole:
-      return std::numeric_limits<double>::quiet_NaN();
+      return exp_log::FromBits(exp_log::kNegativeNaNBits);
     case Parity::kOdd:
       return -PowOfPositive<kFma>(ax, y);
     case Parity::kEven:
