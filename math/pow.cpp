@@ -38,7 +38,7 @@ Parity ParityOf(double y) {
 // arithmetic, then rounded once (ties to even). This decides the results
 // that lie exactly halfway between two doubles, such as 3^34, which no
 // rounding test can. Normal results only; false otherwise.
-bool ExactWholePower(double ax, double y, double* out) {
+SYMDIFF_MATH_NOINLINE bool ExactWholePower(double ax, double y, double* out) {
   if (!(y <= 127) || ParityOf(y) == Parity::kNotWhole) return false;
   const std::uint64_t bits = exp_log::BitsOf(ax);
   const int biased = static_cast<int>(bits >> 52);
