@@ -24,8 +24,8 @@
 //   bits and its rest (2^-80 of B h), the table's double-doubles (2^-106),
 //   the small terms' sums (below 2^-78), 1/x (2^-77) or sqrt((1 - a)/2)
 //   (2^-100), times |f'| w / f <= 1, and pi/2 - y or pi - y (2^-104, no
-//   cancellation: the subtracted part is at most 0.98 of the result): in
-//   all below 2^-76.2.
+//   cancellation: the subtracted part is at most 1.03 times the result,
+//   which magnifies the rest by as much): in all below 2^-76.1.
 // - kRestError, 2^-49: the rest's evaluation, ten roundings in sequence at
 //   most (2^-49.7 of the sum of its terms' magnitudes, which is at most 1.5
 //   |rest|, the worst case being atan's row j = 1 where a2 and a3 h nearly
@@ -56,7 +56,7 @@ constexpr DoubleDouble kPi = {tt::kPiHi, tt::kPiLo};
 DoubleDouble Negated(DoubleDouble a) { return {-a.hi, -a.lo}; }
 
 // c + t for the constant c = pi/2 or pi and |t| < |c|, where no
-// cancellation happens (the result is at least half of c): 2^-104.
+// cancellation happens (the result is above 0.49 c): 2^-104.
 DoubleDouble AddToConstant(DoubleDouble c, DoubleDouble t) {
   const DoubleDouble s = FastTwoSum(c.hi, t.hi);
   return FastTwoSum(s.hi, s.lo + (c.lo + t.lo));
