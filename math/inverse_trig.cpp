@@ -24,8 +24,9 @@
 //   bits and its rest (2^-80 of B h), the table's double-doubles (2^-106),
 //   the small terms' sums (below 2^-78), 1/x (2^-77) or sqrt((1 - a)/2)
 //   (2^-100), times |f'| w / f <= 1, and pi/2 - y or pi - y (2^-104, no
-//   cancellation: the subtracted part is at most 1.03 times the result,
-//   which magnifies the rest by as much): in all below 2^-76.1.
+//   cancellation: the subtracted part is at most 1.03 times the result, so
+//   the errors above, relative to it, grow by that factor at most): in all
+//   below 2^-76.1.
 // - kRestError, 2^-49: the rest's evaluation, ten roundings in sequence at
 //   most (2^-49.7 of the sum of its terms' magnitudes, which is at most 1.5
 //   |rest|, the worst case being atan's row j = 1 where a2 and a3 h nearly
