@@ -80,7 +80,10 @@ inline double PowerOfTwo(int k) {
   return FromBits(static_cast<std::uint64_t>(k + 1023) << 52);
 }
 
-inline double Abs(double x) { return x < 0 ? -x : x; }
+// |x| by its bits: no branch, whatever the compiler makes of a comparison.
+SYMDIFF_MATH_INLINE double Abs(double x) {
+  return FromBits(BitsOf(x) & ~(std::uint64_t{1} << 63));
+}
 
 // a * b + c: fused in the copy compiled for the fused multiply-add, two
 // roundings elsewhere. The error bounds below count a rounding for the
