@@ -20,19 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include "checked_math.h"
 #include "graph.h"
 
 namespace expr_internal {
-
-// Where an evaluation stopped, if it did: the fixed message of a domain
-// error, or the math-library call that failed, which goes to the math-fault
-// hook.
-struct Fault {
-  const char* message = nullptr;
-  const char* math_call = nullptr;
-
-  bool Failed() const { return message != nullptr || math_call != nullptr; }
-};
 
 // The value of a subtree at x = 0, or where its evaluation stopped.
 struct Evaluation : Fault {

@@ -92,8 +92,7 @@ LineFailure ValueOf(const char* line, double& value) {
       // A failed math-library call has been told to the hook where it was
       // made; whatever the hook does, "Math exception" is its message.
       failure.stage = LineStage::kEvaluate;
-      failure.message =
-          evaluation.message != nullptr ? evaluation.message : kMsgMath;
+      failure.message = FaultMessage(evaluation.code);
       return failure;
     }
     value = SnapToInteger(evaluation.value);

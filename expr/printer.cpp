@@ -178,7 +178,7 @@ class Printer {
     const Ref l = view_.Left(node);
     const Ref r = view_.Right(node);
     const int code = CodeOf(view_.Value(node));
-    if (code < Add || code > Power) {
+    if (!IsOperatorCode(code)) {
       ThrowMath(kMsgUnknownOperator);
     }
     const bool negation =
@@ -227,7 +227,7 @@ class Printer {
 
   void PrintCall(Ref node, std::size_t depth) {
     const int code = CodeOf(view_.Value(node));
-    if (code < Sin || code > Abs) {
+    if (!IsFunctionCode(code)) {
       ThrowMath(kMsgUnknownFunction);
     }
     out_.Append(kFunctionNames[code]);

@@ -508,7 +508,7 @@ class Scanner {
 
   // The number of the function named `word`, 0 for none.
   static int FunctionCode(std::string_view word) {
-    for (int code = Sin; code <= Abs; ++code) {
+    for (int code = Sin; code <= kLastFunction; ++code) {
       if (word == kFunctionNames[code]) {
         return code;
       }
@@ -563,7 +563,7 @@ class Scanner {
                                     const std::string& word) {
     // The longest function name, known or foreign, that starts the run.
     std::size_t known = 0;
-    for (int code = Sin; code <= Abs; ++code) {
+    for (int code = Sin; code <= kLastFunction; ++code) {
       const std::size_t n = std::strlen(kFunctionNames[code]);
       if (n > known && word.compare(0, n, kFunctionNames[code]) == 0) {
         known = n;

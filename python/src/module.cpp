@@ -173,7 +173,7 @@ class TreeReader {
       case Variable:
         return Tree(new ExprNode(kind, nullptr, nullptr, value));
       case Operator: {
-        if (!IsCode(value, Power)) {
+        if (!IsCode(value, kLastOperator)) {
           Refuse();
         }
         Tree left = Read(depth + 1);
@@ -184,7 +184,7 @@ class TreeReader {
         return node;
       }
       case Function: {
-        if (!IsCode(value, Abs)) {
+        if (!IsCode(value, kLastFunction)) {
           Refuse();
         }
         Tree argument = Read(depth + 1);

@@ -1,0 +1,191 @@
+#include "checked_math.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "expr_node.h"
+
+namespace expr_internal {
+
+namespace {
+
+// The texts of each failure, by FaultCode: the message that
+// ExprNode::Evaluate throws without a math-fault hook, and the description
+// of the failing math-library call for the hook.
+struct FaultText {
+  const char* message;
+  const char* math_call;
+};
+constexpr FaultText kFaults[] = {
+    {nullptr, nullptr},                // kNoFault
+    {kMsgDivisionByZero, nullptr},     // kFaultDivision
+    {kMsgIncorrectPowering, nullptr},  // kFaultPowering
+    {kMsgMath, "pow: 0^0"},            // kFaultPowZeroZero
+    {kMsgMath, "pow: range error"},    // kFaultPowRange
+    {kMsgMath, "exp: range error"},    // kFaultExpRange
+    {kMsgMath, "sin"},                 // kFaultSin
+    {kMsgMath, "cos"},                 // kFaultCos
+    {kMsgMath, "tan"},                 // kFaultTan
+    {kMsgTgDomain, nullptr},           // kFaultTgDomain
+    {kMsgArcsinDomain, nullptr},       // kFaultArcsinDomain
+    {kMsgArccosDomain, nullptr},       // kFaultArccosDomain
+    {kMsgLnDomain, nullptr},           // kFaultLnDomain
+    {kMsgLgDomain, nullptr},           // kFaultLgDomain
+    {kMsgUnknownOperator, nullptr},    // kFaultUnknownOperator
+    {kMsgUnknownFunction, nullptr},    // kFaultUnknownFunction
+    {kMsgUnknownType, nullptr},        // kFaultUnknownType
+    {kMsgTooDeep, nullptr},            // kFaultTooDeep
+};
+static_assert(std::size(kFaults) == kFaultCount);
+
+// The math-library calls, one place each, for the scalar checks and the
+// exact vector set alike.
+double Sine(double a) { return std::sin(a); }
+double Cosine(double a) { return std::cos(a); }
+double Tangent(double a) { return std::tan(a); }
+double Arcsine(double a) { return std::asin(a); }
+double Arccosine(double a) { return std::acos(a); }
+double Arctangent(double a) { return std::atan(a); }
+double Logarithm(double a) { return std::log(a); }
+double Logarithm10(double a) { return std::log10(a); }
+double Exponential(double a) { return std::exp(a); }
+double PowerOf(double a, double b) { return std::pow(a, b); }
+
+double Fail(Fault& fault, FaultCode code) {
+  fault.code = code;
+  return 0.0;
+}
+
+// The result of a commutative operation whose left operand may be a NaN:
+// that NaN, quieted, as the processor gives it for the operands in their
+// written order, whichever order the compiler has put them in.
+double InOrder(double a, double /*b*/, double result) {
+  return std::isnan(a) ? a + a : result;
+}
+
+double CheckedPower(double a, double b, Fault& fault) {
+  if (PoweringFails(a, b)) {
+    return Fail(fault, kFaultPowering);
+  }
+  if (PowIsZeroToZero(a, b)) {
+    return Fail(fault, kFaultPowZeroZero);
+  }
+  const double result = PowerOf(a, b);
+  if (PowRangeFails(a, b, result)) {
+    return Fail(fault, kFaultPowRange);
+  }
+  return result;
+}
+
+void PowPointByPoint(const double* a, const double* b, double* out,
+                     std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    out[i] = PowerOf(a[i], b[i]);
+  }
+}
+
+constexpr VectorMath kExactMath = {
+    {nullptr, PointByPoint<Sine>, PointByPoint<Cosine>, PointByPoint<Tangent>,
+     PointByPoint<Arcsine>, PointByPoint<Arccosine>, PointByPoint<Arctangent>,
+     PointByPoint<Logarithm>, PointByPoint<Logarithm10>,
+     PointByPoint<Exponential>, AbsoluteValues},
+    PowPointByPoint,
+    false};
+static_assert(HasEveryFunction(kExactMath));
+
+}  // namespace
+
+const char* FaultMessage(FaultCode code) { return kFaults[code].message; }
+
+const char* FaultMathCall(FaultCode code) { return kFaults[code].math_call; }
+
+double CheckedOperator(int code, double a, double b, Fault& fault) {
+  if (!IsOperatorCode(code)) {
+    return Fail(fault, kFaultUnknownOperator);
+  }
+  switch (static_cast<OperatorCode>(code)) {
+    case Add:
+      return InOrder(a, b, a + b);
+    case Subtract:
+      return a - b;
+    case Multiply:
+      return InOrder(a, b, a * b);
+    case Divide:
+      if (DivisionFails(b)) {
+        return Fail(fault, kFaultDivision);
+      }
+      return a / b;
+    case Power:
+      return CheckedPower(a, b, fault);
+  }
+  return Fail(fault, kFaultUnknownOperator);
+}
+
+double CheckedFunction(int code, double a, Fault& fault) {
+  if (!IsFunctionCode(code)) {
+    return Fail(fault, kFaultUnknownFunction);
+  }
+  const FunctionFaults& faults = kFunctionFaults[code];
+  switch (static_cast<FunctionCode>(code)) {
+    case Sin:
+      if (TrigonometricCallFails(a)) {
+        return Fail(fault, faults.call);
+      }
+      return Sine(a);
+    case Cos:
+      if (TrigonometricCallFails(a)) {
+        return Fail(fault, faults.call);
+      }
+      return Cosine(a);
+    case Tg:
+      if (IsTangentPole(a)) {
+        return Fail(fault, faults.domain);
+      }
+      if (TrigonometricCallFails(a)) {
+        return Fail(fault, faults.call);
+      }
+      return Tangent(a);
+    case Arcsin:
+      if (IsOutsideUnitInterval(a)) {
+        return Fail(fault, faults.domain);
+      }
+      return Arcsine(a);
+    case Arccos:
+      if (IsOutsideUnitInterval(a)) {
+        return Fail(fault, faults.domain);
+      }
+      return Arccosine(a);
+    case Arctg:
+      return Arctangent(a);
+    case Ln:
+      if (IsNotPositive(a)) {
+        return Fail(fault, faults.domain);
+      }
+      return Logarithm(a);
+    case Lg:
+      if (IsNotPositive(a)) {
+        return Fail(fault, faults.domain);
+      }
+      return Logarithm10(a);
+    case Exp: {
+      const double result = Exponential(a);
+      if (ExpRangeFails(a, result)) {
+        return Fail(fault, faults.call);
+      }
+      return result;
+    }
+    case Abs:
+      return std::fabs(a);
+  }
+  return Fail(fault, kFaultUnknownFunction);
+}
+
+void AbsoluteValues(const double* in, double* out, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    out[i] = std::fabs(in[i]);
+  }
+}
+
+const VectorMath& ExactMath() { return kExactMath; }
+
+}  // namespace expr_internal
