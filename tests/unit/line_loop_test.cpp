@@ -2,6 +2,7 @@
 // report written for it, and how the two input forms answer a failure to
 // read or to write.
 #include "line_loop.h"
+#include "program.h"
 
 #include <sys/socket.h>
 #include <sys/time.h>
