@@ -35,12 +35,7 @@ bool Differentiate(const char* line, char (&output)[kDerivativeTextSize],
   }
   try {
     const NodeId derivative = engine.Differentiate(tree);
-    output[0] = '\0';
-    try {
-      PrintGraph(engine.graph(), derivative, output, sizeof(output));
-    } catch (const XMathException&) {
-      // A text that does not fit is shown cut, ending in "...".
-    }
+    PrintCut(engine.graph(), derivative, output, sizeof(output));
     return true;
   } catch (const XMathException& error) {
     failure.stage = LineStage::kDifferentiate;

@@ -283,3 +283,24 @@ char* expr_internal::PrintGraph(const Graph& graph, NodeId id, char* buffer,
   Printer<GraphView>(GraphView{graph}, out).Print(id, 1);
   return buffer;
 }
+
+char* PrintCut(const ExprNode& tree, char* buffer, unsigned size) {
+  buffer[0] = '\0';
+  try {
+    tree.Print(buffer, size);
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
+  return buffer;
+}
+
+char* expr_internal::PrintCut(const Graph& graph, NodeId id, char* buffer,
+                              unsigned size) {
+  buffer[0] = '\0';
+  try {
+    PrintGraph(graph, id, buffer, size);
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
+  return buffer;
+}
