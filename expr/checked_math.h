@@ -138,6 +138,46 @@ inline unsigned BlockExpRangeFails(double a, double result) {
   return IsFinite(a) & IsBlockRangeError(result);
 }
 
+// The block forms of CheckedFunction's checks, for a function code: each
+// check calls mark(fault, predicate), in CheckedFunction's order, the checks
+// of the argument (predicate(a)) before the call and those of the result
+// (predicate(a, result)) after it. The predicates are lambdas, so that a
+// caller that runs one over a block gets it inlined into its loop. No
+// default: a function without its checks does not compile.
+template <class Mark>
+void MarkArgumentChecks(FunctionCode code, Mark mark) {
+  const FunctionFaults& faults = kFunctionFaults[code];
+  switch (code) {
+    case Tg:
+      mark(faults.domain, [](double a) { return IsTangentPole(a); });
+      [[fallthrough]];
+    case Sin:
+    case Cos:
+      mark(faults.call, [](double a) { return TrigonometricCallFails(a); });
+      break;
+    case Arcsin:
+    case Arccos:
+      mark(faults.domain, [](double a) { return IsOutsideUnitInterval(a); });
+      break;
+    case Ln:
+    case Lg:
+      mark(faults.domain, [](double a) { return IsNotPositive(a); });
+      break;
+    case Arctg:
+    case Exp:
+    case Abs:
+      break;
+  }
+}
+
+template <class Mark>
+void MarkResultChecks(FunctionCode code, Mark mark) {
+  if (code == Exp) {
+    mark(kFunctionFaults[code].call,
+         [](double a, double r) { return BlockExpRangeFails(a, r); });
+  }
+}
+
 // The value of operator `code` for the operands a and b, or 0 with the
 // failure recorded in `fault`.
 double CheckedOperator(int code, double a, double b, Fault& fault);

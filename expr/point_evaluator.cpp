@@ -486,38 +486,13 @@ class PointEvaluator::Block {
     const std::size_t n = count_;
     const double* const a = Values(step.left, 0);
     const auto code = static_cast<FunctionCode>(step.code);
-    const FunctionFaults& faults = kFunctionFaults[code];
-    switch (code) {
-      case Tg:
-        MarkFaults(n, faults.domain,
-                   [=](std::size_t i) { return IsTangentPole(a[i]); });
-        [[fallthrough]];
-      case Sin:
-      case Cos:
-        MarkFaults(n, faults.call,
-                   [=](std::size_t i) { return TrigonometricCallFails(a[i]); });
-        break;
-      case Arcsin:
-      case Arccos:
-        MarkFaults(n, faults.domain,
-                   [=](std::size_t i) { return IsOutsideUnitInterval(a[i]); });
-        break;
-      case Ln:
-      case Lg:
-        MarkFaults(n, faults.domain,
-                   [=](std::size_t i) { return IsNotPositive(a[i]); });
-        break;
-      case Arctg:
-      case Exp:
-      case Abs:
-        break;
-    }
+    MarkArgumentChecks(code, [&](FaultCode fault, auto fails) {
+      MarkFaults(n, fault, [=](std::size_t i) { return fails(a[i]); });
+    });
     math.function[code](a, out, n);
-    if (code == Exp) {
-      MarkFaults(n, faults.call, [=](std::size_t i) {
-        return BlockExpRangeFails(a[i], out[i]);
-      });
-    }
+    MarkResultChecks(code, [&](FaultCode fault, auto fails) {
+      MarkFaults(n, fault, [=](std::size_t i) { return fails(a[i], out[i]); });
+    });
   }
 
   const PointEvaluator& evaluator_;
