@@ -120,6 +120,10 @@ inline unsigned BlockPowRangeFails(double a, double b, double result) {
   return IsFinite(a) & IsFinite(b) &
          (IsInfinite(result) | (IsNonZero(a) & IsTiny(result)));
 }
+// The same for an exponent known to be finite.
+inline unsigned BlockPowRangeFails(double a, double result) {
+  return IsFinite(a) & (IsInfinite(result) | (IsNonZero(a) & IsTiny(result)));
+}
 
 // sin, cos, tg: the calls lose all meaning, and fail, from 2^63 on.
 inline bool TrigonometricCallFails(double a) { return std::fabs(a) >= 0x1p63; }

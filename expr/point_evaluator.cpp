@@ -420,7 +420,7 @@ class PointEvaluator::Block {
     }
     if (std::isfinite(b)) {
       MarkFaults(n, kFaultPowRange, [=](std::size_t i) {
-        return BlockPowRangeFails(a[i], b, out[i]);
+        return BlockPowRangeFails(a[i], out[i]);
       });
     }
   }
