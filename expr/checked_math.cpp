@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "cr_math.h"
 #include "expr_node.h"
 
 namespace expr_internal {
@@ -38,18 +39,19 @@ constexpr FaultText kFaults[] = {
 };
 static_assert(std::size(kFaults) == kFaultCount);
 
-// The math-library calls, one place each, for the scalar checks and the
-// exact vector set alike.
-double Sine(double a) { return std::sin(a); }
-double Cosine(double a) { return std::cos(a); }
-double Tangent(double a) { return std::tan(a); }
-double Arcsine(double a) { return std::asin(a); }
-double Arccosine(double a) { return std::acos(a); }
-double Arctangent(double a) { return std::atan(a); }
-double Logarithm(double a) { return std::log(a); }
-double Logarithm10(double a) { return std::log10(a); }
-double Exponential(double a) { return std::exp(a); }
-double PowerOf(double a, double b) { return std::pow(a, b); }
+// The mathematical functions' calls, one place each, for the scalar checks
+// and the exact vector set alike: the library's own correctly rounded
+// functions (math/cr_math.h).
+double Sine(double a) { return symdiff::math::Sin(a); }
+double Cosine(double a) { return symdiff::math::Cos(a); }
+double Tangent(double a) { return symdiff::math::Tan(a); }
+double Arcsine(double a) { return symdiff::math::Asin(a); }
+double Arccosine(double a) { return symdiff::math::Acos(a); }
+double Arctangent(double a) { return symdiff::math::Atan(a); }
+double Logarithm(double a) { return symdiff::math::Log(a); }
+double Logarithm10(double a) { return symdiff::math::Log10(a); }
+double Exponential(double a) { return symdiff::math::Exp(a); }
+double PowerOf(double a, double b) { return symdiff::math::Pow(a, b); }
 
 double Fail(Fault& fault, FaultCode code) {
   fault.code = code;

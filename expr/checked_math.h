@@ -83,7 +83,7 @@ static_assert(std::size(kFunctionFaults) == kLastFunction + 1);
 // with & and | rather than branches, which the compiler turns into vector
 // code.
 
-// A finite, non-zero result that the C library could not represent: it
+// A finite, non-zero result that a double could not represent: it
 // overflowed to an infinity or underflowed below the smallest normal double.
 inline bool IsRangeError(double result) {
   return std::isinf(result) || std::fabs(result) < DBL_MIN;
@@ -189,9 +189,10 @@ double CheckedOperator(int code, double a, double b, Fault& fault);
 double CheckedFunction(int code, double a, Fault& fault);
 
 // The math-library calls over arrays: out[i] = f(in[i]) for i < count, and
-// for pow out[i] = pow(a[i], b[i]). The default set, ExactMath(), calls the C
-// library point by point and gives the bits of ExprNode::Evaluate; another
-// set may trade the last bits for speed (vector versions of the functions).
+// for pow out[i] = pow(a[i], b[i]). The default set, ExactMath(), calls the
+// library's own correctly rounded functions (math/cr_math.h) point by point
+// and gives the bits of ExprNode::Evaluate; another set may trade the last
+// bits for speed (vector versions of the functions).
 struct VectorMath {
   using Unary = void (*)(const double* in, double* out, std::size_t count);
   using Binary = void (*)(const double* a, const double* b, double* out,
