@@ -124,8 +124,11 @@ Evaluation Engine::EvaluateRule(NodeId id) {
     case Variable:
       result.value = kZero;
       return result;
-    case Operator: {
-      if (node.left == kMissing || node.right == kMissing) {
+    case Operator:
+    case Function: {
+      // A missing operand is a node of no kind.
+      const bool binary = node.kind == Operator;
+      if (node.left == kMissing || (binary && node.right == kMissing)) {
         result.code = kFaultUnknownType;
         return result;
       }
@@ -133,6 +136,10 @@ Evaluation Engine::EvaluateRule(NodeId id) {
       const Evaluation a = EvaluateAtZero(node.left);
       if (a.Failed()) {
         return a;
+      }
+      if (!binary) {
+        result.value = CheckedFunction(CodeOf(node.value), a.value, result);
+        break;
       }
       const Evaluation b = EvaluateAtZero(node.right);
       if (b.Failed()) {
@@ -140,19 +147,6 @@ Evaluation Engine::EvaluateRule(NodeId id) {
       }
       result.value =
           CheckedOperator(CodeOf(node.value), a.value, b.value, result);
-      break;
-    }
-    case Function: {
-      if (node.left == kMissing) {
-        result.code = kFaultUnknownType;
-        return result;
-      }
-      const DepthGuard guard(*this);
-      const Evaluation a = EvaluateAtZero(node.left);
-      if (a.Failed()) {
-        return a;
-      }
-      result.value = CheckedFunction(CodeOf(node.value), a.value, result);
       break;
     }
     default:
