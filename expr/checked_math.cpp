@@ -123,63 +123,59 @@ double CheckedOperator(int code, double a, double b, Fault& fault) {
   return Fail(fault, kFaultUnknownOperator);
 }
 
-double CheckedFunction(int code, double a, Fault& fault) {
-  if (!IsFunctionCode(code)) {
-    return Fail(fault, kFaultUnknownFunction);
-  }
-  const FunctionFaults& faults = kFunctionFaults[code];
-  switch (static_cast<FunctionCode>(code)) {
+// The call of function `code` at a, unchecked.
+double Call(FunctionCode code, double a) {
+  switch (code) {
     case Sin:
-      if (TrigonometricCallFails(a)) {
-        return Fail(fault, faults.call);
-      }
       return Sine(a);
     case Cos:
-      if (TrigonometricCallFails(a)) {
-        return Fail(fault, faults.call);
-      }
       return Cosine(a);
     case Tg:
-      if (IsTangentPole(a)) {
-        return Fail(fault, faults.domain);
-      }
-      if (TrigonometricCallFails(a)) {
-        return Fail(fault, faults.call);
-      }
       return Tangent(a);
     case Arcsin:
-      if (IsOutsideUnitInterval(a)) {
-        return Fail(fault, faults.domain);
-      }
       return Arcsine(a);
     case Arccos:
-      if (IsOutsideUnitInterval(a)) {
-        return Fail(fault, faults.domain);
-      }
       return Arccosine(a);
     case Arctg:
       return Arctangent(a);
     case Ln:
-      if (IsNotPositive(a)) {
-        return Fail(fault, faults.domain);
-      }
       return Logarithm(a);
     case Lg:
-      if (IsNotPositive(a)) {
-        return Fail(fault, faults.domain);
-      }
       return Logarithm10(a);
-    case Exp: {
-      const double result = Exponential(a);
-      if (ExpRangeFails(a, result)) {
-        return Fail(fault, faults.call);
-      }
-      return result;
-    }
+    case Exp:
+      return Exponential(a);
     case Abs:
       return std::fabs(a);
   }
-  return Fail(fault, kFaultUnknownFunction);
+  return 0.0;
+}
+
+// The checks of the block evaluator, on one point: the first that fails is
+// the failure.
+double CheckedFunction(int code, double a, Fault& fault) {
+  if (!IsFunctionCode(code)) {
+    return Fail(fault, kFaultUnknownFunction);
+  }
+  const auto function = static_cast<FunctionCode>(code);
+  FaultCode failed = kNoFault;
+  MarkArgumentChecks(function, [&](FaultCode check, auto fails) {
+    if (failed == kNoFault && fails(a)) {
+      failed = check;
+    }
+  });
+  if (failed != kNoFault) {
+    return Fail(fault, failed);
+  }
+  const double result = Call(function, a);
+  MarkResultChecks(function, [&](FaultCode check, auto fails) {
+    if (failed == kNoFault && fails(a, result) != 0) {
+      failed = check;
+    }
+  });
+  if (failed != kNoFault) {
+    return Fail(fault, failed);
+  }
+  return result;
 }
 
 void AbsoluteValues(const double* in, double* out, std::size_t count) {

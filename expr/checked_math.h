@@ -1,8 +1,9 @@
 // The numbers' rules: what each operator and function gives for a number,
-// where it fails, and why. Each check stands here once, in its scalar form
-// for the tree walk and the engine, and beside it in its block form, the
-// mask that the point evaluator tests a whole block of points with; the
-// messages stand once, in the fault table. Not part of the public interface.
+// where it fails, and why. Each check stands here once, as a predicate that
+// the tree walk, the engine and the point evaluator share; where a test over
+// a whole block is cheaper without branches, its block form stands beside
+// it. The messages stand once, in the fault table. Not part of the public
+// interface.
 #ifndef SYMDIFF_EXPR_CHECKED_MATH_H_
 #define SYMDIFF_EXPR_CHECKED_MATH_H_
 
@@ -84,10 +85,8 @@ static_assert(std::size(kFunctionFaults) == kLastFunction + 1);
 // code.
 
 // A finite, non-zero result that a double could not represent: it
-// overflowed to an infinity or underflowed below the smallest normal double.
-inline bool IsRangeError(double result) {
-  return std::isinf(result) || std::fabs(result) < DBL_MIN;
-}
+// overflowed to an infinity or underflowed below the smallest normal double
+// (IsBlockRangeError).
 inline unsigned IsFinite(double a) { return std::fabs(a) <= DBL_MAX ? 1U : 0U; }
 inline unsigned IsInfinite(double a) {
   return std::fabs(a) > DBL_MAX ? 1U : 0U;
@@ -135,19 +134,16 @@ inline bool IsOutsideUnitInterval(double a) { return std::fabs(a) > 1; }
 // ln, lg: "x must be in (0;+~)".
 inline bool IsNotPositive(double a) { return a <= kZero; }
 // exp: a result that the call could not represent for a finite argument.
-inline bool ExpRangeFails(double a, double result) {
-  return std::isfinite(a) && IsRangeError(result);
-}
 inline unsigned BlockExpRangeFails(double a, double result) {
   return IsFinite(a) & IsBlockRangeError(result);
 }
 
-// The block forms of CheckedFunction's checks, for a function code: each
-// check calls mark(fault, predicate), in CheckedFunction's order, the checks
-// of the argument (predicate(a)) before the call and those of the result
-// (predicate(a, result)) after it. The predicates are lambdas, so that a
-// caller that runs one over a block gets it inlined into its loop. No
-// default: a function without its checks does not compile.
+// The checks of a function, for one point (CheckedFunction) and for a block
+// (the point evaluator): each check calls mark(fault, predicate), in their
+// order, the checks of the argument (predicate(a)) before the call and those
+// of the result (predicate(a, result), 1 or 0) after it. The predicates are
+// lambdas, so that a caller that runs one over a block gets it inlined into
+// its loop. No default: a function without its checks does not compile.
 template <class Mark>
 void MarkArgumentChecks(FunctionCode code, Mark mark) {
   const FunctionFaults& faults = kFunctionFaults[code];

@@ -37,7 +37,8 @@ constexpr std::size_t kLineRoom = kMaxLineLength + 2;
 // The most bytes one write takes: a write to a pipe of at most PIPE_BUF bytes
 // is done whole or not at all, so a signal never cuts a report in two.
 constexpr std::size_t kWriteSize = PIPE_BUF;
-static_assert(kWriteSize > kLineRoom + 1024, "a report fits in one write");
+static_assert(kWriteSize > kLineRoom + expr_internal::kDerivativeTextSize,
+              "a report fits in one write");
 
 // The lines a thread takes at a time, at most.
 constexpr std::size_t kMaxChunkLines = 64;
