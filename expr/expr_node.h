@@ -61,6 +61,12 @@ enum OperatorCode : int {
   Power = 5,
 };
 
+// The last operator code: the codes from Add to it are the operators.
+inline constexpr int kLastOperator = Power;
+constexpr bool IsOperatorCode(int code) {
+  return code >= Add && code <= kLastOperator;
+}
+
 // Function codes, stored in `value` as whole-number doubles.
 enum FunctionCode : int {
   Sin = 1,
@@ -75,16 +81,24 @@ enum FunctionCode : int {
   Abs = 10,
 };
 
+// The last function code: the codes from Sin to it are the functions. A new
+// function takes the next code and moves this one (docs/design.md, "To add a
+// function").
+inline constexpr int kLastFunction = Abs;
+constexpr bool IsFunctionCode(int code) {
+  return code >= Sin && code <= kLastFunction;
+}
+
 // Symbol of operator code c at index c (ORDER OperatorCode).
 inline constexpr char kOperatorSymbols[] = "n+-*/^f";
-static_assert(sizeof(kOperatorSymbols) == 8);
+static_assert(sizeof(kOperatorSymbols) == kLastOperator + 3);
 
 // Name of function code c at index c (ORDER FunctionCode).
 inline constexpr const char* kFunctionNames[] = {
     "",      "sin", "cos", "tg",  "arcsin", "arccos",
     "arctg", "ln",  "lg",  "exp", "abs",
 };
-static_assert(std::size(kFunctionNames) == 11);
+static_assert(std::size(kFunctionNames) == kLastFunction + 1);
 
 // The zero of all sign tests, and the x at which `test` evaluates.
 inline constexpr double kZero = 0.0;
@@ -288,6 +302,11 @@ using symdiff::Lg;
 using symdiff::Ln;
 using symdiff::Sin;
 using symdiff::Tg;
+
+using symdiff::IsFunctionCode;
+using symdiff::IsOperatorCode;
+using symdiff::kLastFunction;
+using symdiff::kLastOperator;
 
 using symdiff::kE;
 using symdiff::kFunctionNames;

@@ -23,6 +23,7 @@
 #include "expr_node.h"
 #include "latex.h"
 #include "line_report.h"
+#include "node_internal.h"
 #include "point_evaluator.h"
 #include "syntax_hints.h"
 
@@ -51,9 +52,6 @@ std::string report;
 
 // The highest order of derivative that the plot offers.
 constexpr int kMostOrder = 3;
-
-// Room for a derivative's text, as `symdiff` has for its report.
-constexpr unsigned kTextSize = 1024;
 
 // The expression, its derivatives below the chosen order, and the derivative
 // of the chosen order from the last symdiff_plot call, read for evaluation at
@@ -163,20 +161,15 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
       try {
         slope.reset(tree->Differentiate());
       } catch (const XMathException& error) {
-        derivative_text = "Derivative cannot be found. ";
+        derivative_text = expr_internal::kNoDerivativePrefix;
         derivative_text += error.message;
         throw;
       }
       if (n < order) {
         lower_derivatives.push_back(std::make_unique<Curve>(*slope));
       } else {
-        char text[kTextSize] = "";
-        try {
-          slope->Print(text, sizeof(text));
-        } catch (const XMathException&) {
-          // A text that does not fit is shown cut, ending in "...".
-        }
-        derivative_text = text;
+        char text[expr_internal::kDerivativeTextSize];
+        derivative_text = PrintCut(*slope, text, sizeof(text));
         derivative_latex = LatexOf(*slope);
         derivative = std::make_unique<Curve>(*slope);
       }
