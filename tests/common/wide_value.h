@@ -1,0 +1,115 @@
+// The value of a tree in long double, with no domain checks: a reference for
+// tests that compare two trees of the same function, with the rounding of
+// double arithmetic made some two thousand times smaller, so that trees that
+// add up or group their terms otherwise agree to far more digits than
+// ExprNode::Evaluate gives them.
+#ifndef SYMDIFF_TESTS_COMMON_WIDE_VALUE_H_
+#define SYMDIFF_TESTS_COMMON_WIDE_VALUE_H_
+
+#include <cmath>
+
+#include "expr_node.h"
+
+namespace test_values {
+
+// `largest`, when given, grows to the largest magnitude of any subtree's
+// value: the scale of the rounding errors that the value may carry.
+inline long double WideValue(const symdiff::ExprNode& node, long double x,
+                             long double* largest = nullptr) {
+  long double value = 0;
+  switch (node.kind) {
+    case symdiff::Number:
+      value = node.value;
+      break;
+    case symdiff::Variable:
+      value = x;
+      break;
+    case symdiff::Operator: {
+      const long double a = WideValue(*node.left, x, largest);
+      const long double b = WideValue(*node.right, x, largest);
+      switch (static_cast<int>(node.value)) {
+        case symdiff::Add:
+          value = a + b;
+          break;
+        case symdiff::Subtract:
+          value = a - b;
+          break;
+        case symdiff::Multiply:
+          value = a * b;
+          break;
+        case symdiff::Divide:
+          value = a / b;
+          break;
+        default:
+          value = std::pow(a, b);
+      }
+      break;
+    }
+    default: {
+      const long double u = WideValue(*node.left, x, largest);
+      switch (static_cast<int>(node.value)) {
+        case symdiff::Sin:
+          value = std::sin(u);
+          break;
+        case symdiff::Cos:
+          value = std::cos(u);
+          break;
+        case symdiff::Tg:
+          value = std::tan(u);
+          break;
+        case symdiff::Arcsin:
+          value = std::asin(u);
+          break;
+        case symdiff::Arccos:
+          value = std::acos(u);
+          break;
+        case symdiff::Arctg:
+          value = std::atan(u);
+          break;
+        case symdiff::Ln:
+          value = std::log(u);
+          break;
+        case symdiff::Lg:
+          value = std::log10(u);
+          break;
+        case symdiff::Exp:
+          value = std::exp(u);
+          break;
+        default:
+          value = std::fabs(u);
+      }
+    }
+  }
+  if (largest != nullptr && std::isfinite(value) &&
+      std::fabs(value) > *largest) {
+    *largest = std::fabs(value);
+  }
+  return value;
+}
+
+// Whether two trees of the same function agree at x: within 1e-9 of the
+// largest magnitude of any of their subtrees' values (at least 1), plus a
+// thousand times the change of the first tree's value when x moves by its
+// last bit either way, for values so sensitive that the last bits of the
+// trees' numbers decide them. A point where either value is not finite
+// tells nothing and agrees.
+inline bool WideAgree(const symdiff::ExprNode& a, const symdiff::ExprNode& b,
+                      double x) {
+  long double largest = 1;
+  const long double value_a = WideValue(a, x, &largest);
+  const long double value_b = WideValue(b, x, &largest);
+  long double moved = 0;
+  for (const double direction : {-1e300, 1e300}) {
+    moved = std::fmax(
+        moved, std::fabs(WideValue(a, std::nextafter(x, direction)) - value_a));
+  }
+  if (!std::isfinite(value_a) || !std::isfinite(value_b) ||
+      !std::isfinite(moved)) {
+    return true;
+  }
+  return std::fabs(value_a - value_b) <= 1e-9L * largest + 1000 * moved;
+}
+
+}  // namespace test_values
+
+#endif  // SYMDIFF_TESTS_COMMON_WIDE_VALUE_H_
