@@ -79,15 +79,6 @@ std::string derivative_latex;
 std::string function_tidy;
 std::string derivative_tidy;
 
-// The tidy text of the expression (`which` 0) or of the derivative (1) from
-// the last symdiff_plot call, empty where there is no tree; its length comes
-// from symdiff_text_length.
-SYMDIFF_EXPORT const char* symdiff_tidy(int which) {
-  const std::string& text = which == 0 ? function_tidy : derivative_tidy;
-  text_length = static_cast<int>(text.size());
-  return text.c_str();
-}
-
 // The help for the line of the last symdiff_plot call when the parser
 // refused it.
 SyntaxHelp help;
@@ -234,6 +225,15 @@ SYMDIFF_EXPORT int symdiff_text_length() { return text_length; }
 // from symdiff_text_length.
 SYMDIFF_EXPORT const char* symdiff_latex(int which) {
   const std::string& text = which == 0 ? function_latex : derivative_latex;
+  text_length = static_cast<int>(text.size());
+  return text.c_str();
+}
+
+// The tidy text of the expression (`which` 0) or of the derivative (1) from
+// the last symdiff_plot call, empty where there is no tree; its length comes
+// from symdiff_text_length.
+SYMDIFF_EXPORT const char* symdiff_tidy(int which) {
+  const std::string& text = which == 0 ? function_tidy : derivative_tidy;
   text_length = static_cast<int>(text.size());
   return text.c_str();
 }
