@@ -136,7 +136,8 @@ class SYMDIFF_EXPR_API Expr {
   };
 
   // The values at every point of `xs` into `values`, of the same length
-  // (std::invalid_argument otherwise), which may be `xs` itself: the same
+  // (std::invalid_argument otherwise), which may be `xs` itself or overlap
+  // it otherwise (each value is that of the point as it was): the same
   // bits as evaluate(x) at each point, computed over blocks of points, and
   // above some 32,000 points on up to `threads` threads. With kThrow,
   // `values` is filled and then the first failing point thrown.

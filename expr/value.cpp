@@ -216,6 +216,18 @@ void Expr::evaluate(std::span<const double> xs, std::span<double> values,
     throw std::invalid_argument(
         "symdiff::Expr::evaluate: xs and values differ in length");
   }
+  // Arrays that overlap other than exactly: the points are read from a
+  // copy, since a block's values may be written before a later block's
+  // points are read.
+  std::vector<double> copy;
+  const auto* in_begin = xs.data();
+  const auto* out_begin = values.data();
+  if (in_begin != out_begin && !xs.empty() &&
+      std::less<const double*>()(in_begin, out_begin + values.size()) &&
+      std::less<const double*>()(out_begin, in_begin + xs.size())) {
+    copy.assign(xs.begin(), xs.end());
+    xs = copy;
+  }
   const PointEvaluator& evaluator = impl().Evaluator();
   if (on_failure == OnFailure::kNaN) {
     evaluator.Evaluate(xs.data(), xs.size(), values.data(), nullptr,

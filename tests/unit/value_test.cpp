@@ -4,10 +4,12 @@
 // the texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -219,6 +221,25 @@ TEST(ValueType, EvaluationAtAPointAndOverArrays) {
     e.evaluate(same, same);
     for (std::size_t i = 0; i < xs.size(); ++i) {
       ASSERT_TRUE(SameValue(same[i], expected[i])) << i;
+    }
+    // Arrays that overlap shifted, either way: each value is that of the
+    // point as it was.
+    for (const std::size_t shift : {1, 300, 40000}) {
+      std::vector<double> room(xs.size() + shift);
+      std::copy(xs.begin(), xs.end(), room.begin());
+      e.evaluate(std::span<const double>(room.data(), xs.size()),
+                 std::span<double>(room.data() + shift, xs.size()));
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        ASSERT_TRUE(SameValue(room[shift + i], expected[i]))
+            << shift << " " << i;
+      }
+      std::copy(xs.begin(), xs.end(), room.begin() + static_cast<long>(shift));
+      e.evaluate(std::span<const double>(room.data() + shift, xs.size()),
+                 std::span<double>(room.data(), xs.size()),
+                 Expr::OnFailure::kNaN, 4);
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        ASSERT_TRUE(SameValue(room[i], expected[i])) << shift << " " << i;
+      }
     }
     std::vector<double> values(xs.size());
     if (first_failure == xs.size()) {
