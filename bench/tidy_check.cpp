@@ -121,9 +121,28 @@ int main(int argc, char** argv) {
       tidy_chars += static_cast<long>(tidy.size());
       longer += tidy.size() > plain.size() ? 1 : 0;
       shorter += tidy.size() < plain.size() ? 1 : 0;
-      // The tidy text must read back; its value is held to the tree's
-      // through the tidy text with all digits, since the printed texts
-      // round numbers to six decimals, each in other places.
+      // The tidy text must read back where the plain one does (a tree with
+      // a NaN in it has neither); its value is held to the tree's through
+      // the tidy text with all digits, since the printed texts round
+      // numbers to six decimals, each in other places.
+      bool plain_reads = plain.size() <= kMaxTextLength;
+      if (plain_reads) {
+        try {
+          const Tree back(new ExprNode(plain.c_str()));
+        } catch (const XMathException&) {
+          plain_reads = false;
+        }
+      }
+      if (!plain_reads) {
+        if (order < orders) {
+          try {
+            tree.reset(tree->Differentiate());
+          } catch (const XMathException&) {
+            tree.reset();
+          }
+        }
+        continue;
+      }
       if (tidy.size() <= kMaxTextLength) {
         try {
           const Tree printed(new ExprNode(tidy.c_str()));
