@@ -19,7 +19,7 @@ inline long double WideValue(const symdiff::ExprNode& node, long double x,
   long double value = 0;
   switch (node.kind) {
     case symdiff::Number:
-      value = node.value;
+      value = static_cast<long double>(node.value);
       break;
     case symdiff::Variable:
       value = x;
@@ -96,12 +96,15 @@ inline long double WideValue(const symdiff::ExprNode& node, long double x,
 inline bool WideAgree(const symdiff::ExprNode& a, const symdiff::ExprNode& b,
                       double x) {
   long double largest = 1;
-  const long double value_a = WideValue(a, x, &largest);
-  const long double value_b = WideValue(b, x, &largest);
+  const auto wide_x = static_cast<long double>(x);
+  const long double value_a = WideValue(a, wide_x, &largest);
+  const long double value_b = WideValue(b, wide_x, &largest);
   long double moved = 0;
   for (const double direction : {-1e300, 1e300}) {
     moved = std::fmax(
-        moved, std::fabs(WideValue(a, std::nextafter(x, direction)) - value_a));
+        moved, std::fabs(WideValue(a, static_cast<long double>(
+                                          std::nextafter(x, direction))) -
+                         value_a));
   }
   if (!std::isfinite(value_a) || !std::isfinite(value_b) ||
       !std::isfinite(moved)) {

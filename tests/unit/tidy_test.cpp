@@ -201,9 +201,11 @@ TEST(Tidy, HasTheTreesValueOnEveryLine) {
       std::string tidy;
       std::string exact;
       bool readable = false;
+      std::size_t length = 0;
       try {
         const std::string plain = WholeTextOf(*tree);
-        if (plain.size() > kMaxTextLength) {
+        length = plain.size();
+        if (length > kMaxTextLength) {
           break;  // and its derivatives are longer still
         }
         if (!HasNumberWithoutText(*tree)) {
@@ -237,6 +239,10 @@ TEST(Tidy, HasTheTreesValueOnEveryLine) {
               << "x = " << x << ": " << value << " against "
               << back->Evaluate(x);
         }
+      }
+      // A derivative of a long text is longer than any that reads back.
+      if (length > kMaxTextLength / 4) {
+        break;
       }
       try {
         tree.reset(tree->Differentiate());

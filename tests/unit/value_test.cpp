@@ -76,7 +76,8 @@ TEST(ValueType, CopiesShareMovesLeaveZero) {
   EXPECT_EQ(copy.str(), "0");
   copy = moved;
   EXPECT_EQ(copy, e);
-  moved = std::move(moved);  // NOLINT: a self-move leaves a valid Expr
+  Expr& same = moved;
+  moved = std::move(same);  // a self-move leaves a valid Expr
   EXPECT_NO_THROW(moved.str());
   // The copy of a record is a tree of its own, equal to the Expr's.
   const Expr again = Expr::from_node(e.node());
@@ -224,7 +225,8 @@ TEST(ValueType, EvaluationAtAPointAndOverArrays) {
     }
     // Arrays that overlap shifted, either way: each value is that of the
     // point as it was.
-    for (const std::size_t shift : {1, 300, 40000}) {
+    for (const std::size_t shift :
+         {std::size_t{1}, std::size_t{300}, std::size_t{40000}}) {
       std::vector<double> room(xs.size() + shift);
       std::copy(xs.begin(), xs.end(), room.begin());
       e.evaluate(std::span<const double>(room.data(), xs.size()),
