@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
           }
         }
       }
-      if (exact_tree != nullptr) {
+      // A tree with an infinity in it has its Print text as its tidy text.
+      if (exact_tree != nullptr && !test_values::HasNumberWithoutText(*tree)) {
         for (int k = 0; k < points; ++k) {
           const double x = point(random);
           double a = 0;

@@ -87,14 +87,45 @@ inline long double WideValue(const symdiff::ExprNode& node, long double x,
   return value;
 }
 
-// Whether two trees of the same function agree at x: within 1e-9 of the
-// largest magnitude of any of their subtrees' values (at least 1), plus a
-// thousand times the change of the first tree's value when x moves by its
-// last bit either way, for values so sensitive that the last bits of the
-// trees' numbers decide them. A point where either value is not finite
-// tells nothing and agrees.
+// Whether the tree holds a number that no text gives (an infinity, a NaN):
+// its tidy text is then its Print text, with six decimals, which holds its
+// value to fewer digits.
+inline bool HasNumberWithoutText(const symdiff::ExprNode& node) {
+  switch (node.kind) {
+    case symdiff::Number:
+      return !std::isfinite(node.value);
+    case symdiff::Operator:
+      return HasNumberWithoutText(*node.left) ||
+             HasNumberWithoutText(*node.right);
+    case symdiff::Function:
+      return HasNumberWithoutText(*node.left);
+    default:
+      return false;
+  }
+}
+
+// Whether two trees of the same function agree at x: their values in long
+// double within 1e-9 of the largest magnitude of any of their subtrees'
+// values (at least 1), plus a thousand times the change of the first tree's
+// value when x moves by its last bit either way, for values so sensitive
+// that the last bits of the trees' numbers decide them. A point where either
+// value is not finite tells nothing and agrees, and so do two values of
+// ExprNode::Evaluate within 1e-9 of each other (relative, or absolute below
+// 1): near a pole (1-sin(u)^2 with sin(u) close to 1), long double cancels
+// otherwise than double does, and either may be far from the other.
 inline bool WideAgree(const symdiff::ExprNode& a, const symdiff::ExprNode& b,
                       double x) {
+  try {
+    const double plain_a = a.Evaluate(x);
+    const double plain_b = b.Evaluate(x);
+    if (std::fabs(plain_a - plain_b) <=
+        1e-9 *
+            std::fmax(1.0, std::fmax(std::fabs(plain_a), std::fabs(plain_b)))) {
+      return true;
+    }
+  } catch (const symdiff::XMathException&) {
+    // No value in double: the values in long double decide.
+  }
   long double largest = 1;
   const auto wide_x = static_cast<long double>(x);
   const long double value_a = WideValue(a, wide_x, &largest);

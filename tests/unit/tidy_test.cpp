@@ -36,20 +36,6 @@ Tree DerivativeOf(const char* text, int order) {
   return tree;
 }
 
-bool HasNumberWithoutText(const ExprNode& node) {
-  switch (node.kind) {
-    case Number:
-      return !std::isfinite(node.value);
-    case Operator:
-      return HasNumberWithoutText(*node.left) ||
-             HasNumberWithoutText(*node.right);
-    case Function:
-      return HasNumberWithoutText(*node.left);
-    default:
-      return false;
-  }
-}
-
 struct Case {
   const char* text;
   int order;  // of the derivative
@@ -208,7 +194,7 @@ TEST(Tidy, HasTheTreesValueOnEveryLine) {
         if (length > kMaxTextLength) {
           break;  // and its derivatives are longer still
         }
-        if (!HasNumberWithoutText(*tree)) {
+        if (!test_values::HasNumberWithoutText(*tree)) {
           ParseText(plain);
           tidy = TidyOf(*tree);
           exact = TidyOf(*tree, true);
