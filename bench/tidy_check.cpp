@@ -12,8 +12,10 @@
 // a value, so must the tidy text, and the two trees' values in long double
 // must agree (test_values::WideAgree: within 1e-9 of the largest subtree
 // value, with an allowance for values that x's last bit moves far); where the
-// tree has no value, the tidy text may have one. The first M
-// failures (default 10) are written to standard error. Prints the counts and
+// tree has no value, the tidy text may have one, and where the tree's value
+// is rounding noise (its values in double and long double differ beyond
+// 1e-6), the tidy text may have none: such points are counted apart. The first
+// M failures (default 10) are written to standard error. Prints the counts and
 // exits 1 when a tidy text fails to parse or to match, or when the tidy text
 // is longer in more than 5 % of the pairs. --print writes each pair, the
 // plain text, a tab and the tidy text, on standard output.
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
   long tidy_chars = 0;
   long checked_points = 0;
   long failures = 0;
+  long noise = 0;
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') {
@@ -184,6 +187,17 @@ int main(int argc, char** argv) {
           if (has_value && test_values::WideAgree(*tree, *exact_tree, x)) {
             continue;
           }
+          // Where the tree's value is rounding noise (x+6-(6+x) is 0 in the
+          // tidy text, and a few units in the last place in the tree), its
+          // value in double and in long double differ in the first digits.
+          const long double wide = test_values::WideValue(*tree, x);
+          const bool noisy = !std::isfinite(wide) ||
+                             !(std::fabs(wide - a) <=
+                               1e-6L * std::fmax(1.0L, std::fabs(wide)));
+          if (!has_value && noisy) {
+            ++noise;
+            continue;
+          }
           if (failures++ < show) {
             std::fprintf(stderr,
                          "x=%.17g: tree %.17g tidy %.17g%s: %s\n  plain "
@@ -209,8 +223,8 @@ int main(int argc, char** argv) {
   std::printf(
       "lines %ld, texts %ld (orders 0..%d): tidy longer %ld (%.2f %%), "
       "shorter %ld; characters plain %ld, tidy %ld; points checked %ld, "
-      "failures %ld\n",
+      "failures %ld; no value where the tree's is rounding noise %ld\n",
       lines, pairs, orders, longer, longer_share, shorter, plain_chars,
-      tidy_chars, checked_points, failures);
+      tidy_chars, checked_points, failures, noise);
   return failures == 0 && longer_share <= 5.0 ? 0 : 1;
 }

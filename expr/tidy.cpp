@@ -246,6 +246,11 @@ Sum MultiplySums(Sum a, Sum b) {
   return Gather({std::move(term)});
 }
 
+// The largest whole exponent that multiplies into the factors of a power's
+// base: (x*sin(x))^3 is x^3*sin(x)^3, while (exp(x)/x^8)^625 stays as it is,
+// since exp(x)^625 and x^5000 overflow where the quotient's power does not.
+constexpr double kMostSpreadExponent = 32;
+
 Sum PowerOf(Sum base, Sum exponent) {
   double n = 0;
   if (IsNumberSum(exponent, n)) {
@@ -255,7 +260,8 @@ Sum PowerOf(Sum base, Sum exponent) {
       if (std::isfinite(value)) {
         return NumberSum(value);
       }
-    } else if (IsWhole(n) && base.size() == 1) {
+    } else if (IsWhole(n) && std::fabs(n) <= kMostSpreadExponent &&
+               base.size() == 1) {
       // (c*f^p)^n is c^n*f^(p*n) for a whole n, wherever the left side has
       // a value.
       Term term = base.front();

@@ -30,10 +30,12 @@
 //   which they first occur. The first term's sign is a leading '-', except
 //   in a sum inside another text (an argument, parentheses), which begins
 //   with its first positive term instead: sin(1-x), (1000-x)*x.
-// - Exponents multiply only by whole numbers: (x^2)^3 is x^6, while
-//   (x^2)^0.5 stays as it is, since it is |x|. A power with an exponent that
-//   is not a number is one factor, as is a function call and a sum that is
-//   raised to a power or multiplied by something other than a number.
+// - Exponents multiply only by whole numbers up to 32: (x^2)^3 is x^6,
+//   while (x^2)^0.5 stays as it is, since it is |x|, and so does
+//   (exp(x)/x^8)^625, whose factors' powers would overflow apart. A power with
+//   an exponent that is not a number is one factor, as is a function call and a
+//   sum that is raised to a power or multiplied by something other than a
+//   number.
 // - Numbers are written as Print writes them. A tree with an infinity or a
 //   NaN in it, which no text gives, has its Print text as its tidy text.
 //

@@ -7,6 +7,7 @@
 #define SYMDIFF_TESTS_COMMON_WIDE_VALUE_H_
 
 #include <cmath>
+#include <limits>
 
 #include "expr_node.h"
 
@@ -107,9 +108,11 @@ inline bool HasNumberWithoutText(const symdiff::ExprNode& node) {
 // Whether two trees of the same function agree at x: their values in long
 // double within 1e-9 of the largest magnitude of any of their subtrees'
 // values (at least 1), plus a thousand times the change of the first tree's
-// value when x moves by its last bit either way, for values so sensitive
-// that the last bits of the trees' numbers decide them. A point where either
-// value is not finite tells nothing and agrees, and so do two values of
+// value when x moves either way by four units in the last place of
+// max(1, |x|), about what rounding an intermediate value near 1 does, for
+// values so sensitive that the last bits of the trees' numbers decide them
+// (cos(((x-100)*e)^5) near x = 0, whose argument is 1.5e12). A point where
+// either value is not finite tells nothing and agrees, and so do two values of
 // ExprNode::Evaluate within 1e-9 of each other (relative, or absolute below
 // 1): near a pole (1-sin(u)^2 with sin(u) close to 1), long double cancels
 // otherwise than double does, and either may be far from the other.
@@ -131,11 +134,11 @@ inline bool WideAgree(const symdiff::ExprNode& a, const symdiff::ExprNode& b,
   const long double value_a = WideValue(a, wide_x, &largest);
   const long double value_b = WideValue(b, wide_x, &largest);
   long double moved = 0;
-  for (const double direction : {-1e300, 1e300}) {
-    moved = std::fmax(
-        moved, std::fabs(WideValue(a, static_cast<long double>(
-                                          std::nextafter(x, direction))) -
-                         value_a));
+  const long double step =
+      4 * static_cast<long double>(std::numeric_limits<double>::epsilon()) *
+      std::fmax(1.0L, std::fabs(wide_x));
+  for (const long double shift : {-step, step}) {
+    moved = std::fmax(moved, std::fabs(WideValue(a, wide_x + shift) - value_a));
   }
   if (!std::isfinite(value_a) || !std::isfinite(value_b) ||
       !std::isfinite(moved)) {
