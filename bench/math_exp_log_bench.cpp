@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kArguments = 4096;
+constexpr std::size_t kArguments = 4096;
 
 struct Arguments {
   std::vector<double> x;
@@ -33,7 +34,7 @@ double NanosecondsPerCall(const Arguments& args, int rounds, bool chained,
     const auto start = std::chrono::steady_clock::now();
     double acc = 0;
     for (int r = 0; r < rounds; ++r) {
-      for (int i = 0; i < kArguments; ++i) {
+      for (std::size_t i = 0; i < kArguments; ++i) {
         // In the chained loop the nudge is 0 but the processor cannot know.
         const double x = chained ? args.x[i] + acc * 0x1p-1000 : args.x[i];
         const double v = call(x, args.y[i]);
@@ -44,7 +45,7 @@ double NanosecondsPerCall(const Arguments& args, int rounds, bool chained,
     sink = sink + acc;
     timings.push_back(
         std::chrono::duration<double, std::nano>(stop - start).count() /
-        (static_cast<double>(rounds) * kArguments));
+        (static_cast<double>(rounds) * static_cast<double>(kArguments)));
   }
   std::sort(timings.begin(), timings.end());
   return timings[2];
@@ -55,7 +56,7 @@ Arguments Draw(double x_lo, double x_hi, double y_lo, double y_hi) {
   std::uniform_real_distribution<double> dx(x_lo, x_hi);
   std::uniform_real_distribution<double> dy(y_lo, y_hi);
   Arguments a;
-  for (int i = 0; i < kArguments; ++i) {
+  for (std::size_t i = 0; i < kArguments; ++i) {
     a.x.push_back(dx(rng));
     a.y.push_back(dy(rng));
   }

@@ -10,7 +10,6 @@
 #include "accurate.h"
 
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -32,10 +31,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // log, sin, cos, tan and pow and positive for log10, asin and acos. Made
 // from bits rather than by arithmetic, whose NaNs differ between machines.
 constexpr double FromBits(std::uint64_t bits) {
-  return std::bit_cast<double>(bits);
+  return __builtin_bit_cast(double, bits);
 }
 constexpr std::uint64_t BitsOf(double d) {
-  return std::bit_cast<std::uint64_t>(d);
+  return __builtin_bit_cast(std::uint64_t, d);
 }
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 51;
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;

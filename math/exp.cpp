@@ -13,7 +13,7 @@ SYMDIFF_MATH_INLINE double ExpOf(double x) {
   // exp(709.8) is past the largest double, exp(-745.2) below half the
   // smallest subnormal; between them the scaled result rounds itself to
   // +inf or to the subnormals. NaN returns itself, quiet.
-  if (!(x <= 709.8)) return x != x ? x + x : 0x1p1023 * 2.0;
+  if (!(x <= 709.8)) return x != x ? exp_log::Quiet(x) : 0x1p1023 * 2.0;
   if (x < -745.2) return 0.0;
   const exp_log::ScaledResult v = exp_log::ExpScaled<kFma, false>(x, 0.0);
   double result;

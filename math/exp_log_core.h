@@ -65,6 +65,16 @@ inline double FromBits(std::uint64_t bits) {
   return x;
 }
 
+// The NaNs as the reports have always printed them, made from bits (the
+// NaNs of arithmetic differ between machines): a NaN argument comes back
+// quieted with its sign and payload; arguments out of the domain give the
+// default NaN, negative for log and pow, positive for log10.
+SYMDIFF_MATH_INLINE double Quiet(double nan) {
+  return FromBits(BitsOf(nan) | (std::uint64_t{1} << 51));
+}
+constexpr std::uint64_t kPositiveNaNBits = 0x7FF8000000000000;
+constexpr std::uint64_t kNegativeNaNBits = 0xFFF8000000000000;
+
 // 2^k for -1022 <= k <= 1023.
 inline double PowerOfTwo(int k) {
   return FromBits(static_cast<std::uint64_t>(k + 1023) << 52);
@@ -113,22 +123,6 @@ SYMDIFF_MATH_INLINE DoubleDouble ExactSquare(double a) {
   }
 }
 
-// a * c exactly for c of at most 26 significant bits: Dekker's product
-// needs a's split only.
-template <bool kFma>
-SYMDIFF_MATH_INLINE DoubleDouble ExactProductShort(double a, double c) {
-  if constexpr (kFma) {
-    return ExactProduct<true>(a, c);
-  } else {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    const double ca = kSplitter * a;
-    const double hi = ca - (ca - a);
-    const double lo = a - hi;
-    const double p = a * c;
-    return {p, (hi * c - p) + lo * c};
-  }
-}
-
 // The rounding test. |v - (hi + lo)| <= bound is known; hi + lo need not be
 // normalised, but |lo| <= 2^-18 |hi|. Then lo + e and lo - e round by at
 // most 2^-53 (|lo| + e) <= 2^-71 |hi| (kLoRounding), and widening the bound
@@ -154,7 +148,7 @@ SYMDIFF_MATH_INLINE double TestBound(double hi, double err_rel) {
 }
 
 // exp(xh + xl) = (hi + lo) * 2^k within kExpError * |hi| * 2^k, for |xh| <=
-// 746 and |xl| <= 2^-44; |lo| <= 2^-18 |hi|, 0.99 < hi < 2.01.
+// 746 and |xl| <= 2^-43; |lo| <= 2^-18 |hi|, 0.99 < hi < 2.01.
 struct ScaledResult {
   double hi;
   double lo;
@@ -166,12 +160,16 @@ constexpr double kExpError = 0x1p-68;
 
 template <bool kFma, bool kWithLow>
 SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
-  // x = (256 n + j) ln2/256 + r with |r| <= ln2/512 (1 + 2^-40) < 2^-9.5:
-  // kd is x*256/ln2 rounded to a whole number, off by at most one unit of
-  // rounding of the product, which leaves r a hair past ln2/512.
+  // x = (256 n + j) ln2/256 + r with |r| <= ln2/512 (1 + 2^-33) < 2^-9.5:
+  // kd is x*256/ln2 rounded to a whole number, off by the roundings of the
+  // constant and of the product (2^-35 for |x*256/ln2| < 2^18), which
+  // leave r a hair past ln2/512.
   constexpr double kShift = 0x1.8p52;
-  const double kd = (xh * kInvLn2By256 + kShift) - kShift;
-  const auto n = static_cast<std::int64_t>(kd);
+  const double shifted = MulAdd<kFma>(xh, kInvLn2By256, kShift);
+  const double kd = shifted - kShift;
+  // shifted lies in [2^52, 2^53), where the doubles are the whole numbers:
+  // its bits count kd on from those of kShift.
+  const auto n = static_cast<std::int64_t>(BitsOf(shifted) - BitsOf(kShift));
   // |kd| < 2^19, so kd*C1 (C1 of 34 bits, a multiple of 2^-42) is exact,
   // and so is r1 = xh - kd*C1: it is xh itself when kd = 0, and otherwise
   // |xh| >= 2^-10, so r1 is a multiple of 2^-62 or coarser below 2^-9.4,
@@ -197,18 +195,19 @@ SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
       rh2, MulAdd<kFma>(rh2, 1.0 / 720, MulAdd<kFma>(rh, 1.0 / 120, 1.0 / 24)),
       MulAdd<kFma>(rh, 1.0 / 6, 0.5));
   const double q = MulAdd<kFma>(rh2, poly, rb);
-  // 2^(j/256) e^r = (Th + Tl)(1 + ra + q) = Th + Th*ra + (Th*q + Tl +
-  // Tl*(ra + q)). Th has 22 bits, so Th*ra is exact. Th*q errs by 2^-72
-  // and carries q's error times Th < 2 (2^-70.2); Tl (below 2^-21) errs by
-  // 2^-74, its product by less; the three additions into lo by 2^-53 of
-  // 2^-18.9 each (2^-70.4). With the reduction's 2^-75.5 and the rest of
-  // the series, the absolute error is below 2^-69, and |hi| >= 0.99:
-  // relative, below 2^-68.9 < kExpError.
+  // 2^(j/256) e^r = (Th + Tl)(1 + ra + q) = Th + Th*ra + (c + T*q) with
+  // c = Tl + Tl*ra and T = Th + Tl rounded. Th has 22 bits, so Th*ra is
+  // exact. T errs by 2^-52 (so T*q by 2^-71.9), the product and its sum by
+  // 2^-53 of 2^-18.9 (2^-71.9), T carries q's error (2^-70.2), Tl (below
+  // 2^-21) errs by 2^-74, c's parts by less. With the reduction's 2^-75.5
+  // and the rest of the series, the absolute error is below 2^-69.4, and
+  // |hi| >= 0.99: relative, below 2^-69.3 < kExpError.
   const int j = static_cast<int>(n & 255);
   const double th = kExpTable[j][0];
   const double tl = kExpTable[j][1];
   const DoubleDouble s = FastTwoSum(th, th * ra);
-  const double lo = s.lo + MulAdd<kFma>(th, q, MulAdd<kFma>(tl, ra + q, tl));
+  const double c = s.lo + MulAdd<kFma>(tl, ra, tl);
+  const double lo = MulAdd<kFma>(th + tl, q, c);
   return {s.hi, lo, static_cast<int>(n >> 8)};
 }
 
@@ -244,7 +243,7 @@ SYMDIFF_MATH_INLINE bool FinishScaled(const ScaledResult& v, double err_rel,
   const double e = err * scale + 0x1p-54;  // + the rounding of f below
   constexpr double kShift = 0x1p52;
   const double n0 = y < kShift ? (y + kShift) - kShift : y;
-  const double f = (y - n0) + yl;  // y - n0 is exact, |f| <= 0.5 + 2^-50
+  const double f = (y - n0) + yl;  // y - n0 is exact, |f| < 1
   double n;
   if (f - e > -0.5 && f + e < 0.5) {
     n = n0;
@@ -278,23 +277,36 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
   const int i = static_cast<int>((mant + (std::uint64_t{1} << 43)) >> 44);
   const int half = i >= kLogHalfFrom ? 1 : 0;
   const int e = static_cast<int>(bits >> 52) - 1023 + half + extra_exponent;
-  const double t =
-      FromBits(mant | (static_cast<std::uint64_t>(1023 - half) << 52));
-  // r = t c - 1 exactly as rh + rl: c has 20 significant bits, so Dekker's
-  // product needs t's split only; p - 1 is exact (p within 2^-8 of 1), and
-  // |p - 1| is 0 or at least ulp(p) >= 2 |err|, so the sum is normalised.
-  // |r| <= 2^-9 (1 + 2^-11): half a 256th over a centre >= 1, or half a
-  // 512th over a centre >= 0.7, plus c's rounding.
-  const DoubleDouble pc = ExactProductShort<kFma>(t, kLogTable[i][0]);
-  const DoubleDouble r = FastTwoSum(pc.hi - 1.0, pc.lo);
+  const std::uint64_t t_bits =
+      mant | (static_cast<std::uint64_t>(1023 - half) << 52);
+  const double t = FromBits(t_bits);
+  // r = t c - 1 exactly as rh + rl, |rl| <= 2^-53 and rh the larger where
+  // rl != 0. |r| <= 2^-9 (1 + 2^-11): half a 256th over a centre >= 1, or
+  // half a 512th over a centre >= 0.7, plus c's rounding to 20 bits.
+  const double c = kLogTable[i][0];
+  DoubleDouble r;
+  if constexpr (kFma) {
+    // p - 1 is exact (p within 2^-8 of 1); p's error is below 2^-53, and 0
+    // where c = 1.
+    const DoubleDouble pc = ExactProduct<true>(t, c);
+    r = {pc.hi - 1.0, pc.lo};
+  } else {
+    // t = th + tl, th its first 33 bits: th c is a multiple of 2^-52
+    // within 2^-8 of 1 and tl c has 40 bits at most, so both are exact, and
+    // th c - 1 by Sterbenz's lemma. The sum is exact too: where |a| < |b| <=
+    // 2^-31.5 it is a multiple of 2^-72 below 2^-30.5, a double.
+    const double th = FromBits(t_bits & ~((std::uint64_t{1} << 20) - 1));
+    r = FastTwoSum(th * c - 1.0, (t - th) * c);
+  }
   const double rh = r.hi;
   const double rl = r.lo;
-  // log1p(r) = r - r^2/2 + r^3/3 - ... - r^8/8 + a rest below |r|^9/9 <=
-  // 2^-55 |v| (v the cubic part below). r^2 = sq exactly plus 2 rh rl plus
-  // rl^2 (< 2^-106 r^2, left out); the cross terms of r^3/3 and r^4/4 with
-  // rl are rh^2 rl (kept) and rh^3 rl (< 2^-60 |v|, left out).
+  // log1p(r) = log1p(rh) + rl/(1 + rh) - rl^2/(2 (1 + rh)^2) + ...;
+  // log1p(rh) = rh - rh^2/2 + rh^3/3 - ... - rh^8/8 + a rest below
+  // |rh|^9/9 <= 2^-55 |v| (v the cubic part below), rh^2 = sq exactly;
+  // rl/(1 + rh) = rl (1 - rh + rh^2 - rh^3 + rh^4) + a rest below 2^-98,
+  // and rl^2 < 2^-106: relative to log(x) (at least 2^-10 wherever rl !=
+  // 0, as c = 1 near 1), below 2^-87 together.
   const DoubleDouble sq = ExactSquare<kFma>(rh);
-  const DoubleDouble lead = FastTwoSum(rh, -0.5 * sq.hi);
   const double rh2 = sq.hi;
   const double v =
       (rh2 * rh) *
@@ -302,29 +314,31 @@ SYMDIFF_MATH_INLINE LogResult LogParts(std::uint64_t bits, int extra_exponent) {
                    MulAdd<kFma>(rh2, MulAdd<kFma>(rh, -0.125, 1.0 / 7),
                                 MulAdd<kFma>(rh, -1.0 / 6, 0.2)),
                    MulAdd<kFma>(rh, -0.25, 1.0 / 3));
-  const double small =
-      lead.lo +
-      MulAdd<kFma>(-0.5, sq.lo, rl * MulAdd<kFma>(-rh, 1.0 - rh, 1.0));
-  const double log1p_lo = small + v;
-  // log(x) = e ln2 - log(c) + log1p(r) = a + b + (lead.hi + log1p_lo): a is
-  // exact (multiples of 2^-42 below 2^10), b errs by 2^-53 of |e ln2_lo| and
-  // of the table's lo, relative to log(x) below 2^-84 wherever a != 0
-  // (then |log x| >= 2^-10 and >= |e|/3). |a| >= 2^-9 >= |lead.hi| or a =
-  // 0, so the first sum is exact.
+  const double one_minus_rh = 1.0 - rh;
+  const double small = MulAdd<kFma>(
+      -0.5, sq.lo,
+      rl * MulAdd<kFma>(rh2, rh2,
+                        MulAdd<kFma>(one_minus_rh, rh2, one_minus_rh)));
+  // log(x) = e ln2 - log(c) + log1p(r) = a + b + rh - sq.hi/2 + small + v:
+  // a is exact (multiples of 2^-42 below 2^10), b errs by 2^-53 of |e
+  // ln2_lo| and of the table's lo, relative to log(x) below 2^-84 wherever
+  // a != 0 (then |log x| >= 2^-10 and >= |e|/3). |a| >= 2^-9 >= |rh| or a
+  // = 0, and |a + rh| >= rh^2/2, so the two leading sums are exact.
   const double ed = static_cast<double>(e);
   const double a = MulAdd<kFma>(ed, kLn2Hi, kLogTable[i][1]);
   const double b = MulAdd<kFma>(ed, kLn2Lo, kLogTable[i][2]);
-  const DoubleDouble head = FastTwoSum(a, lead.hi);
-  const double lo = head.lo + (log1p_lo + b);
-  // Errors: v's evaluation 3.5 * 2^-53 |v| (the products, Q's last Horner
-  // step and the rounding of 1/3), the rest above 2^-55 |v|, the three
-  // additions that carry v 2^-53 |v| each: below 0.8 * 2^-50 |v|. b's
-  // error, the same additions' 2^-53 of |b| and of ulp(hi), and what
-  // involves rl alone: below 2^-83.4 |log x|. The bound is 2^-50 |v| +
-  // 2^-82 |hi|. Over every interval of the table |v| <= 2^-19.4
-  // |log x| (largest for i = 0 and 1, where |r| reaches 2^-9 and |log x|
-  // is r or a 256th), so err <= 2^-69.2 |hi| < kLogError |hi|.
-  return {head.hi, lo, v};
+  const DoubleDouble head = FastTwoSum(a, rh);
+  const DoubleDouble lead = FastTwoSum(head.hi, -0.5 * sq.hi);
+  const double lo = ((head.lo + lead.lo) + (small + b)) + v;
+  // Errors: v's evaluation 3.5 * 2^-53 |v| (the products, Q's last step
+  // and the rounding of 1/3), the rest above 2^-55 |v|, the addition that
+  // carries v 2^-53 |v|: below 0.6 * 2^-50 |v|. b's error, the additions'
+  // 2^-53 of |b| and of ulp(hi), and what involves rl alone: below
+  // 2^-83.4 |log x|. The bound is 2^-50 |v| + 2^-82 |hi|. Over every
+  // interval of the table |v| <= 2^-19.4 |log x| (largest for i = 0 and 1,
+  // where |r| reaches 2^-9 and |log x| is r or a 256th), so the error is
+  // below 2^-69.2 |hi| < kLogError |hi|.
+  return {lead.hi, lo, v};
 }
 
 }  // namespace symdiff::math::exp_log

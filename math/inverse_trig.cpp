@@ -1,29 +1,36 @@
 // asin, acos and atan, correctly rounded to nearest for every double.
 //
-// Method. Every case comes down to atan(n/d) with 0 <= n <= d, n and d
-// double-doubles: atan x directly (n = |x|, d = 1) or as pi/2 - atan(1/x);
-// asin and acos as the angle of the point (x, sqrt(1 - x^2)) on the unit
-// circle, so that near +-1, where the results are small or close to pi, the
-// quotient is the small one and keeps its relative accuracy. The square root
-// is formed from (1 - x)(1 + x), exact but for its last rounding, where x is
-// near 1. Then a table of atan c at c = j/256 (j the nearest to 256 n/d):
-// atan(n/d) = atan c + atan z, z = (n - c d)/(d + c n), |z| <= 2^-9, with
-// the first terms in double-double and the Taylor series of atan z - z, to
-// z^9, in double.
+// Method. Tables of the Taylor series of asin at c = j/256 on [0, 0.7] and
+// of atan at c = j/256 on [0, 1], written by the table script: f(c + h) =
+// A + B h + a2 h^2 + ... + a9 h^9 with |h| <= 2^-9, A + B h in
+// double-double, the rest in double (as in Tang's table-driven methods,
+// with a series per point in place of one polynomial). atan x = pi/2 -
+// atan(1/x) above 1, 1/x as a double-double; asin and acos above 0.7 by
+// the half-angle forms asin a = pi/2 - 2 asin w, acos a = 2 asin w and
+// acos(-a) = pi - 2 asin w, w = sqrt((1 - a)/2), whose 1 - a is exact, so
+// that the small results near 1 keep their relative accuracy; acos x = pi/2
+// - asin x up to 0.7.
 //
-// Two steps (Ziv): the result y = hi + lo has a proven relative error below
-// kAtanError; when some value within that distance of y rounds to another
-// double, the accurate path decides.
+// Two steps (Ziv): the result y = hi + lo has a proven bound of its error;
+// when some value within that distance of y rounds to another double, the
+// accurate path decides.
 //
-// Error bound of the fast path, relative to the exact result: n and d carry
-// at most 2^-100, z 2^-101 of n/d beyond that (its absolute error is below
-// 2^-101 n/d, and atan(n/d) >= 0.78 n/d), the table 2^-106. |atan z - z| <=
-// |z|^3/3, at most 2^-19.2 of the result (for j >= 1 the result is at least
-// 2^-9 >= |z|), evaluated with at most 4 roundings (2^-51): 2^-70.2;
-// the terms dropped (z^11 and z_lo z^4) below 2^-80; the sum of the tail,
-// five roundings of parts below 2^-19 |y|: 2^-71. pi/2 - atan or pi -
-// atan adds 2^-103 and no cancellation (atan(n/d) <= pi/4). Sum: below
-// 2^-69.5 |y|; the constant below rounds it up.
+// Error bound, computed with the result: kTaylorError |y| + kRestError
+// scale |rest|, rest the part of the series evaluated in double (degrees 2
+// to 9) and scale the factor it is multiplied by (2 in the half-angle
+// forms).
+// - kTaylorError, 2^-76, covers the terms of degree 10 and more (below
+//   2^-78 of the result, checked by the table's script), the head B of 27
+//   bits and its rest (2^-80 of B h), the table's double-doubles (2^-106),
+//   the small terms' sums (below 2^-78), 1/x or sqrt((1 - a)/2) (2^-100,
+//   times |f'| w / f <= 1), and pi/2 - y or pi - y (2^-103, no cancellation:
+//   the subtracted part is at most 0.98 of the result).
+// - kRestError, 2^-49: the rest's evaluation, ten roundings in sequence at
+//   most (2^-49.7 of the sum of its terms' magnitudes, which is at most 1.5
+//   |rest|, the worst case being atan's row j = 1 where a2 and a3 h nearly
+//   halve each other), the rounding of its coefficients, and of its sum
+//   with the small terms.
+// Measured against MPFR, the largest error was 0.35 of the bound.
 #include <cmath>
 
 #include "accurate.h"
@@ -37,92 +44,73 @@ namespace {
 
 namespace tt = trig_tables;
 
-constexpr double kAtanError = 0x1.7p-70;  // 2^-69.4
-
-// Taylor coefficients of atan z - z.
-constexpr double kA3 = -1.0 / 3;
-constexpr double kA5 = 1.0 / 5;
-constexpr double kA7 = -1.0 / 7;
-constexpr double kA9 = 1.0 / 9;
+// The error of the Taylor series (see above): relative to the result, and
+// relative to the magnitude of the part evaluated in double.
+constexpr double kTaylorError = 0x1p-76;
+constexpr double kRestError = 0x1p-49;
 
 constexpr DoubleDouble kHalfPi = {tt::kHalfPiHi, tt::kHalfPiLo};
 constexpr DoubleDouble kPi = {tt::kPiHi, tt::kPiLo};
 
 DoubleDouble Negated(DoubleDouble a) { return {-a.hi, -a.lo}; }
+DoubleDouble Twice(DoubleDouble a) { return {2 * a.hi, 2 * a.lo}; }
 
-// atan(c + ...) = atan c + atan z, c = j/256, |z| <= 2^-9 about.
-[[gnu::always_inline]] inline DoubleDouble AtanNear(int j, DoubleDouble z) {
-  const double z2 = z.hi * z.hi;
-  const double rest = z.hi * z2 * (kA3 + z2 * (kA5 + z2 * (kA7 + z2 * kA9)));
-  const double* a = tt::kAtan[j];
-  const DoubleDouble s = FastTwoSum(a[0], z.hi);  // atan c >= |z| or c = 0
-  return FastTwoSum(s.hi, (((s.lo + z.lo) + a[1]) - z2 * z.lo) + rest);
-}
-
-// atan(n/d) for 0 <= n.hi <= d.hi, v an approximation of n.hi / d.hi to
-// within 2^-50 of it.
-[[gnu::always_inline]] inline DoubleDouble AtanOfRatio(DoubleDouble n,
-                                                       DoubleDouble d,
-                                                       double v) {
-  const int j = static_cast<int>(v * tt::kAtanStep + 0.5);
-  if (j == 0) return AtanNear(0, trig::Divide(n, d));
-  const double c = j * (1.0 / tt::kAtanStep);
-  // n - c d and d + c n, each to 2^-106 of n or d.
-  const DoubleDouble cd = trig::ProductByShort(c, d.hi);
-  const DoubleDouble top1 = TwoSum(n.hi, -cd.hi);
-  const DoubleDouble top =
-      TwoSum(top1.hi, top1.lo + ((n.lo - cd.lo) - c * d.lo));
-  const DoubleDouble cn = trig::ProductByShort(c, n.hi);
-  const DoubleDouble bottom1 = FastTwoSum(d.hi, cn.hi);
-  const DoubleDouble bottom =
-      FastTwoSum(bottom1.hi, bottom1.lo + ((d.lo + cn.lo) + c * n.lo));
-  return AtanNear(j, trig::Divide(top, bottom));
-}
-
-// atan u for 0 <= u <= 1: n = u and d = 1, so that n - c d is exact.
-[[gnu::always_inline]] inline DoubleDouble AtanOfSmall(double u) {
-  const int j = static_cast<int>(u * tt::kAtanStep + 0.5);
-  if (j == 0) return AtanNear(0, DoubleDouble{u, 0});
-  const double c = j * (1.0 / tt::kAtanStep);
-  const DoubleDouble cu = trig::ProductByShort(c, u);
-  const DoubleDouble bottom1 = FastTwoSum(1, cu.hi);
-  const DoubleDouble bottom = FastTwoSum(bottom1.hi, bottom1.lo + cu.lo);
-  return AtanNear(j, trig::Divide(DoubleDouble{u - c, 0}, bottom));
-}
-
-// sqrt(1 - a^2) for 0 <= a < 1, relative error below 2^-100, and an
-// approximation of a / sqrt(1 - a^2) to 2^-51.
-struct Cosine {
-  DoubleDouble s;
-  double ratio;
+// f(w) from the table of f's Taylor series at c = j/256, for w >= 0 within
+// the table and |w_lo| <= 2^-53 w: A + B h in double-double (the head of B
+// times the head of h is exact), the rest in double (Estrin's scheme),
+// whose magnitude sets most of the error bound.
+struct Series {
+  DoubleDouble y;
+  double rest;
 };
 
-[[gnu::always_inline]] inline Cosine SqrtOneMinusSquare(double a) {
-  DoubleDouble d;
-  if (a >= 0.5) {
-    const double w = 1 - a;                     // exact
-    const DoubleDouble sum = FastTwoSum(1, a);  // 1 + a, exact
-    const DoubleDouble p = TwoProduct(w, sum.hi);
-    d = FastTwoSum(p.hi, p.lo + w * sum.lo);
-  } else {
-    const DoubleDouble square = TwoProduct(a, a);
-    const DoubleDouble m = FastTwoSum(1, -square.hi);
-    d = FastTwoSum(m.hi, m.lo - square.lo);
-  }
-  const double s = std::sqrt(d.hi);
-  const double half_reciprocal = 0.5 / d.hi;  // alongside the root
-  const DoubleDouble s2 = TwoProduct(s, s);
-  // (d - s^2) / (2 s) = (d - s^2) s / (2 d).
-  const double rest = ((d.hi - s2.hi) - s2.lo) + d.lo;
-  return {FastTwoSum(s, rest * (s * half_reciprocal)),
-          a * s * (2 * half_reciprocal)};
+template <int kPoints>
+[[gnu::always_inline]] inline Series TaylorNear(
+    const double (&table)[kPoints][12], double w, double w_lo) {
+  constexpr double kRound = 0x1.8p52;  // adding it rounds to a whole number
+  const double j = (w * 256 + kRound) - kRound;
+  const double h = w - j * (1.0 / 256);  // exact
+  const double* row = table[static_cast<int>(j)];
+  const double split = h * 134217729.0;  // 2^27 + 1
+  const double h_head = split - (split - h);
+  const DoubleDouble s = FastTwoSum(row[0], row[2] * h_head);
+  const double h2 = h * h;
+  const double rest =
+      h2 * (((row[4] + row[5] * h) + (row[6] + row[7] * h) * h2) +
+            ((row[8] + row[9] * h) + (row[10] + row[11] * h) * h2) * (h2 * h2));
+  const double small =
+      ((s.lo + row[1]) + row[2] * (h - h_head)) +
+      (row[3] * h + ((row[2] + row[3]) + 2 * row[4] * h) * w_lo);
+  return {FastTwoSum(s.hi, small + rest), rest};
 }
 
-double Rounded(DoubleDouble y, bool negative, double (*accurate)(double),
-               double x) {
+// sqrt(z) for 0 < z <= 0.15 as a double-double, relative error below
+// 2^-100: the remainder z - s^2 from the halves of s (Veltkamp), whose
+// products are exact.
+[[gnu::always_inline]] inline DoubleDouble SquareRoot(double z) {
+  const double s = std::sqrt(z);
+  const double half_reciprocal = 0.5 / z;  // alongside the root
+  const double split = s * 134217729.0;
+  const double head = split - (split - s);
+  const double tail = s - head;
+  const double rest = ((z - head * head) - 2 * head * tail) - tail * tail;
+  // (z - s^2) / (2 s) = (z - s^2) s / (2 z).
+  return FastTwoSum(s, rest * (s * half_reciprocal));
+}
+
+// asin of sqrt((1 - a)/2) for 0.7 < a <= 1 (1 - a is exact).
+[[gnu::always_inline]] inline Series AsinOfHalfVersine(double a) {
+  const DoubleDouble w = SquareRoot((1 - a) * 0.5);
+  return TaylorNear(tt::kAsin, w.hi, w.lo);
+}
+
+// The result y, whose series part `rest` was scaled by `scale`.
+double Rounded(DoubleDouble y, double rest, double scale, bool negative,
+               double (*accurate)(double), double x) {
+  const double e =
+      kTaylorError * std::fabs(y.hi) + kRestError * scale * std::fabs(rest);
   double result;
-  if (trig::RoundSurely(y, kAtanError, &result))
-    return negative ? -result : result;
+  if (trig::RoundWithin(y, e, &result)) return negative ? -result : result;
   return accurate(x);
 }
 
@@ -133,19 +121,21 @@ double Atan(double x) {
   // |atan x - x| < x^3/3 < 2^-55.5 |x|: x is nearest.
   if (u < 0x1p-27) return x;
   if (!(u <= 0x1p54)) {
-    if (x != x) return x + x;
+    if (x != x) return trig::Quiet(x);
     // pi/2 - atan u < 2^-54: within half an ulp of the double nearest pi/2.
     return x < 0 ? -tt::kHalfPiHi : tt::kHalfPiHi;
   }
-  DoubleDouble y;
   if (u <= 1) {
-    y = AtanOfSmall(u);
-  } else {
-    // atan u = pi/2 - atan(1/u).
-    y = Add(kHalfPi, Negated(AtanOfRatio(DoubleDouble{1, 0}, DoubleDouble{u, 0},
-                                         1 / u)));
+    const Series t = TaylorNear(tt::kAtan, u, 0);
+    return Rounded(t.y, t.rest, 1, x < 0, accurate::Atan, x);
   }
-  return Rounded(y, x < 0, accurate::Atan, x);
+  // atan u = pi/2 - atan(1/u), 1/u as v + v_lo: 1 - u v is exact.
+  const double v = 1 / u;
+  const DoubleDouble p = TwoProduct(u, v);
+  const double v_lo = ((1 - p.hi) - p.lo) * v;
+  const Series t = TaylorNear(tt::kAtan, v, v_lo);
+  return Rounded(Add(kHalfPi, Negated(t.y)), t.rest, 1, x < 0, accurate::Atan,
+                 x);
 }
 
 double Asin(double x) {
@@ -154,16 +144,16 @@ double Asin(double x) {
   if (a < 0x1p-26) return x;
   if (!(a < 1)) {
     if (a == 1) return x < 0 ? -tt::kHalfPiHi : tt::kHalfPiHi;
-    return x != x ? x + x : (x - x) / (x - x);
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(false);
   }
-  const Cosine c = SqrtOneMinusSquare(a);
-  // asin a = atan(a/s) = pi/2 - atan(s/a).
-  const DoubleDouble y =
-      a <= c.s.hi
-          ? AtanOfRatio(DoubleDouble{a, 0}, c.s, c.ratio)
-          : Add(kHalfPi,
-                Negated(AtanOfRatio(c.s, DoubleDouble{a, 0}, c.s.hi / a)));
-  return Rounded(y, x < 0, accurate::Asin, x);
+  if (a <= 0.7) {
+    const Series t = TaylorNear(tt::kAsin, a, 0);
+    return Rounded(t.y, t.rest, 1, x < 0, accurate::Asin, x);
+  }
+  // asin a = pi/2 - 2 asin(sqrt((1 - a)/2)).
+  const Series t = AsinOfHalfVersine(a);
+  return Rounded(Add(kHalfPi, Negated(Twice(t.y))), t.rest, 2, x < 0,
+                 accurate::Asin, x);
 }
 
 double Acos(double x) {
@@ -171,19 +161,19 @@ double Acos(double x) {
   if (!(a < 1)) {
     if (x == 1) return 0.0;
     if (x == -1) return tt::kPiHi;
-    return x != x ? x + x : (x - x) / (x - x);
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(false);
   }
-  const Cosine c = SqrtOneMinusSquare(a);
-  // acos a = atan(s/a) = pi/2 - atan(a/s); acos(-a) = pi - acos a.
-  DoubleDouble y;
-  if (c.s.hi <= a) {
-    const DoubleDouble t = AtanOfRatio(c.s, DoubleDouble{a, 0}, c.s.hi / a);
-    y = x < 0 ? Add(kPi, Negated(t)) : t;
-  } else {
-    const DoubleDouble t = AtanOfRatio(DoubleDouble{a, 0}, c.s, c.ratio);
-    y = Add(kHalfPi, x < 0 ? t : Negated(t));
+  // acos x = pi/2 - asin x up to 0.7; above, acos a = 2 asin(sqrt((1 -
+  // a)/2)) and acos(-a) = pi - acos a.
+  if (a <= 0.7) {
+    const Series t = TaylorNear(tt::kAsin, a, 0);
+    return Rounded(Add(kHalfPi, x < 0 ? t.y : Negated(t.y)), t.rest, 1, false,
+                   accurate::Acos, x);
   }
-  return Rounded(y, false, accurate::Acos, x);
+  const Series t = AsinOfHalfVersine(a);
+  const DoubleDouble twice = Twice(t.y);
+  return Rounded(x < 0 ? Add(kPi, Negated(twice)) : twice, t.rest, 2, false,
+                 accurate::Acos, x);
 }
 
 }  // namespace symdiff::math

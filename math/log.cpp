@@ -13,21 +13,22 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The special arguments: 0, negatives, infinities and NaN, with their
-// result in *special; otherwise the bits to reduce (subnormals scaled by
-// 2^52, which *extra_exponent takes back).
-bool IsSpecialLogArgument(double x, std::uint64_t* bits, int* extra_exponent,
+// The special arguments: 0, negatives (which give the NaN of domain_nan's
+// bits), infinities and NaN, with their result in *special; otherwise the bits
+// to reduce (subnormals scaled by 2^52, which *extra_exponent takes back).
+bool IsSpecialLogArgument(double x, std::uint64_t domain_nan,
+                          std::uint64_t* bits, int* extra_exponent,
                           double* special) {
   *bits = exp_log::BitsOf(x);
   *extra_exponent = 0;
   // Positive normal finite x lies in one unsigned interval of bits.
   if (*bits - 0x0010000000000000 < 0x7FE0000000000000) return false;
   if (x != x) {
-    *special = x + x;  // a quiet NaN of the argument
+    *special = exp_log::Quiet(x);
   } else if (x == 0) {
     *special = -kInfinity;
   } else if (x < 0) {
-    *special = std::numeric_limits<double>::quiet_NaN();
+    *special = exp_log::FromBits(domain_nan);
   } else if (x == kInfinity) {
     *special = x;
   } else {
@@ -43,7 +44,9 @@ SYMDIFF_MATH_INLINE double LogOf(double x) {
   std::uint64_t bits;
   int extra_exponent;
   double result;
-  if (IsSpecialLogArgument(x, &bits, &extra_exponent, &result)) return result;
+  if (IsSpecialLogArgument(x, exp_log::kNegativeNaNBits, &bits, &extra_exponent,
+                           &result))
+    return result;
   const exp_log::LogResult l = exp_log::LogParts<kFma>(bits, extra_exponent);
   if (exp_log::RoundsSurely(
           l.hi, l.lo, exp_log::TestBound(l.hi, exp_log::kLogError), &result)) {
@@ -57,7 +60,9 @@ SYMDIFF_MATH_INLINE double Log10Of(double x) {
   std::uint64_t bits;
   int extra_exponent;
   double result;
-  if (IsSpecialLogArgument(x, &bits, &extra_exponent, &result)) return result;
+  if (IsSpecialLogArgument(x, exp_log::kPositiveNaNBits, &bits, &extra_exponent,
+                           &result))
+    return result;
   const exp_log::LogResult l = exp_log::LogParts<kFma>(bits, extra_exponent);
   // log(x) normalised times 1/ln(10) = Ih + Il: the terms left out and the
   // roundings of the cross products are near 2^-105 of the product, the

@@ -38,7 +38,7 @@ Parity ParityOf(double y) {
 // arithmetic, then rounded once (ties to even). This decides the results
 // that lie exactly halfway between two doubles, such as 3^34, which no
 // rounding test can. Normal results only; false otherwise.
-bool ExactWholePower(double ax, double y, double* out) {
+SYMDIFF_MATH_NOINLINE bool ExactWholePower(double ax, double y, double* out) {
   if (!(y <= 127) || ParityOf(y) == Parity::kNotWhole) return false;
   const std::uint64_t bits = exp_log::BitsOf(ax);
   const int biased = static_cast<int>(bits >> 52);
@@ -88,6 +88,25 @@ double PowOfInfinityOrZero(double x, double y) {
   return negative ? -magnitude : magnitude;
 }
 
+// y (hi + lo) as zh + zl with |zl| <= ulp(zh) (1 + 2^-50): with the fused
+// multiply-add both products exactly, then one exact sum of the heads
+// (|y lo| <= 2^-18 |y hi|); without it the log normalised first, then one
+// exact product and y lo rounded.
+template <bool kFma>
+SYMDIFF_MATH_INLINE DoubleDouble ProductWithLog(double y,
+                                                const exp_log::LogResult& l) {
+  if constexpr (kFma) {
+    const DoubleDouble p = exp_log::ExactProduct<true>(y, l.hi);
+    const DoubleDouble q = exp_log::ExactProduct<true>(y, l.lo);
+    const DoubleDouble s = FastTwoSum(p.hi, q.hi);
+    return {s.hi, s.lo + (p.lo + q.lo)};
+  } else {
+    const DoubleDouble ln = FastTwoSum(l.hi, l.lo);
+    const DoubleDouble p = exp_log::ExactProduct<false>(y, ln.hi);
+    return FastTwoSum(p.hi, p.lo + y * ln.lo);
+  }
+}
+
 // ax^y for positive normal ax (bits its bits, or those of ax 2^52 with
 // extra_exponent -52) and 2^-1074 <= |y| < 2^63.
 template <bool kFma>
@@ -98,10 +117,7 @@ SYMDIFF_MATH_INLINE double PowOfNormal(double ax, std::uint64_t bits,
   // plus the roundings of y*lo and of the sum (2^-105 |z| each), plus
   // 2^-1000 should the product's low part underflow: below 2^-50 |y cubic|
   // + 2^-81 |zh| + 2^-1000.
-  const DoubleDouble ln = FastTwoSum(l.hi, l.lo);
-  const DoubleDouble p = exp_log::ExactProduct<kFma>(y, ln.hi);
-  const DoubleDouble z =
-      FastTwoSum(p.hi, exp_log::MulAdd<kFma>(y, ln.lo, p.lo));
+  const DoubleDouble z = ProductWithLog<kFma>(y, l);
   if (z.hi > 709.8) return kInfinity;
   if (z.hi < -745.2) return 0.0;
   // exp(z + d) = exp(z) (1 + d (1 + 2^-40)) for |d| <= 2^-40, and exp's own
@@ -134,8 +150,17 @@ double PowOfPositive(double ax, double y) {
 // pow for what PowOf does not take straight to PowOfNormal.
 template <bool kFma>
 SYMDIFF_MATH_NOINLINE double PowOfOther(double x, double y) {
-  if (y == 0 || x == 1) return 1.0;    // even for NaN
-  if (x != x || y != y) return x + y;  // a quiet NaN of an argument
+  if (y == 0 || x == 1) return 1.0;  // even for NaN
+  // A NaN base comes back quieted, its sign cleared by an odd exponent; a
+  // NaN exponent comes back quieted.
+  if (x != x) {
+    const double q = exp_log::Quiet(x);
+    return y == y && exp_log::Abs(y) != kInfinity && ParityOf(y) == Parity::kOdd
+               ? exp_log::FromBits(exp_log::BitsOf(q) &
+                                   ~(std::uint64_t{1} << 63))
+               : q;
+  }
+  if (y != y) return exp_log::Quiet(y);
   const double ax = exp_log::Abs(x);
   if (ax == kInfinity || exp_log::Abs(y) == kInfinity || x == 0) {
     return PowOfInfinityOrZero(x, y);
@@ -144,7 +169,7 @@ SYMDIFF_MATH_NOINLINE double PowOfOther(double x, double y) {
   // A negative base: whole exponents only, the sign from their parity.
   switch (ParityOf(y)) {
     case Parity::kNotWhole:
-      return std::numeric_limits<double>::quiet_NaN();
+      return exp_log::FromBits(exp_log::kNegativeNaNBits);
     case Parity::kOdd:
       return -PowOfPositive<kFma>(ax, y);
     case Parity::kEven:

@@ -8,31 +8,33 @@
 // Tang's table-driven methods, r = c + t with c = j/256 and |t| <= 2^-9, and
 // sin(c + t) = sin c + cos c * t + sin c (cos t - 1) + cos c (sin t - t),
 // cos(c + t) = cos c - sin c * t + cos c (cos t - 1) - sin c (sin t - t),
-// with sin c and cos c from a table of double-doubles, the first two terms
+// with sin c and cos c from a table (a head of 27 bits and a rest each, so
+// that the head times the 26-bit head of t is exact), the first two terms
 // in double-double arithmetic and the small corrections (Taylor
 // polynomials) in double. tan is the quotient of the two.
 //
-// Two steps (Ziv): the result y = hi + lo has a proven relative error below
-// kSinCosError (kTanError for tan); when some value within that distance of
-// y rounds to another double, the accurate path decides.
+// Two steps (Ziv): the result y = hi + lo has a proven bound of its error;
+// when some value within that distance of y rounds to another double, the
+// accurate path decides.
 //
-// Error bound of the fast path, relative to the exact result:
-// - reduction: Cody-Waite leaves |r| >= 2^-20 (else Payne-Hanek runs) and an
-//   absolute error below 2^-105 |r| + 2^-97 + 2^-130, so below 2^-77 |r|;
+// Error bound of the fast path, computed with the result: kSinCosError |y|
+// + kCorrectionError |a (cos t - 1) + b (sin t - t)| as evaluated.
+// - kSinCosError, 2^-71, covers: the reduction (Cody-Waite runs only while
+//   |r| >= 2^-14, or 2^-20 on its careful path, and leaves an absolute
+//   error below 2^-105 |r| + 2^-97 + 2^-130, so below 2^-77 |r|;
 //   Payne-Hanek keeps 2^-201 of the quotient and a 2^-102 product with
-//   pi/2; |r| >= 2^-62 for every double (the closest double to a multiple
-//   of pi/2 gives 2^-60.9), so below 2^-100 |r|. The error of r carries to
-//   sin r and cos r with a factor below 1 (r cot r, r tan r <= 1 on pi/4).
-// - table: 2^-106 relative. The double-double terms: below 2^-104.
-// - corrections: |sin c (cos t - 1)| <= 2^-19 sin c and |cos c (sin t - t)|
-//   <= 2^-28.5 cos c |t|, each evaluated with at most 4 roundings (2^-51),
-//   and the truncated Taylor terms below 2^-80; since sin(c + t) >= sin c / 2
-//   (j >= 1) and |t| <= |c + t| (sin: j = 0 gives sin t alone), their error
-//   is below 2^-69 |y|; the terms in t_lo left out are below 2^-72 |y|; the
-//   sum of the tail, seven roundings of parts below 2^-18 |y|, adds 2^-70.
-// Sum: below 2^-68.4 |y| for sin and cos; tan, a quotient of the two with
-// 2^-102 of its own, below 2^-67.4. The constants below round those up.
-// Measured against MPFR: see the accuracy notes of the math room.
+//   pi/2, and |r| >= 2^-62 for every double: the closest double to a
+//   multiple of pi/2 gives 2^-60.9; the error of r carries to sin r and
+//   cos r with a factor below 1); the table's heads and rests (2^-80 of each
+//   value); the small terms (the tail of b t, the rest of r), parts below
+//   2^-26 |y| summed with five roundings (2^-76.7); the terms in the rest
+//   of r left out (2^-72); the truncated Taylor terms (2^-80).
+// - kCorrectionError, 9 * 2^-53: the corrections, five roundings each and
+//   one for their sum (six in all), over terms whose magnitudes add up to at
+//   most 1.4 times that of their sum (|b (sin t - t)| is at most |t| |b/a|
+//   / 3 <= 1/6 of |a (cos t - 1)| unless a = 0), with a margin.
+// tan = n/d adds the relative errors of both and the quotient's 2^-76.
+// Measured against MPFR, the largest error was 0.4 of the bound.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -49,8 +51,10 @@ namespace {
 
 namespace tt = trig_tables;
 
-constexpr double kSinCosError = 0x1.85p-69;  // 2^-68.4
-constexpr double kTanError = 0x1.85p-68;     // 2^-67.4
+// The error bound of sin(c + t) and cos(c + t): kSinCosError of the result
+// and kCorrectionError of the corrections a (cos t - 1) + b (sin t - t).
+constexpr double kSinCosError = 0x1p-71;
+constexpr double kCorrectionError = 0x1.2p-50;
 
 // Taylor coefficients of sin t - t and cos t - 1.
 constexpr double kS3 = -1.0 / 6;
@@ -87,7 +91,7 @@ std::uint64_t TwoOverPiWindow(int bit) {
 // 4, the bits below 2^-254 less than 2^-201 in all) times m, in 256-bit
 // integer arithmetic modulo 4.
 [[gnu::noinline, gnu::cold]] Reduced ReduceLarge(double ax) {
-  const auto bits = std::bit_cast<std::uint64_t>(ax);
+  const std::uint64_t bits = trig::BitsOf(ax);
   const int e = static_cast<int>(bits >> 52) - 1075;
   const std::uint64_t m =
       (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -170,10 +174,9 @@ std::uint64_t TwoOverPiWindow(int bit) {
 // r = c + t with c = j/256 and |t| <= 2^-9 (a little more when r comes
 // from Cody-Waite): t as a double split into 26 and 27 bits (Veltkamp), the
 // rest of r, the corrections sin t - t and cos t - 1, and the table's row
-// for |c| with the sign of c.
+// for c.
 struct Expansion {
-  const double* row;  // sin |c| head and rest, cos |c| head and rest
-  double c_sign;
+  const double* row;  // sin c, cos c, -sin c: head and rest each
   double t;
   double t_head;
   double t_tail;
@@ -189,9 +192,7 @@ struct Expansion {
   const double t2 = t * t;
   const double split = t * 134217729.0;  // 2^27 + 1
   const double t_head = split - (split - t);
-  const int index = static_cast<int>(j);
-  return {tt::kSinCos[index < 0 ? -index : index],
-          index < 0 ? -1.0 : 1.0,
+  return {tt::kSinCos[static_cast<int>(j) + tt::kSinCosLimit],
           t,
           t_head,
           t - t_head,
@@ -201,33 +202,34 @@ struct Expansion {
 }
 
 // a + b t + a (cos t - 1) + b (sin t - t) for the table's values a and b,
-// each a head and a rest, times a_sign and b_sign: sin(c + t) with a = sin
-// c, b = cos c, and cos(c + t) with a = cos c, b = -sin c. The head of b
-// times the head of t is exact; |a| >= |b t| or a = 0.
-[[gnu::always_inline]] inline DoubleDouble Combine(const double* a,
-                                                   double a_sign,
-                                                   const double* b,
-                                                   double b_sign,
-                                                   const Expansion& e) {
-  const double a_head = a_sign * a[0];
-  const double a_rest = a_sign * a[1];
-  const double b_head = b_sign * b[0];
-  const double b_rest = b_sign * b[1];
-  const DoubleDouble s = FastTwoSum(a_head, b_head * e.t_head);
-  const double small =
-      ((s.lo + a_rest) + b_head * e.t_tail) +
-      ((b_rest * e.t + b_head * e.t_lo) - a_head * e.t * e.t_lo);
-  const double big =
-      (a_head + a_rest) * e.cos_rest + (b_head + b_rest) * e.sin_rest;
-  return FastTwoSum(s.hi, small + big);
+// each a head and a rest: sin(c + t) with a = sin c, b = cos c, and
+// cos(c + t) with a = cos c, b = -sin c. The head of b times the head of t
+// is exact; |a| >= |b t| or a = 0. `corrections` is the last two terms as
+// evaluated in double, whose size sets most of the error bound.
+struct Sum {
+  DoubleDouble y;
+  double corrections;
+};
+
+[[gnu::always_inline]] inline Sum Combine(const double* a, const double* b,
+                                          const Expansion& e) {
+  const DoubleDouble s = FastTwoSum(a[0], b[0] * e.t_head);
+  const double small = ((s.lo + a[1]) + b[0] * (e.t_tail + e.t_lo)) +
+                       (b[1] * e.t - a[0] * e.t * e.t_lo);
+  const double big = (a[0] + a[1]) * e.cos_rest + (b[0] + b[1]) * e.sin_rest;
+  return {FastTwoSum(s.hi, small + big), big};
+}
+
+// The proven bound of the absolute error of a Combine result.
+double ErrorOf(const Sum& s) {
+  return kSinCosError * std::fabs(s.y.hi) +
+         kCorrectionError * std::fabs(s.corrections);
 }
 
 // sin r for even quadrants, cos r for odd ones, chosen without a branch.
-[[gnu::always_inline]] inline DoubleDouble SinOrCos(const Expansion& e,
-                                                    bool odd) {
-  const int shift = odd ? 2 : 0;
-  return Combine(e.row + shift, odd ? 1.0 : e.c_sign, e.row + (2 - shift),
-                 odd ? -e.c_sign : 1.0, e);
+[[gnu::always_inline]] inline Sum SinOrCos(const Expansion& e, bool odd) {
+  const double* a = e.row + (odd ? 2 : 0);
+  return Combine(a, a + 2, e);
 }
 
 struct Folded {
@@ -242,8 +244,7 @@ struct Folded {
 
 // y with its sign bit flipped when `negative`, without a branch.
 double WithSign(double y, bool negative) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(y) ^
-                               (std::uint64_t{negative} << 63));
+  return trig::FromBits(trig::BitsOf(y) ^ (std::uint64_t{negative} << 63));
 }
 
 }  // namespace
@@ -252,12 +253,13 @@ double Sin(double x) {
   const double ax = std::fabs(x);
   // |sin x - x| < x^3/6 < 2^-54.5 |x|: x is nearest.
   if (ax < 0x1p-26) return x;
-  if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;  // NaN for inf, NaN kept
+  if (!(ax <= 0x1.fffffffffffffp1023))
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
   const Folded f = Fold(ax);
   // sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r.
-  const DoubleDouble y = SinOrCos(f.e, f.quadrant & 1);
+  const Sum y = SinOrCos(f.e, f.quadrant & 1);
   double result;
-  if (trig::RoundSurely(y, kSinCosError, &result))
+  if (trig::RoundWithin(y.y, ErrorOf(y), &result))
     return WithSign(result, (x < 0) != (f.quadrant >= 2));
   return accurate::Sin(x);
 }
@@ -266,12 +268,13 @@ double Cos(double x) {
   const double ax = std::fabs(x);
   // 1 - cos x < x^2/2 < 2^-55: 1 is nearest.
   if (ax < 0x1p-27) return 1.0;
-  if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;
+  if (!(ax <= 0x1.fffffffffffffp1023))
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
   const Folded f = Fold(ax);
   // cos(k pi/2 + r) = cos r, -sin r, -cos r, sin r.
-  const DoubleDouble y = SinOrCos(f.e, !(f.quadrant & 1));
+  const Sum y = SinOrCos(f.e, !(f.quadrant & 1));
   double result;
-  if (trig::RoundSurely(y, kSinCosError, &result))
+  if (trig::RoundWithin(y.y, ErrorOf(y), &result))
     return WithSign(result, f.quadrant == 1 || f.quadrant == 2);
   return accurate::Cos(x);
 }
@@ -280,16 +283,24 @@ double Tan(double x) {
   const double ax = std::fabs(x);
   // |tan x - x| < x^3/3 < 2^-55.5 |x|: x is nearest.
   if (ax < 0x1p-27) return x;
-  if (!(ax <= 0x1.fffffffffffffp1023)) return x - x;
+  if (!(ax <= 0x1.fffffffffffffp1023))
+    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
   const Folded f = Fold(ax);
-  const DoubleDouble s = SinOrCos(f.e, false);
-  const DoubleDouble c = SinOrCos(f.e, true);
   // tan(k pi/2 + r) = tan r for even k, -1/tan r for odd k.
   const bool odd = f.quadrant & 1;
-  const DoubleDouble y = odd ? trig::Divide(c, s) : trig::Divide(s, c);
+  const Sum n = SinOrCos(f.e, odd);
+  const Sum d = SinOrCos(f.e, !odd);
+  const DoubleDouble y = trig::Divide(n.y, d.y);
+  // The relative errors of n and d add up, and the quotient's 2^-76:
+  // (e_n / |n| + e_d / |d|) |y| with |y| / |n| = 1 / |d|.
+  const double ay = std::fabs(y.hi);
+  const double e =
+      (2 * kSinCosError + 0x1p-76) * ay +
+      kCorrectionError *
+          (std::fabs(n.corrections) + ay * std::fabs(d.corrections)) *
+          std::fabs(1 / d.y.hi);
   double result;
-  if (trig::RoundSurely(y, kTanError, &result))
-    return WithSign(result, (x < 0) != odd);
+  if (trig::RoundWithin(y, e, &result)) return WithSign(result, (x < 0) != odd);
   return accurate::Tan(x);
 }
 

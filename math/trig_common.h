@@ -5,43 +5,72 @@
 #define SYMDIFF_MATH_TRIG_COMMON_H_
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "double_double.h"
 
 namespace symdiff::math::trig {
 
-// (n.hi + n.lo) / (d.hi + d.lo), d != 0, relative error below 2^-102: the
-// first quotient's remainder n - q1 * d is formed exactly but for the
-// rounding of its small terms, then multiplied by the reciprocal of d.hi
-// (computed alongside q1, its 2^-53 weighs on the remainder only).
+// The bits of a double and back (std::bit_cast is missing from some of the
+// standard libraries the project builds with).
+inline std::uint64_t BitsOf(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+inline double FromBits(std::uint64_t bits) {
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// The NaNs as the reports have always printed them, made from bits (the
+// NaNs of arithmetic differ between machines): a NaN argument comes back
+// quieted with its sign and payload; sin, cos and tan of an infinity give
+// the negative default NaN, asin and acos out of [-1, 1] the positive one.
+inline double Quiet(double nan) {
+  return FromBits(BitsOf(nan) | (std::uint64_t{1} << 51));
+}
+inline double DefaultNaN(bool negative) {
+  return FromBits(negative ? 0xFFF8000000000000 : 0x7FF8000000000000);
+}
+
+// (n.hi + n.lo) / (d.hi + d.lo), d != 0, relative error below 2^-76 (the
+// small terms' roundings): q, the product of n.hi and the reciprocal of d.hi
+// cut to 26 bits, times the halves of d.hi (Veltkamp) is exact, so is
+// n.hi - q * head(d.hi) (Sterbenz), and the remainder divided by d comes
+// from the same reciprocal.
 inline DoubleDouble Divide(DoubleDouble n, DoubleDouble d) {
-  const double q1 = n.hi / d.hi;
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
   const double reciprocal = 1 / d.hi;
-  const DoubleDouble p = TwoProduct(q1, d.hi);
-  const double rest = (((n.hi - p.hi) - p.lo) + n.lo) - q1 * d.lo;
-  return FastTwoSum(q1, rest * reciprocal);
+  const double q1 = n.hi * reciprocal;
+  const double q_split = q1 * kSplitter;
+  const double q = q_split - (q_split - q1);
+  const double d_split = d.hi * kSplitter;
+  const double d_head = d_split - (d_split - d.hi);
+  const double rest =
+      (((n.hi - q * d_head) - q * (d.hi - d_head)) + n.lo) - q * d.lo;
+  return FastTwoSum(q, rest * reciprocal);
 }
 
-// c * a exactly, as the unnormalised sum hi + lo, for c with at most 9
-// significant bits (j/256): a is split into 44 and 9 bits (Veltkamp), and
-// c times either part is exact.
-inline DoubleDouble ProductByShort(double c, double a) {
-  const double split = a * 513.0;  // 2^9 + 1
-  const double head = split - (split - a);
-  return {c * head, c * (a - head)};
-}
-
-// Rounds y = hi + lo to the nearest double when every value within
-// `error` * |y| of it rounds to the same one; false otherwise. error is the
-// proven relative error bound of y. The margin of 2^-20 * error covers the
-// roundings of the test's own two sums (below 2^-105 |y|).
-inline bool RoundSurely(DoubleDouble y, double error, double* result) {
-  const double e = error * 0x1.00001p0 * std::fabs(y.hi);
-  const double below = y.hi + (y.lo - e);
-  const double above = y.hi + (y.lo + e);
+// Rounds y = hi + lo to the nearest double when every value within e of
+// it rounds to the same one; false otherwise. e is a proven bound of the
+// absolute error of y, and has a margin of 2^-20 e for the roundings of
+// the test's own two sums (below 2^-105 |y|).
+inline bool RoundWithin(DoubleDouble y, double e, double* result) {
+  const double margin = e * 0x1.00001p0;
+  const double below = y.hi + (y.lo - margin);
+  const double above = y.hi + (y.lo + margin);
   if (below != above) return false;
   *result = below;
   return true;
+}
+
+// The same for a relative error bound `error`.
+inline bool RoundSurely(DoubleDouble y, double error, double* result) {
+  return RoundWithin(y, error * std::fabs(y.hi), result);
 }
 
 }  // namespace symdiff::math::trig

@@ -10,9 +10,12 @@ import mpmath
 mpmath.mp.prec = 320
 
 SINCOS_STEP = 256  # sin and cos at j/256: the rest of the argument is below 2^-9
-SINCOS_POINTS = 206  # j up to 205: pi/4 is 201.06/256, with room for a quotient off by one
-ATAN_STEP = 256  # atan at j/256 on [0, 1]: the rest of the argument is below 2^-9
+SINCOS_LIMIT = 205  # |j| up to 205: pi/4 is 201.06/256, with room for a quotient off by one
+ATAN_STEP = 256  # Taylor series of atan at j/256 on [0, 1]: |h| <= 2^-9
 ATAN_POINTS = ATAN_STEP + 1
+ASIN_STEP = 256  # Taylor series of asin at j/256 on [0, 0.7]: |h| <= 2^-9
+ASIN_POINTS = 181  # j up to 180: 0.7 is 179.2/256
+TAYLOR_DEGREE = 9  # the terms of degree 10 and more are below 2^-78
 
 
 def nearest(value, bits):
@@ -34,6 +37,32 @@ def double_double(value):
     # The doubles must be the exact binary values printed.
     assert mpmath.mpf(float(hi)) == hi and mpmath.mpf(float(lo)) == lo
     return hi, lo
+
+
+def taylor_table(out, name, function, step, points):
+    """The Taylor series of `function` at c = j/step to degree TAYLOR_DEGREE,
+    checked to leave out less than 2^-78 of the result for |h| <= 1/(2 step)."""
+    out.append(f"inline constexpr int k{name}Step = {step};")
+    out.append(f"inline constexpr int k{name}Points = {points};")
+    out.append(f"// {name.lower()}(c + h) = A + B h + a2 h^2 + ... + a9 h^9 at c = j/{step},")
+    out.append(f"// |h| <= 1/{2 * step}: {{A hi, A lo, B head of 27 bits, B rest, a2, ..., a9}}.")
+    out.append(f"inline constexpr double k{name}[k{name}Points][{4 + TAYLOR_DEGREE - 1}] = {{")
+    h = 1 / mpmath.mpf(2 * step) * (1 + mpmath.mpf(2) ** -20)
+    for j in range(points):
+        c = mpmath.mpf(j) / step
+        coefficients = mpmath.taylor(function, c, TAYLOR_DEGREE + 6)
+        low = abs(function(c - h)) if j > 0 else h * (1 - h)  # the least result
+        dropped = sum(abs(a) * h**k for k, a in enumerate(coefficients)
+                      if k > TAYLOR_DEGREE)
+        assert dropped < low * mpmath.mpf(2) ** -78, (name, j, dropped / low)
+        a_hi, a_lo = double_double(coefficients[0])
+        b_head = nearest(coefficients[1], 27)
+        b_rest = nearest(coefficients[1] - b_head, 53)
+        row = [a_hi, a_lo, b_head, b_rest] + [
+            nearest(a, 53) for a in coefficients[2:TAYLOR_DEGREE + 1]]
+        out.append("    {" + ", ".join(hexfloat(v) for v in row) + "},")
+    out.append("};")
+    out.append("")
 
 
 def main():
@@ -70,12 +99,13 @@ def main():
         out.append(f"inline constexpr double kHalfPi{i + 1} = {hexfloat(piece)};")
     out.append("")
     out.append(f"inline constexpr int kSinCosStep = {SINCOS_STEP};")
-    out.append(f"inline constexpr int kSinCosPoints = {SINCOS_POINTS};")
-    out.append("// sin(j/256) and cos(j/256), each as a head of 27 significant bits (whose")
+    out.append(f"inline constexpr int kSinCosLimit = {SINCOS_LIMIT};")
+    out.append("// sin c, cos c and -sin c at c = j/256, j = -kSinCosLimit .. kSinCosLimit")
+    out.append("// (row j + kSinCosLimit), each as a head of 27 significant bits (whose")
     out.append("// product with a 26-bit double is exact) and the nearest double to the")
-    out.append("// rest: {sin head, sin rest, cos head, cos rest}.")
-    out.append("inline constexpr double kSinCos[kSinCosPoints][4] = {")
-    for j in range(SINCOS_POINTS):
+    out.append("// rest: {sin head, sin rest, cos head, cos rest, -sin head, -sin rest}.")
+    out.append("inline constexpr double kSinCos[2 * kSinCosLimit + 1][6] = {")
+    for j in range(-SINCOS_LIMIT, SINCOS_LIMIT + 1):
         c = mpmath.mpf(j) / SINCOS_STEP
         row = []
         for value in (mpmath.sin(c), mpmath.cos(c)):
@@ -83,18 +113,12 @@ def main():
             rest = nearest(value - head, 53)
             assert mpmath.mpf(float(head)) == head and mpmath.mpf(float(rest)) == rest
             row += [head, rest]
+        row += [-row[0], -row[1]]
         out.append("    {" + ", ".join(hexfloat(v) for v in row) + "},")
     out.append("};")
     out.append("")
-    out.append(f"inline constexpr int kAtanStep = {ATAN_STEP};")
-    out.append(f"inline constexpr int kAtanPoints = {ATAN_POINTS};")
-    out.append("// atan(j/256): {hi, lo}.")
-    out.append("inline constexpr double kAtan[kAtanPoints][2] = {")
-    for j in range(ATAN_POINTS):
-        hi, lo = double_double(mpmath.atan(mpmath.mpf(j) / ATAN_STEP))
-        out.append("    {" + hexfloat(hi) + ", " + hexfloat(lo) + "},")
-    out.append("};")
-    out.append("")
+    taylor_table(out, "Asin", mpmath.asin, ASIN_STEP, ASIN_POINTS)
+    taylor_table(out, "Atan", mpmath.atan, ATAN_STEP, ATAN_POINTS)
     out.append("}  // namespace symdiff::math::trig_tables")
     out.append("")
     out.append("#endif  // SYMDIFF_MATH_TRIG_TABLES_H_")

@@ -150,7 +150,8 @@ double NearestToHalfPiMultiple(Stream& s, int e) {
     candidates.push_back(static_cast<std::uint64_t>(k * q < kHigh ? k * q : q));
   }
   if (candidates.empty()) return std::ldexp(1.0, e + 52);
-  const std::uint64_t m = candidates[s.Below(candidates.size())];
+  const std::uint64_t m =
+      candidates[static_cast<std::size_t>(s.Below(candidates.size()))];
   return std::ldexp(static_cast<double>(m), e);
 }
 
@@ -300,15 +301,16 @@ Argument PowArgument(Stream& s) {
   }
 }
 
-// Arguments from the literature, as published:
-// exp: Lefevre and Muller, "Worst cases for correct rounding of the
-// elementary functions in double precision" (ARITH 15, 2001): exp(x) for
-// x = 7.5417527749959590085206221e-10 lies within 2^-111 relative of a
-// midpoint; log: the same paper's x = 1.0110001010101000100001100001001101
-// 100010100110110110 (binary) * 2^678, log(x) within 2^-118 of one.
-// sin, cos, tan: 6381956970095103 * 2^797, the double nearest a multiple of
-// pi/2 (Kahan and McDonald; Muller, "Elementary Functions", chapter 11).
-// 3^34 and 10^22 (their exact values, a midpoint and a double).
+// Arguments from the literature, as published: the worst cases that
+// Lefevre and Muller's searches found ("Worst cases for correct rounding of
+// the elementary functions in double precision", ARITH 15, 2001; the tables
+// in Muller, "Elementary Functions"): exp(x) for x =
+// 7.5417527749959590085206221e-10 lies within 2^-110 relative of a
+// midpoint, log(x) for x = 1.0110001010101000100001100001001101100010100110
+// 110110 (binary) * 2^678 within 2^-117 of a rounding boundary. For sin,
+// cos and tan, 6381956970095103 * 2^797, the double nearest a multiple of
+// pi/2, as quoted in the same book. For pow, 3^34 and 10^22 (a midpoint and
+// a double).
 std::vector<Argument> LiteratureCases(Function f) {
   switch (f) {
     case Function::kExp:
@@ -406,6 +408,26 @@ Argument DrawArgument(Function f, std::uint64_t seed, std::uint64_t index) {
   return {0, 0};
 }
 
+namespace {
+
+// A number of a listed line from text, as strtod reads it, but for "nan"
+// and "-nan" (any case), which C libraries read with different signs: here
+// the default NaN with the sign written.
+double ReadNumber(const char* text, char** end) {
+  const char* p = text;
+  while (*p == ' ' || *p == '\t') ++p;
+  const bool negative = *p == '-';
+  const char* name = p + (*p == '-' || *p == '+' ? 1 : 0);
+  if ((name[0] | 0x20) == 'n' && (name[1] | 0x20) == 'a' &&
+      (name[2] | 0x20) == 'n') {
+    *end = const_cast<char*>(name + 3);
+    return FromBits(negative ? 0xFFF8000000000000 : 0x7FF8000000000000);
+  }
+  return std::strtod(text, end);
+}
+
+}  // namespace
+
 bool ListedArguments(Function f, const std::string& dir,
                      std::vector<Argument>* out, std::string* error) {
   *out = KnownCases(f);
@@ -415,11 +437,11 @@ bool ListedArguments(Function f, const std::string& dir,
     const std::string text = line.substr(0, line.find('#'));
     if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
     char* end = nullptr;
-    Argument a{std::strtod(text.c_str(), &end), 0};
+    Argument a{ReadNumber(text.c_str(), &end), 0};
     bool ok = end != text.c_str();
     if (ok && f == Function::kPow) {
       const char* rest = end;
-      a.y = std::strtod(rest, &end);
+      a.y = ReadNumber(rest, &end);
       ok = end != rest;
     }
     if (!ok || text.find_first_not_of(

@@ -82,6 +82,14 @@ std::uint64_t BitsOf(double d) {
   return bits;
 }
 
+void PrintValue(double d) {
+  if (std::isnan(d)) {
+    std::printf("NaN %016llx", static_cast<unsigned long long>(BitsOf(d)));
+  } else {
+    std::printf("%a", d);
+  }
+}
+
 // The NaN that a NaN argument gives, with the sign and payload that the
 // reports print: the argument quieted; for pow, a NaN base's sign is
 // cleared when the exponent is odd, and a NaN exponent comes back as it is.
@@ -161,12 +169,17 @@ class Report {
   void Difference(Function f, Argument a, double got, double want) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (++shown_ > 20) return;
+    std::printf("  %s(", symdiff::math_check::NameOf(f));
+    PrintValue(a.x);
     if (f == Function::kPow) {
-      std::printf("  pow(%a, %a) = %a, MPFR %a\n", a.x, a.y, got, want);
-    } else {
-      std::printf("  %s(%a) = %a, MPFR %a\n", symdiff::math_check::NameOf(f),
-                  a.x, got, want);
+      std::printf(", ");
+      PrintValue(a.y);
     }
+    std::printf(") = ");
+    PrintValue(got);
+    std::printf(", expected ");
+    PrintValue(want);
+    std::printf("\n");
   }
 
  private:
@@ -195,7 +208,11 @@ std::uint64_t CheckFunction(const Options& o, Function f,
                                : symdiff::math_check::DrawArgument(
                                      f, o.seed, i - listed.size());
         const double got = symdiff::math_check::Evaluate(f, a, o.accurate);
-        const double want = Reference(f, a);
+        double want = Reference(f, a);
+        if (std::isnan(want) && (std::isnan(a.x) || std::isnan(a.y))) {
+          const std::uint64_t bits = PropagatedNaN(f, a);
+          std::memcpy(&want, &bits, sizeof want);
+        }
         if (!SameResult(f, a, got, want)) {
           ++differing;
           report->Difference(f, a, got, want);

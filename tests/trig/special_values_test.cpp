@@ -4,9 +4,9 @@
 // reaches only by chance.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "cr_math.h"
@@ -15,36 +15,55 @@ namespace {
 
 using Function = double (*)(double);
 
+double FromBits(std::uint64_t bits) {
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// The NaNs the reports print: the default one, negative from sin, cos and
+// tan of an infinity, positive from asin and acos out of their domain; a
+// NaN argument comes back quieted, its sign and payload kept.
+const double kNaN = FromBits(0x7FF8000000000000);
+const double kNegativeNaN = FromBits(0xFFF8000000000000);
+const double kSignalling = FromBits(0xFFF4000000000123);
+const double kQuieted = FromBits(0xFFFC000000000123);
 constexpr double kHalfPi = 0x1.921fb54442d18p+0;  // the double nearest pi/2
 constexpr double kPi = 0x1.921fb54442d18p+1;      // the double nearest pi
 
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+std::uint64_t Bits(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
 
 struct Case {
   const char* name;
   Function f;
   double x;
-  double expected;  // NaN: any NaN
+  double expected;  // bit for bit, NaNs too
 };
 
 const Case kSpecialValues[] = {
     {"sin", symdiff::math::Sin, 0.0, 0.0},
     {"sin", symdiff::math::Sin, -0.0, -0.0},
-    {"sin", symdiff::math::Sin, kInf, kNaN},
-    {"sin", symdiff::math::Sin, -kInf, kNaN},
+    {"sin", symdiff::math::Sin, kInf, kNegativeNaN},
+    {"sin", symdiff::math::Sin, -kInf, kNegativeNaN},
     {"sin", symdiff::math::Sin, kNaN, kNaN},
+    {"sin", symdiff::math::Sin, kSignalling, kQuieted},
     {"cos", symdiff::math::Cos, 0.0, 1.0},
     {"cos", symdiff::math::Cos, -0.0, 1.0},
-    {"cos", symdiff::math::Cos, kInf, kNaN},
-    {"cos", symdiff::math::Cos, -kInf, kNaN},
+    {"cos", symdiff::math::Cos, kInf, kNegativeNaN},
+    {"cos", symdiff::math::Cos, -kInf, kNegativeNaN},
     {"cos", symdiff::math::Cos, kNaN, kNaN},
+    {"cos", symdiff::math::Cos, kSignalling, kQuieted},
     {"tan", symdiff::math::Tan, 0.0, 0.0},
     {"tan", symdiff::math::Tan, -0.0, -0.0},
-    {"tan", symdiff::math::Tan, kInf, kNaN},
-    {"tan", symdiff::math::Tan, -kInf, kNaN},
+    {"tan", symdiff::math::Tan, kInf, kNegativeNaN},
+    {"tan", symdiff::math::Tan, -kInf, kNegativeNaN},
     {"tan", symdiff::math::Tan, kNaN, kNaN},
+    {"tan", symdiff::math::Tan, kSignalling, kQuieted},
     {"asin", symdiff::math::Asin, 0.0, 0.0},
     {"asin", symdiff::math::Asin, -0.0, -0.0},
     {"asin", symdiff::math::Asin, 1.0, kHalfPi},
@@ -52,6 +71,7 @@ const Case kSpecialValues[] = {
     {"asin", symdiff::math::Asin, std::nextafter(1.0, 2.0), kNaN},
     {"asin", symdiff::math::Asin, -kInf, kNaN},
     {"asin", symdiff::math::Asin, kNaN, kNaN},
+    {"asin", symdiff::math::Asin, kSignalling, kQuieted},
     {"acos", symdiff::math::Acos, 1.0, 0.0},
     {"acos", symdiff::math::Acos, -1.0, kPi},
     {"acos", symdiff::math::Acos, 0.0, kHalfPi},
@@ -59,23 +79,21 @@ const Case kSpecialValues[] = {
     {"acos", symdiff::math::Acos, -1.5, kNaN},
     {"acos", symdiff::math::Acos, kInf, kNaN},
     {"acos", symdiff::math::Acos, kNaN, kNaN},
+    {"acos", symdiff::math::Acos, kSignalling, kQuieted},
     {"atan", symdiff::math::Atan, 0.0, 0.0},
     {"atan", symdiff::math::Atan, -0.0, -0.0},
     {"atan", symdiff::math::Atan, kInf, kHalfPi},
     {"atan", symdiff::math::Atan, -kInf, -kHalfPi},
     {"atan", symdiff::math::Atan, std::numeric_limits<double>::max(), kHalfPi},
     {"atan", symdiff::math::Atan, kNaN, kNaN},
+    {"atan", symdiff::math::Atan, kSignalling, kQuieted},
 };
 
 TEST(TrigSpecialValues, AsIeeeGivesThem) {
   for (const Case& c : kSpecialValues) {
-    SCOPED_TRACE(testing::Message() << c.name << "(" << c.x << ")");
-    const double y = c.f(c.x);
-    if (std::isnan(c.expected)) {
-      EXPECT_TRUE(std::isnan(y)) << y;
-    } else {
-      EXPECT_EQ(Bits(y), Bits(c.expected)) << y;  // the sign of 0 included
-    }
+    SCOPED_TRACE(testing::Message()
+                 << c.name << "(" << std::hexfloat << c.x << ")");
+    EXPECT_EQ(Bits(c.f(c.x)), Bits(c.expected));  // signs of 0 and NaN too
   }
 }
 
