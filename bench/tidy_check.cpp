@@ -14,7 +14,10 @@
 // value, with an allowance for values that x's last bit moves far); where the
 // tree has no value, the tidy text may have one, and where the tree's value
 // is rounding noise (its values in double and long double differ beyond
-// 1e-6), the tidy text may have none: such points are counted apart. The first
+// 1e-6), or where the tidy text meets the end of double's range and the
+// tree does not (exp(u)^2 underflows where exp(u)*exp(u) is 0; the two agree
+// in long double), the tidy text may have none: such points are counted
+// apart. The first
 // M failures (default 10) are written to standard error. Prints the counts and
 // exits 1 when a tidy text fails to parse or to match, or when the tidy text
 // is longer in more than 5 % of the pairs. --print writes each pair, the
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
   long checked_points = 0;
   long failures = 0;
   long noise = 0;
+  long range = 0;
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') {
@@ -198,6 +202,16 @@ int main(int argc, char** argv) {
             ++noise;
             continue;
           }
+          // Where the tidy text meets the end of the range of double that
+          // the tree does not (exp(u)^2 underflows, and the math call fails,
+          // where exp(u)*exp(u) is 0), both agree in long double.
+          const long double wide_tidy = test_values::WideValue(*exact_tree, x);
+          if (!has_value && std::isfinite(wide_tidy) &&
+              std::fabs(wide - wide_tidy) <=
+                  1e-9L * std::fmax(1.0L, std::fabs(wide))) {
+            ++range;
+            continue;
+          }
           if (failures++ < show) {
             std::fprintf(stderr,
                          "x=%.17g: tree %.17g tidy %.17g%s: %s\n  plain "
@@ -223,8 +237,9 @@ int main(int argc, char** argv) {
   std::printf(
       "lines %ld, texts %ld (orders 0..%d): tidy longer %ld (%.2f %%), "
       "shorter %ld; characters plain %ld, tidy %ld; points checked %ld, "
-      "failures %ld; no value where the tree's is rounding noise %ld\n",
+      "failures %ld; no value where the tree's is rounding noise %ld, "
+      "or at the end of double's range %ld\n",
       lines, pairs, orders, longer, longer_share, shorter, plain_chars,
-      tidy_chars, checked_points, failures, noise);
+      tidy_chars, checked_points, failures, noise, range);
   return failures == 0 && longer_share <= 5.0 ? 0 : 1;
 }
