@@ -124,12 +124,12 @@ class LatexWriter {
         ThrowMath(kMsgUnknownType);
       }
       const int code = CodeOf(node->value);
-      if (code < Add || code > Power) {
+      if (!IsOperatorCode(code)) {
         ThrowMath(kMsgUnknownOperator);
       }
     } else if (node->kind == Function) {
       const int code = CodeOf(node->value);
-      if ((code < Sin || code > Abs) &&
+      if (!IsFunctionCode(code) &&
           !(marks_ && code == expr_internal::kDerivativeMark)) {
         ThrowMath(kMsgUnknownFunction);
       }

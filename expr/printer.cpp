@@ -186,7 +186,7 @@ class Printer {
     const Ref l = view_.Left(node);
     const Ref r = view_.Right(node);
     const int code = CodeOf(view_.Value(node));
-    if (code < Add || code > Power) {
+    if (!IsOperatorCode(code)) {
       ThrowMath(kMsgUnknownOperator);
     }
     const bool negation =
@@ -243,7 +243,7 @@ class Printer {
         return;
       }
     }
-    if (code < Sin || code > Abs) {
+    if (!IsFunctionCode(code)) {
       ThrowMath(kMsgUnknownFunction);
     }
     out_.Append(kFunctionNames[code]);
@@ -304,5 +304,26 @@ char* expr_internal::PrintWorking(const Graph& graph, NodeId id, char* buffer,
                                   unsigned size) {
   Appender out(buffer, size);
   Printer<WorkingView>(WorkingView{{graph}}, out).Print(id, 1);
+  return buffer;
+}
+
+char* PrintCut(const ExprNode& tree, char* buffer, unsigned size) {
+  buffer[0] = '\0';
+  try {
+    tree.Print(buffer, size);
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
+  return buffer;
+}
+
+char* expr_internal::PrintCut(const Graph& graph, NodeId id, char* buffer,
+                              unsigned size) {
+  buffer[0] = '\0';
+  try {
+    PrintGraph(graph, id, buffer, size);
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
   return buffer;
 }
