@@ -79,6 +79,10 @@ export class SymdiffCore {
       derivativeText: this.text(m._symdiff_derivative_text()),
       functionLatex: this.text(m._symdiff_latex(0)),
       derivativeLatex: this.text(m._symdiff_latex(1)),
+      // The same two as the library writes them for people (tidy.h): sums
+      // ordered, quotients as quotients; empty where there is no tree.
+      functionTidy: this.text(m._symdiff_tidy(0)),
+      derivativeTidy: this.text(m._symdiff_tidy(1)),
       hint: this.text(m._symdiff_hint()),
       hintPosition: bytePosition < 0 ? -1 : characters(bytePosition),
       hintLength: bytePosition < 0 ? 0 : characters(byteEnd) - characters(bytePosition),

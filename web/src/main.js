@@ -69,6 +69,7 @@ const state = {
   order: 1,
   point: null,  // the point a, or null
   tangent: null,  // the tangent at a: {text, latex}, or null
+  plainText: false,  // the derivative's text as the library prints it, not tidied
   theme: '',  // '' (as the system), 'light' or 'dark'
   working: false,  // whether the working is open, and so asked for
   allSteps: false,  // whether "More steps" was chosen
@@ -580,13 +581,23 @@ function showFormulas(result, line, order) {
   typeset(typesetFunction, 'f(x)', result.functionLatex, line, 'function');
   typeset(typesetDerivative, `f${"'".repeat(order)}(x)`, result.derivativeLatex, line,
           'derivative');
-  // The first derivative's text is symdiff's report; a higher one's is the
-  // library's text of its tree.
-  higher.hidden = order === 1 || !result.hasFunction;
+  // The derivative of the chosen order in its tidy form (tidy.h), the
+  // library's own text a click away: symdiff's for f′, the library's text
+  // of the tree for a higher one.
+  higher.hidden = !result.hasFunction;
   if (!higher.hidden) {
     $('higher-name').textContent = `f${prime}(x):`;
-    wrapAtTokens(higherText, result.derivativeText);
+    const plain = order === 1 && result.hasDerivative ? derivativeToCopy() : result.derivativeText;
+    const tidy = result.hasDerivative ? result.derivativeTidy : '';
+    const showTidy = tidy !== '' && !state.plainText;
+    higherText.dataset.plain = plain;
+    higherText.dataset.tidy = tidy;
+    wrapAtTokens(higherText, showTidy ? tidy : plain);
     higherText.classList.toggle('error', !result.hasDerivative);
+    const toggle = $('higher-toggle');
+    toggle.hidden = tidy === '';
+    toggle.textContent = showTidy ? 'The library\'s text' : 'The tidy text';
+    toggle.setAttribute('aria-pressed', String(state.plainText));
   }
   $('copy-derivative').disabled = derivativeToCopy() === null;
   const label = `f${prime}(x)`;
@@ -1037,6 +1048,12 @@ async function copy(button, text) {
   button.textContent = done ? 'Copied' : 'Cannot copy';
   setTimeout(() => { button.textContent = label; }, 1500);
 }
+$('higher-toggle').addEventListener('click', () => {
+  state.plainText = !state.plainText;
+  if (state.result !== null) {
+    showFormulas(state.result, state.result.line, state.result.order);
+  }
+});
 $('copy-derivative').addEventListener('click', (event) => copy(event.currentTarget, derivativeToCopy()));
 
 // A formula's LaTeX, or with Shift its text: f as typed after the last =,

@@ -370,6 +370,12 @@ const journeys = [
   {name: 'the derivative at a point, copied, kept by the link', actions: [
     ['type', 'x^2*sin(x)'],
     ['see', '#derivative', '<Derivative> 2*x*sin(x)+x^2*cos(x)'],
+    ['see', '#higher-text', 'x^2*cos(x)+2*x*sin(x)'],
+    ['click', '#higher-toggle'],
+    ['see', '#higher-text', '2*x*sin(x)+x^2*cos(x)'],
+    ['see', '#higher-toggle', 'The tidy text'],
+    ['click', '#higher-toggle'],
+    ['see', '#higher-text', 'x^2*cos(x)+2*x*sin(x)'],
     ['click', '#working summary'],
     ['see', '#steps', 'product'],
     ['see', '#working-note', "from d/dx(f) to symdiff's derivative"],
@@ -737,13 +743,16 @@ for (const line of ['x^3', 'sin(x)*x', 'x^4+x']) {
     await setOrder(page, order);
     await setLine(page, line);
     const higher = await page.evaluate(() => ({
-      text: document.getElementById('higher').hidden ? null : document.getElementById('higher-text').textContent,
+      text: document.getElementById('higher').hidden ? null : document.getElementById('higher-text').dataset.plain,
+      tidy: document.getElementById('higher-text').dataset.tidy,
+      shown: document.getElementById('higher-text').textContent,
       legend: window.symdiffPage.plot.series[2].label,
       typeset: document.getElementById('typeset-derivative').dataset.latex ?? '',
       points: window.symdiffPage.plot.data[2].filter((v) => v !== null).length,
     }));
     const primes = "'".repeat(order);
-    check(higher.text === expected && higher.legend === `f${['', '′', '″', '‴'][order]}(x)` &&
+    check(higher.text === expected && higher.tidy !== '' && higher.shown === higher.tidy &&
+          higher.legend === `f${['', '′', '″', '‴'][order]}(x)` &&
           higher.typeset.startsWith(`f${primes}(x) =`) && higher.points > 100,
           `${line}, order ${order}: ${JSON.stringify(higher)}, expected ${JSON.stringify(expected)}`);
   }
