@@ -38,7 +38,12 @@ class Builder {
 template <typename LnTen>
 NodeId OuterFactor(Builder& b, NodeId call, const GraphNode& n, LnTen ln10) {
   const NodeId u = n.left;
-  switch (CodeOf(n.value)) {
+  const int code = CodeOf(n.value);
+  if (!IsFunctionCode(code)) {
+    ThrowMath(kMsgUnknownFunction);
+  }
+  // No default: a function without its factor does not compile.
+  switch (static_cast<FunctionCode>(code)) {
     case Sin:
       return b.Call(Cos, u);
     case Cos:
@@ -62,9 +67,8 @@ NodeId OuterFactor(Builder& b, NodeId call, const GraphNode& n, LnTen ln10) {
       return call;
     case Abs:
       ThrowMath(kMsgAbsPresent);
-    default:
-      ThrowMath(kMsgUnknownFunction);
   }
+  ThrowMath(kMsgUnknownFunction);
 }
 
 }  // namespace

@@ -120,12 +120,12 @@ class LatexWriter {
         ThrowMath(kMsgUnknownType);
       }
       const int code = CodeOf(node->value);
-      if (code < Add || code > Power) {
+      if (!IsOperatorCode(code)) {
         ThrowMath(kMsgUnknownOperator);
       }
     } else if (node->kind == Function) {
       const int code = CodeOf(node->value);
-      if (code < Sin || code > Abs) {
+      if (!IsFunctionCode(code)) {
         ThrowMath(kMsgUnknownFunction);
       }
     }

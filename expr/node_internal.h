@@ -10,6 +10,11 @@
 // Throws XMathException with `text`.
 [[noreturn]] void ThrowMath(const char* text);
 
+// The tree's text in `buffer`, emptied first, as ExprNode::Print writes it;
+// a text that does not fit is kept cut, ending in "...". Throws nothing.
+// Returns `buffer`.
+char* PrintCut(const ExprNode& tree, char* buffer, unsigned size);
+
 // The operator or function code that `value` holds, truncated toward zero;
 // -1 for a value that is no code at all (a NaN, or far out of range).
 inline int CodeOf(double value) {

@@ -178,7 +178,7 @@ class Printer {
     const Ref l = view_.Left(node);
     const Ref r = view_.Right(node);
     const int code = CodeOf(view_.Value(node));
-    if (code < Add || code > Power) {
+    if (!IsOperatorCode(code)) {
       ThrowMath(kMsgUnknownOperator);
     }
     const bool negation =
@@ -227,7 +227,7 @@ class Printer {
 
   void PrintCall(Ref node, std::size_t depth) {
     const int code = CodeOf(view_.Value(node));
-    if (code < Sin || code > Abs) {
+    if (!IsFunctionCode(code)) {
       ThrowMath(kMsgUnknownFunction);
     }
     out_.Append(kFunctionNames[code]);
@@ -281,5 +281,26 @@ char* expr_internal::PrintGraph(const Graph& graph, NodeId id, char* buffer,
                                 unsigned size) {
   Appender out(buffer, size);
   Printer<GraphView>(GraphView{graph}, out).Print(id, 1);
+  return buffer;
+}
+
+char* PrintCut(const ExprNode& tree, char* buffer, unsigned size) {
+  buffer[0] = '\0';
+  try {
+    tree.Print(buffer, size);
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
+  return buffer;
+}
+
+char* expr_internal::PrintCut(const Graph& graph, NodeId id, char* buffer,
+                              unsigned size) {
+  buffer[0] = '\0';
+  try {
+    PrintGraph(graph, id, buffer, size);
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
   return buffer;
 }

@@ -53,13 +53,22 @@ constexpr ForeignSpelling kSpellings[] = {
     {"2,5", "2.5", "2,5*x", 1},
     {"2x", "2*x", "2x", 1},
     {"sin x", "sin(x)", "sin x", 0},
-    {"sinh(u)", "sin cos tg arcsin arccos arctg ln lg exp abs", "sinh(x)", 0},
+    {"sinh(u)", kFunctionList.data(), "sinh(x)", 0},
     {"y", "x", "y^2", 0},
     {"[u]", "(u)", "[x+1]*2", 0},
     {"\xC3\x97 \xC3\xB7 \xE2\x88\x92 \xC2\xB2 \xCF\x80", "* / - ^2 pi",
      "2\xC3\x97x", 1},
 };
 static_assert(std::size(kSpellings) == kSpellingCount);
+
+// The functions' names with a comma between them: "sin, cos, ..., abs".
+std::string CommaList() {
+  std::string list;
+  for (const char c : std::string_view(kFunctionList.data())) {
+    list += c == ' ' ? std::string_view(", ") : std::string_view(&c, 1);
+  }
+  return list;
+}
 
 // Function names that other notations use, with what this library writes:
 // `before` and `after` go around the argument.
@@ -496,9 +505,8 @@ class Scanner {
         }
       }
       Fail(begin, end,
-           Typed(begin, end) +
-               " is no function here; the functions are sin, "
-               "cos, tg, arcsin, arccos, arctg, ln, lg, exp, abs");
+           Typed(begin, end) + " is no function here; the functions are " +
+               CommaList());
     }
     if (Peek(1) == ')') {
       Fail(i_ + 1, i_ + 2, Typed(begin, end) + "() needs an argument");
@@ -508,7 +516,7 @@ class Scanner {
 
   // The number of the function named `word`, 0 for none.
   static int FunctionCode(std::string_view word) {
-    for (int code = Sin; code <= Abs; ++code) {
+    for (int code = Sin; code <= kLastFunction; ++code) {
       if (word == kFunctionNames[code]) {
         return code;
       }
@@ -563,7 +571,7 @@ class Scanner {
                                     const std::string& word) {
     // The longest function name, known or foreign, that starts the run.
     std::size_t known = 0;
-    for (int code = Sin; code <= Abs; ++code) {
+    for (int code = Sin; code <= kLastFunction; ++code) {
       const std::size_t n = std::strlen(kFunctionNames[code]);
       if (n > known && word.compare(0, n, kFunctionNames[code]) == 0) {
         known = n;
@@ -619,8 +627,8 @@ class Scanner {
     Fail(begin, end,
          Typed(begin, end) +
              " is not known: the variable is x, the constants e and "
-             "pi, the functions sin, cos, tg, arcsin, arccos, "
-             "arctg, ln, lg, exp, abs");
+             "pi, the functions " +
+             CommaList());
   }
 
   // `text` with the '*' put in where a number is followed by a name or a

@@ -11,10 +11,42 @@
 #ifndef SYMDIFF_EXPR_SYNTAX_HINTS_H_
 #define SYMDIFF_EXPR_SYNTAX_HINTS_H_
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "expr_node.h"
+
+// The room of kFunctionList: each name and one character after it, a blank
+// or the terminator.
+constexpr std::size_t FunctionListSize() {
+  std::size_t size = 0;
+  for (int code = Sin; code <= kLastFunction; ++code) {
+    size += std::char_traits<char>::length(kFunctionNames[code]) + 1;
+  }
+  return size;
+}
+
+constexpr std::array<char, FunctionListSize()> MakeFunctionList() {
+  std::array<char, FunctionListSize()> list{};
+  std::size_t at = 0;
+  for (int code = Sin; code <= kLastFunction; ++code) {
+    if (at != 0) {
+      list[at++] = ' ';
+    }
+    for (const char* c = kFunctionNames[code]; *c != '\0'; ++c) {
+      list[at++] = *c;
+    }
+  }
+  return list;
+}
+
+// The functions' names in code order, one blank between them:
+// "sin cos tg arcsin arccos arctg ln lg exp abs".
+inline constexpr std::array<char, FunctionListSize()> kFunctionList =
+    MakeFunctionList();
 
 struct SyntaxHelp {
   // One short English sentence without a final full stop, such as

@@ -23,8 +23,10 @@
 #include "expr_node.h"
 #include "latex.h"
 #include "line_report.h"
+#include "node_internal.h"
 #include "point_evaluator.h"
 #include "syntax_hints.h"
+#include "tidy.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -52,9 +54,6 @@ std::string report;
 // The highest order of derivative that the plot offers.
 constexpr int kMostOrder = 3;
 
-// Room for a derivative's text, as `symdiff` has for its report.
-constexpr unsigned kTextSize = 1024;
-
 // The expression, its derivatives below the chosen order, and the derivative
 // of the chosen order from the last symdiff_plot call, read for evaluation at
 // many points; a curve is null when its tree could not be built. A
@@ -72,6 +71,11 @@ std::string derivative_text;
 // the last symdiff_plot call; empty when there is no tree.
 std::string function_latex;
 std::string derivative_latex;
+
+// The tidy texts (tidy.h) of the same two trees, for people: the page shows
+// them, with the library's text a click away; empty when there is no tree.
+std::string function_tidy;
+std::string derivative_tidy;
 
 // The help for the line of the last symdiff_plot call when the parser
 // refused it.
@@ -144,6 +148,8 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
   derivative_text.clear();
   function_latex.clear();
   derivative_latex.clear();
+  function_tidy.clear();
+  derivative_tidy.clear();
   help = SyntaxHelp();
   if (expr_internal::IsTooLong(line) || order < 1 || order > kMostOrder) {
     return 0;
@@ -158,26 +164,23 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
     }
     function = std::make_unique<Curve>(*tree);
     function_latex = LatexOf(*tree);
+    function_tidy = TidyOf(*tree);
     for (int n = 1; n <= order; ++n) {
       Tree slope;
       try {
         slope.reset(tree->Differentiate());
       } catch (const XMathException& error) {
-        derivative_text = "Derivative cannot be found. ";
+        derivative_text = expr_internal::kNoDerivativePrefix;
         derivative_text += error.message;
         throw;
       }
       if (n < order) {
         lower_derivatives.push_back(std::make_unique<Curve>(*slope));
       } else {
-        char text[kTextSize] = "";
-        try {
-          slope->Print(text, sizeof(text));
-        } catch (const XMathException&) {
-          // A text that does not fit is shown cut, ending in "...".
-        }
-        derivative_text = text;
+        char text[expr_internal::kDerivativeTextSize];
+        derivative_text = PrintCut(*slope, text, sizeof(text));
         derivative_latex = LatexOf(*slope);
+        derivative_tidy = TidyOf(*slope);
         derivative = std::make_unique<Curve>(*slope);
       }
       tree = std::move(slope);
@@ -191,6 +194,8 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
     derivative_text.clear();
     function_latex.clear();
     derivative_latex.clear();
+    function_tidy.clear();
+    derivative_tidy.clear();
     help = SyntaxHelp();
   }
   return (function != nullptr ? 1 : 0) + (derivative != nullptr ? 2 : 0);
@@ -213,6 +218,15 @@ SYMDIFF_EXPORT int symdiff_text_length() { return text_length; }
 // from symdiff_text_length.
 SYMDIFF_EXPORT const char* symdiff_latex(int which) {
   const std::string& text = which == 0 ? function_latex : derivative_latex;
+  text_length = static_cast<int>(text.size());
+  return text.c_str();
+}
+
+// The tidy text of the expression (`which` 0) or of the derivative (1) from
+// the last symdiff_plot call, empty where there is no tree; its length comes
+// from symdiff_text_length.
+SYMDIFF_EXPORT const char* symdiff_tidy(int which) {
+  const std::string& text = which == 0 ? function_tidy : derivative_tidy;
   text_length = static_cast<int>(text.size());
   return text.c_str();
 }

@@ -35,6 +35,7 @@
 #include "node_internal.h"
 #include "point_evaluator.h"
 #include "syntax_hints.h"
+#include "tidy.h"
 
 namespace py = pybind11;
 
@@ -105,17 +106,24 @@ std::string TextOf(py::handle text, const char* function) {
   throw py::error_already_set();
 }
 
-// Parses `text` as the programs parse their argument: more than
-// kMaxLineLength characters are rejected, and the text up to the last '=' is
-// skipped. Runs without the GIL.
-Tree Parse(const std::string& text) {
+// Refuses `text` as the programs refuse an argument of more than
+// kMaxLineLength characters.
+void CheckLength(const std::string& text) {
   if (expr_internal::IsTooLong(text.c_str())) {
     throw Failure{kLineTooLongMessage, kStageParse, -1, {}};
   }
-  try {
-    return Tree(new ExprNode(SkipToRightHandSide(text.c_str())));
-  } catch (const XMathException& error) {
-    throw Failure{error.message, kStageParse, -1, text};
+}
+
+// The failure of the programs' work on the line `text`, as a MathError.
+[[noreturn]] void Fail(const expr_internal::LineFailure& failure,
+                       const std::string& text) {
+  switch (failure.stage) {
+    case expr_internal::LineStage::kParse:
+      throw Failure{failure.message, kStageParse, -1, text};
+    case expr_internal::LineStage::kDifferentiate:
+      throw Failure{failure.message, kStageDifferentiate, -1, {}};
+    default:
+      throw Failure{failure.message, kStageEvaluate, -1, {}};
   }
 }
 
@@ -211,7 +219,7 @@ class TreeReader {
       case Variable:
         return Tree(new ExprNode(kind, nullptr, nullptr, value));
       case Operator: {
-        if (!IsCode(value, Power)) {
+        if (!IsCode(value, kLastOperator)) {
           Refuse();
         }
         Tree left = Read(depth + 1);
@@ -222,7 +230,7 @@ class TreeReader {
         return node;
       }
       case Function: {
-        if (!IsCode(value, Abs)) {
+        if (!IsCode(value, kLastFunction)) {
           Refuse();
         }
         Tree argument = Read(depth + 1);
@@ -743,26 +751,27 @@ py::dict Failures(const Expr& expr, const py::object& xs, bool exact) {
 // What symdiff prints after "<Derivative> " for the argument `text`.
 std::string DerivativeText(const std::string& text) {
   py::gil_scoped_release unlocked;
-  const Tree tree = Parse(text);
-  const Tree derivative = Differentiate(*tree);
-  char output[kDerivativeTextSize] = "";
-  try {
-    derivative->Print(output, sizeof(output));
-  } catch (const XMathException&) {
-    // A text that does not fit is kept cut, ending in "...".
+  CheckLength(text);
+  std::string derivative;
+  const expr_internal::LineFailure failure =
+      expr_internal::DerivativeOf(text.c_str(), derivative);
+  if (failure.Failed()) {
+    Fail(failure, text);
   }
-  return output;
+  return derivative;
 }
 
 // The value that test prints for the argument `text`.
 double ValueAtZero(const std::string& text) {
   py::gil_scoped_release unlocked;
-  const Tree tree = Parse(text);
-  try {
-    return SnapToInteger(tree->Evaluate(kZero));
-  } catch (const XMathException& error) {
-    Fail(error, kStageEvaluate);
+  CheckLength(text);
+  double value = 0.0;
+  const expr_internal::LineFailure failure =
+      expr_internal::ValueOf(text.c_str(), value);
+  if (failure.Failed()) {
+    Fail(failure, text);
   }
+  return value;
 }
 
 // What the program `program` writes for one line of its standard input, the
@@ -781,22 +790,22 @@ py::object LineReport(const std::string& line, const py::object& program) {
   } else {
     throw py::value_error("program must be \"symdiff\" or \"test\"");
   }
-  std::size_t length = line.size();
-  if (length > 0 && line[length - 1] == '\n') {
-    --length;
-    if (length > 0 && line[length - 1] == '\r') {
-      --length;
-    }
-  }
+  const bool broken = !line.empty() && line.back() == '\n';
+  const std::size_t length = expr_internal::LineLength(
+      line.data(), line.size() - (broken ? 1 : 0), broken);
   std::string report;
-  if (length > expr_internal::kMaxLineLength) {
-    report = expr_internal::kLineTooLongReport;  // even after a 'q'
-  } else if (length > 0 && line[0] == 'q') {
-    return py::none();
-  } else {
-    const std::string text = line.substr(0, length);
-    py::gil_scoped_release unlocked;
-    handle(text.c_str(), report);
+  switch (expr_internal::ClassifyLine(line.data(), length)) {
+    case expr_internal::LineKind::kQuit:
+      return py::none();
+    case expr_internal::LineKind::kTooLong:
+      report = expr_internal::kLineTooLongReport;
+      break;
+    case expr_internal::LineKind::kExpression: {
+      const std::string text = line.substr(0, length);
+      py::gil_scoped_release unlocked;
+      handle(text.c_str(), report);
+      break;
+    }
   }
   return py::bytes(report);
 }
@@ -987,6 +996,20 @@ notebooks show an Expr typeset through _repr_latex_.
 '\\frac{x^{2}}{1+x}'
 )doc";
 
+constexpr char kTidyDoc[] = R"doc(
+tidy() -> str
+
+The expression for people: like terms and like factors gathered, numeric
+coefficients first, terms by degree in x, no "*1" or "+0" that the rules
+leave. str(e) stays the programs' text. The tidy text reads back (Expr(text))
+as an expression of the same value wherever e has one.
+
+>>> Expr("x^3*sin(x)").derivative(2).tidy()
+'-x^3*sin(x)+6*x^2*cos(x)+6*x*sin(x)'
+>>> str(Expr("x+x")), Expr("x+x").tidy()
+('x*2', '2*x')
+)doc";
+
 constexpr char kFailuresDoc[] = R"doc(
 failures(xs: ArrayLike, *, exact: bool = True) -> dict[int, str]
 
@@ -1055,6 +1078,14 @@ PYBIND11_MODULE(_symdiff, m) {
             return LatexOf(expr.tree());
           },
           kLatexDoc)
+      .def(
+          "tidy",
+          [](py::handle self) {
+            const Expr& expr = ExprOf(self);
+            py::gil_scoped_release unlocked;
+            return TidyOf(expr.tree());
+          },
+          kTidyDoc)
       .def("_repr_latex_",
            [](py::handle self) {
              const Expr& expr = ExprOf(self);
