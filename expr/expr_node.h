@@ -20,6 +20,14 @@
 // as it is. A user whose own names clash with them (an `enum { None }`, say)
 // defines SYMDIFF_NO_GLOBAL_NAMES before including this header and writes
 // symdiff::ExprNode, symdiff::Number and so on.
+//
+// Macros: X11's <X11/X.h> defines None as a macro (0L). This header sets such
+// a macro aside while it declares the enumerator None and restores it at its
+// end, so that it compiles after X11's headers too; code that sees the macro
+// writes symdiff::Empty, the same enumerator under a name that no such macro
+// takes (only in namespace symdiff, so that it adds no global name). No
+// other name declared here is one that X11 defines (Bool, Status,
+// True, ...).
 #ifndef SYMDIFF_EXPR_EXPR_NODE_H_
 #define SYMDIFF_EXPR_EXPR_NODE_H_
 
@@ -40,11 +48,15 @@
 #endif
 #endif
 
+#pragma push_macro("None")
+#undef None
+
 namespace symdiff {
 
 // What a node is. Stored in ExprNode::kind as a plain int.
 enum NodeKind : int {
   None = 0,      // not yet filled, or the target of a failed copy; owns nothing
+  Empty = None,  // the same, for code that sees a macro None (X11's)
   Number = 1,    // `value` is the number; owns nothing
   Variable = 2,  // the variable x; `value` carries no meaning
   Operator = 3,  // `value` is an OperatorCode; owns `left` and `right`
@@ -349,5 +361,7 @@ using symdiff::SnapToInteger;
 using symdiff::TrimZeros;
 using symdiff::XMathException;
 #endif  // SYMDIFF_NO_GLOBAL_NAMES
+
+#pragma pop_macro("None")
 
 #endif  // SYMDIFF_EXPR_EXPR_NODE_H_

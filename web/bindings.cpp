@@ -26,6 +26,7 @@
 #include "node_internal.h"
 #include "point_evaluator.h"
 #include "syntax_hints.h"
+#include "tidy.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -70,6 +71,11 @@ std::string derivative_text;
 // the last symdiff_plot call; empty when there is no tree.
 std::string function_latex;
 std::string derivative_latex;
+
+// The tidy texts (tidy.h) of the same two trees, for people: the page shows
+// them, with the library's text a click away; empty when there is no tree.
+std::string function_tidy;
+std::string derivative_tidy;
 
 // The help for the line of the last symdiff_plot call when the parser
 // refused it.
@@ -142,6 +148,8 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
   derivative_text.clear();
   function_latex.clear();
   derivative_latex.clear();
+  function_tidy.clear();
+  derivative_tidy.clear();
   help = SyntaxHelp();
   if (expr_internal::IsTooLong(line) || order < 1 || order > kMostOrder) {
     return 0;
@@ -156,6 +164,7 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
     }
     function = std::make_unique<Curve>(*tree);
     function_latex = LatexOf(*tree);
+    function_tidy = TidyOf(*tree);
     for (int n = 1; n <= order; ++n) {
       Tree slope;
       try {
@@ -171,6 +180,7 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
         char text[expr_internal::kDerivativeTextSize];
         derivative_text = PrintCut(*slope, text, sizeof(text));
         derivative_latex = LatexOf(*slope);
+        derivative_tidy = TidyOf(*slope);
         derivative = std::make_unique<Curve>(*slope);
       }
       tree = std::move(slope);
@@ -184,6 +194,8 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
     derivative_text.clear();
     function_latex.clear();
     derivative_latex.clear();
+    function_tidy.clear();
+    derivative_tidy.clear();
     help = SyntaxHelp();
   }
   return (function != nullptr ? 1 : 0) + (derivative != nullptr ? 2 : 0);
@@ -206,6 +218,15 @@ SYMDIFF_EXPORT int symdiff_text_length() { return text_length; }
 // from symdiff_text_length.
 SYMDIFF_EXPORT const char* symdiff_latex(int which) {
   const std::string& text = which == 0 ? function_latex : derivative_latex;
+  text_length = static_cast<int>(text.size());
+  return text.c_str();
+}
+
+// The tidy text of the expression (`which` 0) or of the derivative (1) from
+// the last symdiff_plot call, empty where there is no tree; its length comes
+// from symdiff_text_length.
+SYMDIFF_EXPORT const char* symdiff_tidy(int which) {
+  const std::string& text = which == 0 ? function_tidy : derivative_tidy;
   text_length = static_cast<int>(text.size());
   return text.c_str();
 }

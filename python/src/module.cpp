@@ -35,6 +35,7 @@
 #include "node_internal.h"
 #include "point_evaluator.h"
 #include "syntax_hints.h"
+#include "tidy.h"
 
 namespace py = pybind11;
 
@@ -995,6 +996,20 @@ notebooks show an Expr typeset through _repr_latex_.
 '\\frac{x^{2}}{1+x}'
 )doc";
 
+constexpr char kTidyDoc[] = R"doc(
+tidy() -> str
+
+The expression for people: like terms and like factors gathered, numeric
+coefficients first, terms by degree in x, no "*1" or "+0" that the rules
+leave. str(e) stays the programs' text. The tidy text reads back (Expr(text))
+as an expression of the same value wherever e has one.
+
+>>> Expr("x^3*sin(x)").derivative(2).tidy()
+'-x^3*sin(x)+6*x^2*cos(x)+6*x*sin(x)'
+>>> str(Expr("x+x")), Expr("x+x").tidy()
+('x*2', '2*x')
+)doc";
+
 constexpr char kFailuresDoc[] = R"doc(
 failures(xs: ArrayLike, *, exact: bool = True) -> dict[int, str]
 
@@ -1063,6 +1078,14 @@ PYBIND11_MODULE(_symdiff, m) {
             return LatexOf(expr.tree());
           },
           kLatexDoc)
+      .def(
+          "tidy",
+          [](py::handle self) {
+            const Expr& expr = ExprOf(self);
+            py::gil_scoped_release unlocked;
+            return TidyOf(expr.tree());
+          },
+          kTidyDoc)
       .def("_repr_latex_",
            [](py::handle self) {
              const Expr& expr = ExprOf(self);
