@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "compat.h"
 #include "cr_math.h"
 #include "expr_node.h"
 #include "node_internal.h"
@@ -65,8 +66,8 @@ bool IsWhole(double value) {
 std::string NumberText(double value, Digits digits = Digits::kPrinted) {
   char text[kFixedTextSize];
   if (digits == Digits::kAll) {
-    const auto written = std::to_chars(text, text + sizeof(text), value,
-                                       std::chars_format::fixed);
+    const auto written =
+        expr_internal::ToCharsShortestFixed(text, text + sizeof(text), value);
     return std::string(text, written.ptr);
   }
   FormatFixed(value, text);
