@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "compat.h"
+#include "cr_math.h"
 #include "expr_node.h"
 #include "node_internal.h"
 
@@ -257,7 +258,7 @@ Sum PowerOf(Sum base, Sum exponent) {
   if (IsNumberSum(exponent, n)) {
     double b = 0;
     if (IsNumberSum(base, b)) {
-      const double value = std::pow(b, n);
+      const double value = symdiff::math::Pow(b, n);
       if (std::isfinite(value)) {
         return NumberSum(value);
       }
@@ -266,7 +267,7 @@ Sum PowerOf(Sum base, Sum exponent) {
       // (c*f^p)^n is c^n*f^(p*n) for a whole n, wherever the left side has
       // a value.
       Term term = base.front();
-      const double coefficient = std::pow(term.coefficient, n);
+      const double coefficient = symdiff::math::Pow(term.coefficient, n);
       if (std::isfinite(coefficient) && coefficient != 0) {
         term.coefficient = coefficient;
         for (Factor& factor : term.factors) {
