@@ -151,8 +151,8 @@ std::uint64_t TwoOverPiWindow(int bit) {
 // pieces of pi/2 is exact, and ax - k * kHalfPi1 is exact (Sterbenz). When
 // the rest of the first two pieces falls below 2^-20 the reduction starts
 // again with Payne-Hanek, which keeps enough bits for any cancellation.
-[[gnu::always_inline]] inline Reduced Reduce(double ax) {
-  if (ax < 0x1p20) {
+[[gnu::always_inline]] inline Reduced ReduceModerate(double ax) {
+  {
     const double k = (ax * tt::kTwoOverPi + 0x1.8p52) - 0x1.8p52;
     const auto quadrant = static_cast<unsigned>(static_cast<int>(k)) & 3;
     const double a = ax - k * tt::kHalfPi1;
@@ -255,9 +255,26 @@ struct Folded {
   unsigned quadrant;
 };
 
+// The bits of the power of two 2^e, for a normal one.
+constexpr std::uint64_t PowerOfTwoBits(int e) {
+  return static_cast<std::uint64_t>(1023 + e) << 52;
+}
+
+// The common arguments, 2^kTinyExponent <= ax < 2^20, in one integer
+// comparison of the bits (their order is that of the positive doubles;
+// below the lower end the difference wraps around to a large number): the
+// rest, the tiny ones, the large ones, the infinities and NaNs, take their
+// own branches.
+template <int kTinyExponent>
+SYMDIFF_MATH_INLINE bool Moderate(double ax) {
+  constexpr std::uint64_t kLow = PowerOfTwoBits(kTinyExponent);
+  constexpr std::uint64_t kHigh = PowerOfTwoBits(20);
+  return trig::BitsOf(ax) - kLow < kHigh - kLow;
+}
+
 template <bool kFma>
-SYMDIFF_MATH_INLINE Folded Fold(double ax) {
-  const Reduced red = Reduce(ax);
+SYMDIFF_MATH_INLINE Folded Fold(double ax, bool moderate) {
+  const Reduced red = moderate ? ReduceModerate(ax) : ReduceLarge(ax);
   return {Expand<kFma>(red.r), red.quadrant};
 }
 
@@ -269,11 +286,14 @@ SYMDIFF_MATH_INLINE double WithSign(double y, bool negative) {
 template <bool kFma>
 SYMDIFF_MATH_INLINE double SinOf(double x) {
   const double ax = std::fabs(x);
-  // |sin x - x| < x^3/6 < 2^-54.5 |x|: x is nearest.
-  if (ax < 0x1p-26) return x;
-  if (!(ax <= 0x1.fffffffffffffp1023))
-    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
-  const Folded f = Fold<kFma>(ax);
+  const bool moderate = Moderate<-26>(ax);
+  if (!moderate) [[unlikely]] {
+    // |sin x - x| < x^3/6 < 2^-54.5 |x|: x is nearest.
+    if (ax < 0x1p-26) return x;
+    if (!(ax <= 0x1.fffffffffffffp1023))
+      return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
+  }
+  const Folded f = Fold<kFma>(ax, moderate);
   // sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r.
   const Sum y = SinOrCos<kFma>(f.e, f.quadrant & 1);
   double result;
@@ -285,11 +305,14 @@ SYMDIFF_MATH_INLINE double SinOf(double x) {
 template <bool kFma>
 SYMDIFF_MATH_INLINE double CosOf(double x) {
   const double ax = std::fabs(x);
-  // 1 - cos x < x^2/2 < 2^-55: 1 is nearest.
-  if (ax < 0x1p-27) return 1.0;
-  if (!(ax <= 0x1.fffffffffffffp1023))
-    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
-  const Folded f = Fold<kFma>(ax);
+  const bool moderate = Moderate<-27>(ax);
+  if (!moderate) [[unlikely]] {
+    // 1 - cos x < x^2/2 < 2^-55: 1 is nearest.
+    if (ax < 0x1p-27) return 1.0;
+    if (!(ax <= 0x1.fffffffffffffp1023))
+      return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
+  }
+  const Folded f = Fold<kFma>(ax, moderate);
   // cos(k pi/2 + r) = cos r, -sin r, -cos r, sin r.
   const Sum y = SinOrCos<kFma>(f.e, !(f.quadrant & 1));
   double result;
@@ -301,11 +324,14 @@ SYMDIFF_MATH_INLINE double CosOf(double x) {
 template <bool kFma>
 SYMDIFF_MATH_INLINE double TanOf(double x) {
   const double ax = std::fabs(x);
-  // |tan x - x| < x^3/3 < 2^-55.5 |x|: x is nearest.
-  if (ax < 0x1p-27) return x;
-  if (!(ax <= 0x1.fffffffffffffp1023))
-    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
-  const Folded f = Fold<kFma>(ax);
+  const bool moderate = Moderate<-27>(ax);
+  if (!moderate) [[unlikely]] {
+    // |tan x - x| < x^3/3 < 2^-55.5 |x|: x is nearest.
+    if (ax < 0x1p-27) return x;
+    if (!(ax <= 0x1.fffffffffffffp1023))
+      return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
+  }
+  const Folded f = Fold<kFma>(ax, moderate);
   // tan(k pi/2 + r) = tan r for even k, -1/tan r for odd k.
   const bool odd = f.quadrant & 1;
   const Sum n = SinOrCos<kFma>(f.e, odd);
