@@ -66,7 +66,7 @@ DoubleDouble AddToConstant(DoubleDouble c, DoubleDouble t) {
 DoubleDouble Twice(DoubleDouble a) { return {2 * a.hi, 2 * a.lo}; }
 
 // f(w) from the table of f's Taylor series at c = j/256, for w >= 0 within
-// the table and |w_lo| <= 2^-53 w: A + B h in double-double, the rest in
+// the table and |w_lo| <= 2^-52 w: A + B h in double-double, the rest in
 // double (Estrin's scheme), whose magnitude sets most of the error bound.
 // The head of B times h: in the plain copy the head of B times the head of
 // h (exact) plus the head of B times the tail of h (rounded); with the
@@ -162,12 +162,15 @@ SYMDIFF_MATH_INLINE double AtanOf(double x) {
   // 26 bits times the halves of u is exact, and so is 1 minus the product
   // of the heads (Sterbenz); the remainder keeps 2^-77. With the fused
   // multiply-add: v u exactly as p + p_lo, 1 - p exact (Sterbenz), the
-  // remainder (below 2^-52) rounding by 2^-105 of 1/u.
+  // remainder (below 2^-52) rounding by 2^-105 of 1/u; v is within half an
+  // ulp of 1/u, so v and the remainder times v are already a double-double
+  // (|w_lo| <= 2^-53 (1 + 2^-52) v, which the series allows) and the table's
+  // row follows from v alone.
   const double v = 1 / u;
   DoubleDouble w;
   if constexpr (kFma) {
     const DoubleDouble p = trig::FusedProduct(v, u);
-    w = FastTwoSum(v, ((1 - p.hi) - p.lo) * v);
+    w = {v, ((1 - p.hi) - p.lo) * v};
   } else {
     constexpr double kSplitter = 134217729.0;  // 2^27 + 1
     const double v_split = v * kSplitter;
