@@ -58,10 +58,13 @@ constexpr DoubleDouble kPi = {tt::kPiHi, tt::kPiLo};
 DoubleDouble Negated(DoubleDouble a) { return {-a.hi, -a.lo}; }
 
 // c + t for the constant c = pi/2 or pi and |t| < |c|, where no
-// cancellation happens (the result is above 0.49 c): 2^-104.
+// cancellation happens (the result is above 0.49 c): 2^-104. The result is
+// left unnormalised, hi + lo with |lo| <= 2^-50 |hi| (s.lo within half an
+// ulp of s.hi, c.lo + t.lo within 2^-53 (c + |t|) <= 2^-50.9 |hi|), which
+// the rounding test allows.
 DoubleDouble AddToConstant(DoubleDouble c, DoubleDouble t) {
   const DoubleDouble s = FastTwoSum(c.hi, t.hi);
-  return FastTwoSum(s.hi, s.lo + (c.lo + t.lo));
+  return {s.hi, s.lo + (c.lo + t.lo)};
 }
 DoubleDouble Twice(DoubleDouble a) { return {2 * a.hi, 2 * a.lo}; }
 

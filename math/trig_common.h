@@ -77,8 +77,11 @@ SYMDIFF_MATH_INLINE DoubleDouble Divide(DoubleDouble n, DoubleDouble d,
 
 // Rounds y = hi + lo to the nearest double when every value within e of
 // it rounds to the same one; false otherwise. e is a proven bound of the
-// absolute error of y, and has a margin of 2^-20 e for the roundings of
-// the test's own two sums (below 2^-105 |y|).
+// absolute error of y, at least 2^-80 |hi| in every use, and has a margin of
+// 2^-20 e for the roundings of the test's own sums lo +- e: at most
+// 2^-53 (|lo| + e), below 2^-103 |hi| + 2^-53 e where y is left
+// unnormalised with |lo| <= 2^-50 |hi|, and below 2^-105 |hi| + 2^-53 e
+// otherwise.
 SYMDIFF_MATH_INLINE bool RoundWithin(DoubleDouble y, double e, double* result) {
   const double margin = e * 0x1.00001p0;
   const double below = y.hi + (y.lo - margin);
