@@ -89,6 +89,13 @@ class Engine {
   // ExprNode::Differentiate: the simplified derivative (differentiator.cpp).
   NodeId Differentiate(NodeId id);
 
+  // The tree that the derivative rule of the operator or call at `id`
+  // builds, before simplification, with `du` and `dv` in place of the
+  // derivatives of its operands (`dv` unused for a call): the engine's own
+  // step, for a caller that shows the working (steps.cpp). Throws for abs
+  // and for an unknown operator or function.
+  NodeId DerivativeRuleTree(NodeId id, NodeId du, NodeId dv);
+
   // ExprNode::Evaluate at x = 0, without throwing (evaluator.cpp). The
   // math-fault hook hears of each failing math-library call once.
   Evaluation EvaluateAtZero(NodeId id);
@@ -142,6 +149,7 @@ class Engine {
   NodeId CombineRule(NodeId id);
   NodeId DenormalizeRule(NodeId id);
   NodeId DerivativeRule(NodeId id);
+  NodeId RuleTree(NodeId id, const GraphNode& n, NodeId du, NodeId dv);
   NodeId ParseText(const char* text, std::size_t length, std::size_t depth);
 
   // Term combination's own rules and working lists (term_combination.cpp),
@@ -244,6 +252,9 @@ class ThreadEngine {
 
 // ExprNode::Print of the node's tree (printer.cpp).
 char* PrintGraph(const Graph& graph, NodeId id, char* buffer, unsigned size);
+// The same for a derivation's working, which writes a call of
+// kDerivativeMark as d/dx(u).
+char* PrintWorking(const Graph& graph, NodeId id, char* buffer, unsigned size);
 
 // The node's text in `buffer`, emptied first, as PrintGraph writes it; a
 // text that does not fit is kept cut, ending in "...". Throws nothing.

@@ -28,6 +28,11 @@ inline int CodeOf(double value) {
 
 namespace expr_internal {
 
+// The function code that marks a derivative not yet taken, d/dx(u), in the
+// working of a derivation (steps.cpp): no tree of the library holds it, and
+// only the printers of the working write it.
+inline constexpr int kDerivativeMark = 64;
+
 using NodePtr = std::unique_ptr<ExprNode>;
 
 // Deletes the children that the node's kind owns and leaves it a None node

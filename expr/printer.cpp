@@ -67,6 +67,7 @@ class Appender {
 // How the printer reads a tree: the public nodes, or the interned graph.
 struct TreeView {
   using Ref = const ExprNode*;
+  static constexpr bool kMarksDerivatives = false;
   static bool IsMissing(Ref node) { return node == nullptr; }
   int Kind(Ref node) const { return node->kind; }
   double Value(Ref node) const { return node->value; }
@@ -76,6 +77,7 @@ struct TreeView {
 
 struct GraphView {
   using Ref = expr_internal::NodeId;
+  static constexpr bool kMarksDerivatives = false;
   static bool IsMissing(Ref id) { return id == expr_internal::kMissing; }
   int Kind(Ref id) const { return graph[id].kind; }
   double Value(Ref id) const { return graph[id].value; }
@@ -83,6 +85,12 @@ struct GraphView {
   Ref Right(Ref id) const { return graph[id].right; }
 
   const expr_internal::Graph& graph;
+};
+
+// The graph of a derivation's working, whose calls of kDerivativeMark are
+// the derivatives not yet taken.
+struct WorkingView : GraphView {
+  static constexpr bool kMarksDerivatives = true;
 };
 
 // The number as FormatFixed and then TrimZeros write it; returns its length.
@@ -227,6 +235,14 @@ class Printer {
 
   void PrintCall(Ref node, std::size_t depth) {
     const int code = CodeOf(view_.Value(node));
+    if constexpr (View::kMarksDerivatives) {
+      if (code == expr_internal::kDerivativeMark) {
+        out_.Append("d/dx(", 5);
+        Print(view_.Left(node), depth + 1);
+        out_.Append(")", 1);
+        return;
+      }
+    }
     if (!IsFunctionCode(code)) {
       ThrowMath(kMsgUnknownFunction);
     }
@@ -281,6 +297,13 @@ char* expr_internal::PrintGraph(const Graph& graph, NodeId id, char* buffer,
                                 unsigned size) {
   Appender out(buffer, size);
   Printer<GraphView>(GraphView{graph}, out).Print(id, 1);
+  return buffer;
+}
+
+char* expr_internal::PrintWorking(const Graph& graph, NodeId id, char* buffer,
+                                  unsigned size) {
+  Appender out(buffer, size);
+  Printer<WorkingView>(WorkingView{{graph}}, out).Print(id, 1);
   return buffer;
 }
 

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "compat.h"
+#include "cr_math.h"
 #include "expr_node.h"
 #include "node_internal.h"
 
@@ -64,8 +66,8 @@ bool IsWhole(double value) {
 std::string NumberText(double value, Digits digits = Digits::kPrinted) {
   char text[kFixedTextSize];
   if (digits == Digits::kAll) {
-    const auto written = std::to_chars(text, text + sizeof(text), value,
-                                       std::chars_format::fixed);
+    const auto written =
+        expr_internal::ToCharsShortestFixed(text, text + sizeof(text), value);
     return std::string(text, written.ptr);
   }
   FormatFixed(value, text);
@@ -256,7 +258,7 @@ Sum PowerOf(Sum base, Sum exponent) {
   if (IsNumberSum(exponent, n)) {
     double b = 0;
     if (IsNumberSum(base, b)) {
-      const double value = std::pow(b, n);
+      const double value = symdiff::math::Pow(b, n);
       if (std::isfinite(value)) {
         return NumberSum(value);
       }
@@ -265,7 +267,7 @@ Sum PowerOf(Sum base, Sum exponent) {
       // (c*f^p)^n is c^n*f^(p*n) for a whole n, wherever the left side has
       // a value.
       Term term = base.front();
-      const double coefficient = std::pow(term.coefficient, n);
+      const double coefficient = symdiff::math::Pow(term.coefficient, n);
       if (std::isfinite(coefficient) && coefficient != 0) {
         term.coefficient = coefficient;
         for (Factor& factor : term.factors) {

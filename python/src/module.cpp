@@ -34,6 +34,7 @@
 #include "line_report.h"
 #include "node_internal.h"
 #include "point_evaluator.h"
+#include "steps.h"
 #include "syntax_hints.h"
 #include "tidy.h"
 
@@ -954,6 +955,24 @@ reads back the six decimals it printed. Raises MathError (stage
 "differentiate"), such as "Exception: ABS presentes".
 )doc";
 
+constexpr char kStepsDoc[] = R"doc(
+steps() -> list[Step]
+
+How derivative() finds the first derivative, step by step: each rule as it
+is applied (rule, in plain words), the part it applied to, and the whole
+expression under work before and after, as text and as LaTeX, with each
+derivative not yet taken written d/dx(u). The last step's after is
+str(e.derivative()). Raises MathError (stage "differentiate") as
+derivative() does.
+
+>>> for step in Expr("x*sin(x)").steps():
+...     print(f"{step.rule}: {step.after}")
+product: 1*sin(x)+x*d/dx(sin(x))
+sine: 1*sin(x)+x*cos(x)*1
+simplification: 1*sin(x)+x*cos(x)
+simplification: sin(x)+x*cos(x)
+)doc";
+
 constexpr char kEvaluateDoc[] = R"doc(
 evaluate(x: float, *, strict: bool = False, exact: bool = True, threads: int | None = None) -> float
 evaluate(xs: ArrayLike, *, strict: bool = False, exact: bool = True, threads: int | None = None, out: numpy.ndarray | None = None) -> numpy.ndarray
@@ -1052,6 +1071,22 @@ PYBIND11_MODULE(_symdiff, m) {
                            const py::object& out) {
     return Evaluate(ExprOf(self), x, strict, exact, threads, out);
   };
+  py::class_<symdiff::DerivationStep>(
+      m, "Step",
+      "One step of Expr.steps(): the rule, its part, the whole "
+      "expression before and after.")
+      .def_readonly("rule", &symdiff::DerivationStep::rule)
+      .def_readonly("part", &symdiff::DerivationStep::part)
+      .def_readonly("part_latex", &symdiff::DerivationStep::part_latex)
+      .def_readonly("before", &symdiff::DerivationStep::before)
+      .def_readonly("after", &symdiff::DerivationStep::after)
+      .def_readonly("before_latex", &symdiff::DerivationStep::before_latex)
+      .def_readonly("after_latex", &symdiff::DerivationStep::after_latex)
+      .def_readonly("depth", &symdiff::DerivationStep::depth)
+      .def("__repr__", [](const symdiff::DerivationStep& step) {
+        return "Step(" + py::repr(py::str(step.rule)).cast<std::string>() +
+               ", " + py::repr(py::str(step.after)).cast<std::string>() + ")";
+      });
   py::class_<Expr>(m, "Expr", kExprDoc)
       .def(py::init([](const py::object& text) {
              return MakeExpr(TextOf(text, "Expr"));
@@ -1123,6 +1158,18 @@ PYBIND11_MODULE(_symdiff, m) {
           "derivative",
           [](py::handle self, int n) { return NthDerivative(ExprOf(self), n); },
           py::arg("n") = 1, kExprDerivativeDoc)
+      .def(
+          "steps",
+          [](py::handle self) {
+            const Expr& expr = ExprOf(self);
+            py::gil_scoped_release unlocked;
+            try {
+              return symdiff::DerivationSteps(expr.tree());
+            } catch (const XMathException& error) {
+              Fail(error, kStageDifferentiate);
+            }
+          },
+          kStepsDoc)
       .def("evaluate", evaluate, py::arg("x"), py::kw_only(),
            py::arg("strict") = false, py::arg("exact") = true,
            py::arg("threads") = py::none(), py::arg("out") = py::none(),

@@ -42,53 +42,44 @@ struct RoundingCase {
   double expected;
 };
 
-class Rounding : public testing::TestWithParam<RoundingCase> {};
-
 MpFloat ValueOf(const RoundingCase& c) {
   if (c.nudge == 0) return MpFloat::FromInteger(c.m, c.scale);
   return c.nudge > 0 ? JustAbove(c.m, c.scale) : JustBelow(c.m, c.scale);
-}
-
-TEST_P(Rounding, RoundsOnceToNearestEven) {
-  const RoundingCase& c = GetParam();
-  const double got = ValueOf(c).ToDouble();
-  EXPECT_EQ(BitsOf(got), BitsOf(c.expected)) << c.what << ": " << got;
-  const double negated = (-ValueOf(c)).ToDouble();
-  EXPECT_EQ(BitsOf(negated), BitsOf(-c.expected)) << c.what << " (negated)";
 }
 
 constexpr double kTiny = std::numeric_limits<double>::denorm_min();  // 2^-1074
 const double kInf = std::numeric_limits<double>::infinity();
 constexpr std::uint64_t kTop = std::uint64_t{1} << 53;
 
-INSTANTIATE_TEST_SUITE_P(
-    ToDouble, Rounding,
-    testing::Values(
-        RoundingCase{"1", 1, 0, 0, 1.0},
-        RoundingCase{"1 + 2^-53, a tie: to even", kTop + 1, -53, 0, 1.0},
-        RoundingCase{"just above 1 + 2^-53", kTop + 1, -53, 1,
-                     1.0 + DBL_EPSILON},
-        RoundingCase{"1 + 3 2^-53, a tie: to even", kTop + 3, -53, 0,
-                     1.0 + 2 * DBL_EPSILON},
-        RoundingCase{"just below 1 + 3 2^-53", kTop + 3, -53, -1,
-                     1.0 + DBL_EPSILON},
-        RoundingCase{"2^-1075, half the smallest: to 0", 1, -1075, 0, 0.0},
-        RoundingCase{"just above 2^-1075", 1, -1075, 1, kTiny},
-        RoundingCase{"3 2^-1076, between 0 and 2^-1074", 3, -1076, 0, kTiny},
-        RoundingCase{"2^-1076", 1, -1076, 0, 0.0},
-        RoundingCase{"3 2^-1075, a tie: to 2^-1073", 3, -1075, 0, 2 * kTiny},
-        RoundingCase{"5 2^-1075, a tie: to 2^-1073", 5, -1075, 0, 2 * kTiny},
-        RoundingCase{"halfway below 2^-1022: to 2^-1022",
-                     (std::uint64_t{1} << 53) - 1, -1075, 0, DBL_MIN},
-        RoundingCase{"just below that", (std::uint64_t{1} << 53) - 1, -1075, -1,
-                     DBL_MIN - kTiny},
-        RoundingCase{"2^-1074 and bits far below it",
-                     (std::uint64_t{1} << 60) + 3, -1134, 0, kTiny},
-        RoundingCase{"the largest double", kTop - 1, 971, 0, DBL_MAX},
-        RoundingCase{"halfway to 2^1024: to infinity", 2 * kTop - 1, 970, 0,
-                     kInf},
-        RoundingCase{"just below that", 2 * kTop - 1, 970, -1, DBL_MAX},
-        RoundingCase{"2^1024", 1, 1024, 0, kInf}));
+TEST(MpFloatToDouble, RoundsOnceToNearestEven) {
+  const RoundingCase cases[] = {
+      {"1", 1, 0, 0, 1.0},
+      {"1 + 2^-53, a tie: to even", kTop + 1, -53, 0, 1.0},
+      {"just above 1 + 2^-53", kTop + 1, -53, 1, 1.0 + DBL_EPSILON},
+      {"1 + 3 2^-53, a tie: to even", kTop + 3, -53, 0, 1.0 + 2 * DBL_EPSILON},
+      {"just below 1 + 3 2^-53", kTop + 3, -53, -1, 1.0 + DBL_EPSILON},
+      {"2^-1075, half the smallest: to 0", 1, -1075, 0, 0.0},
+      {"just above 2^-1075", 1, -1075, 1, kTiny},
+      {"3 2^-1076, between 0 and 2^-1074", 3, -1076, 0, kTiny},
+      {"2^-1076", 1, -1076, 0, 0.0},
+      {"3 2^-1075, a tie: to 2^-1073", 3, -1075, 0, 2 * kTiny},
+      {"5 2^-1075, a tie: to 2^-1073", 5, -1075, 0, 2 * kTiny},
+      {"halfway below 2^-1022: to 2^-1022", (std::uint64_t{1} << 53) - 1, -1075,
+       0, DBL_MIN},
+      {"just below that", (std::uint64_t{1} << 53) - 1, -1075, -1,
+       DBL_MIN - kTiny},
+      {"2^-1074 and bits far below it", (std::uint64_t{1} << 60) + 3, -1134, 0,
+       kTiny},
+      {"the largest double", kTop - 1, 971, 0, DBL_MAX},
+      {"halfway to 2^1024: to infinity", 2 * kTop - 1, 970, 0, kInf},
+      {"just below that", 2 * kTop - 1, 970, -1, DBL_MAX},
+      {"2^1024", 1, 1024, 0, kInf}};
+  for (const RoundingCase& c : cases) {
+    EXPECT_EQ(BitsOf(ValueOf(c).ToDouble()), BitsOf(c.expected)) << c.what;
+    EXPECT_EQ(BitsOf((-ValueOf(c)).ToDouble()), BitsOf(-c.expected))
+        << c.what << ", negated";
+  }
+}
 
 // Each operation's result rounds as the exact value does, on values whose
 // exact results are doubles or lie far from any tie.
