@@ -23,6 +23,8 @@ void Engine::StartOperation(std::size_t kept_nodes, int simplify_enabled) {
   work_ = 0;
 }
 
+void Engine::GrowMemo() { memo_.resize(graph_.size()); }
+
 Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
   // Each level of a rule's recursion is a few frames; this many levels fit
   // the default stack with room to spare, sanitizer frames included.

@@ -115,10 +115,13 @@ class Engine {
 
   Memo& MemoOf(NodeId id) {
     if (id >= memo_.size()) {
-      memo_.resize(graph_.size());
+      GrowMemo();
     }
     return memo_[id];
   }
+  // Gives every node of the graph its memo; out of line, so that the many
+  // lookups stay small.
+  void GrowMemo();
 
   // Looks up the result of `slot` for the node, or works it out with
   // `rule` and keeps it.
