@@ -74,6 +74,10 @@ struct Tree {
   }
 };
 
+int Precedence(const std::string& symbol) {
+  return symbol == "^" ? 3 : symbol == "*" || symbol == "/" ? 2 : 1;
+}
+
 void Print(const Tree& tree, std::string& out) {
   switch (tree.kind) {
     case Tree::kLeaf:
@@ -87,7 +91,12 @@ void Print(const Tree& tree, std::string& out) {
       return;
     case Tree::kBinary:
       for (const Tree* side : {tree.left.get(), tree.right.get()}) {
-        const bool wrap = side->kind == Tree::kBinary;
+        // As few parentheses as the grammar allows, so that more fits.
+        const bool right = side == tree.right.get();
+        const int outer = Precedence(tree.text);
+        const bool wrap = side->kind == Tree::kBinary &&
+                          (outer == 3 || Precedence(side->text) < outer ||
+                           (right && Precedence(side->text) == outer));
         if (wrap) {
           out += '(';
         }
@@ -95,7 +104,7 @@ void Print(const Tree& tree, std::string& out) {
         if (wrap) {
           out += ')';
         }
-        if (side == tree.left.get()) {
+        if (!right) {
           out += tree.text;
         }
       }
@@ -117,8 +126,8 @@ class Search {
     auto tree = std::make_unique<Tree>();
     const std::size_t pick = Pick(10);
     if (depth <= 0 || pick < 3) {
-      static const char* const kLeaves[] = {"x", "x",   "x", "x",  "2",  "3",
-                                            "1", "0.5", "e", "pi", "10", "7"};
+      static const char* const kLeaves[] = {
+          "x", "x", "x", "x", "2", "3", "1", "0", "0.5", "e", "pi", "10", "7"};
       tree->text = kLeaves[Pick(std::size(kLeaves))];
       return tree;
     }
@@ -141,6 +150,18 @@ class Search {
     std::vector<std::unique_ptr<Tree>*> spots;
     Collect(root, spots);
     std::unique_ptr<Tree>& spot = *spots[Pick(spots.size())];
+    if (Pick(8) == 0) {
+      // A further term or factor of the whole line.
+      static const char* const kOperators[] = {"+", "-", "*", "/"};
+      auto join = std::make_unique<Tree>();
+      join->kind = Tree::kBinary;
+      join->text = kOperators[Pick(std::size(kOperators))];
+      join->right = Pick(2) == 0 ? (*spots[Pick(spots.size())])->Clone()
+                                 : RandomTree(PickInt(3));
+      join->left = std::move(root);
+      root = std::move(join);
+      return;
+    }
     switch (Pick(6)) {
       case 0:
         spot = RandomTree(1 + PickInt(3));
