@@ -138,6 +138,7 @@ class Engine::TermCombination {
   NodeId RebuildLeftDeep(std::size_t first, int op, const Prefix& prefix,
                          const MergeOutcome& merged);
   NodeId EntryNode(const ChainEntry& entry, int op, bool& same_entries);
+  NodeId FoldWithConstant(double code, NodeId constant, NodeId chain);
 
   void CollectOperands(NodeId id, int op, std::vector<NodeId>& operands) const;
   ChainEntry MakeEntry(double code, NodeId left, NodeId right,
@@ -287,16 +288,39 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
     chain = RebuildLeftDeep(lists.first_entry(), op, prefix, merged);
   }
   // 7. The constant on the left of the chain: c op (((e0 op e1) op e2) ...).
-  NodeId result = graph_.OperatorNode(node.value, constant, chain);
   // 8. Fold: merged coefficients and exponents are summed, wrappers and a
   // neutral constant go.
-  result = engine_.FoldConstants(result);
+  NodeId result = FoldWithConstant(node.value, constant, chain);
   // 9. After a merge, combine again what now stands on the right.
   if (changed && graph_[result].kind == Operator) {
     result = WithRight(result, engine_.CombineTerms(graph_[result].right));
   }
   // 10. Fold once more.
   return engine_.FoldConstants(result);
+}
+
+// Steps 7 and 8: FoldConstants of `constant op chain`. Folding drops a
+// neutral constant (0 + R, 1 * R) before a chain that is not constant once
+// folded, leaving the folded chain; that node is then not made at all, but
+// for the depth it would have had.
+NodeId Engine::TermCombination::FoldWithConstant(double code, NodeId constant,
+                                                 NodeId chain) {
+  const auto fold_whole = [&] {
+    return engine_.FoldConstants(graph_.OperatorNode(code, constant, chain));
+  };
+  const double neutral = CodeOf(code) == Add ? 0 : 1;
+  if (graph_[constant].value != neutral || graph_[chain].constant) {
+    return fold_whole();
+  }
+  if (graph_[chain].depth + 1 > kMaxDepth) {
+    ThrowMath(kMsgTooDeep);
+  }
+  const NodeId folded = engine_.FoldConstants(chain);
+  if (graph_[folded].constant) {
+    return fold_whole();  // a constant of two constants: evaluated whole
+  }
+  engine_.Spend(1);
+  return folded;
 }
 
 // Appends the leaves of the maximal chain of `op` operators at the node,
