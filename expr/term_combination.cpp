@@ -3,6 +3,7 @@
 // into one constant, like terms and like factors merged, and the chain
 // rebuilt left-deep and folded; a power of a power becomes one power.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -180,6 +181,21 @@ class Engine::TermCombination {
     }
     return one_;
   }
+  // The Number node of a chain's constant; the empty sum's 0 and the empty
+  // product's 1, the most common, are made once.
+  NodeId ConstantNode(double value) {
+    if (std::bit_cast<std::uint64_t>(value) ==
+        std::bit_cast<std::uint64_t>(1.0)) {
+      return One();
+    }
+    if (std::bit_cast<std::uint64_t>(value) == 0) {
+      if (zero_ == kNoNode) {
+        zero_ = graph_.NumberNode(0);
+      }
+      return zero_;
+    }
+    return graph_.NumberNode(value);
+  }
 
   Engine& engine_;
   Graph& graph_;
@@ -200,6 +216,7 @@ class Engine::TermCombination {
   // did not append.
   std::size_t kept_operands_ = 0;
   NodeId one_ = kNoNode;
+  NodeId zero_ = kNoNode;
 };
 
 void Engine::TermCombinationDeleter::operator()(TermCombination* rules) const {
@@ -273,7 +290,7 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
     engine_.Spend(operands_.size() - lists.first_operand() + kept_operands_);
     // 2. Absorb the numbers into one constant, in list order. 3. The
     // constant node.
-    constant = graph_.NumberNode(AbsorbNumbers(lists, op));
+    constant = ConstantNode(AbsorbNumbers(lists, op));
     // 4. Wrap the rest: t becomes t * 1 in a sum, t ^ 1 in a product.
     const Prefix prefix = WrapEntries(lists, op);
     // 5. Merge every later entry j into an earlier entry i where they are
