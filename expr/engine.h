@@ -87,18 +87,18 @@ class Engine {
 
   // ExprNode::Simplify and its four passes (simplifier.cpp, term
   // combination in term_combination.cpp).
-  NodeId Simplify(NodeId id);
-  NodeId Normalize(NodeId id);
-  NodeId FoldConstants(NodeId id);
-  NodeId CombineTerms(NodeId id);
-  NodeId Denormalize(NodeId id);
+  [[gnu::hot]] NodeId Simplify(NodeId id);
+  [[gnu::hot]] NodeId Normalize(NodeId id);
+  [[gnu::hot]] NodeId FoldConstants(NodeId id);
+  [[gnu::hot]] NodeId CombineTerms(NodeId id);
+  [[gnu::hot]] NodeId Denormalize(NodeId id);
 
   // ExprNode::Differentiate: the simplified derivative (differentiator.cpp).
-  NodeId Differentiate(NodeId id);
+  [[gnu::hot]] NodeId Differentiate(NodeId id);
 
   // ExprNode::Evaluate at x = 0, without throwing (evaluator.cpp). The
   // math-fault hook hears of each failing math-library call once.
-  Evaluation EvaluateAtZero(NodeId id);
+  [[gnu::hot]] Evaluation EvaluateAtZero(NodeId id);
 
  private:
   // What the engine remembers of one node. kNoNode: not worked out yet.
@@ -147,12 +147,13 @@ class Engine {
 
   // The rules themselves, each on one node, with the passes of the children
   // made through the remembering entry points above.
-  NodeId NormalizeRule(NodeId id);
-  NodeId FoldRule(NodeId id);
-  NodeId CombineRule(NodeId id);
-  NodeId DenormalizeRule(NodeId id);
-  NodeId DerivativeRule(NodeId id);
-  NodeId ParseText(const char* text, std::size_t length, std::size_t depth);
+  [[gnu::hot]] NodeId NormalizeRule(NodeId id);
+  [[gnu::hot]] NodeId FoldRule(NodeId id);
+  [[gnu::hot]] NodeId CombineRule(NodeId id);
+  [[gnu::hot]] NodeId DenormalizeRule(NodeId id);
+  [[gnu::hot]] NodeId DerivativeRule(NodeId id);
+  [[gnu::hot]] NodeId ParseText(const char* text, std::size_t length,
+                                std::size_t depth);
 
   // Term combination's own rules and working lists (term_combination.cpp),
   // made on first use: a chain of sums or products, a power of a power.
@@ -162,7 +163,7 @@ class Engine {
   };
   TermCombination& Combination();
 
-  Evaluation EvaluateRule(NodeId id);
+  [[gnu::hot]] Evaluation EvaluateRule(NodeId id);
 
   // The check of a fixpoint flag (kCheckFixpoints): `rule` on the node must
   // give it back. While it runs, evaluation remembers nothing new and tells

@@ -99,7 +99,7 @@ class Graph {
   // expression too deep" for a node deeper than kMaxDepth. Not inlined: the
   // rules make nodes in many places, and one copy of the lookup keeps their
   // code small.
-  NodeId Make(int kind, double value, NodeId left, NodeId right);
+  [[gnu::hot]] NodeId Make(int kind, double value, NodeId left, NodeId right);
   NodeId NumberNode(double value) {
     return Make(Number, value, kNoNode, kNoNode);
   }
@@ -173,9 +173,10 @@ class Graph {
     std::uint32_t hash;
   };
 
-  GraphNode Describe(int kind, double value, NodeId left, NodeId right) const;
-  NodeId Insert(int kind, double value, NodeId left, NodeId right,
-                std::uint32_t hash);
+  [[gnu::hot]] GraphNode Describe(int kind, double value, NodeId left,
+                                  NodeId right) const;
+  [[gnu::hot]] NodeId Insert(int kind, double value, NodeId left, NodeId right,
+                             std::uint32_t hash);
   // The first free slot for the hash, and how far past its own it lies.
   std::size_t FreeSlot(std::uint32_t hash, std::size_t& probe) const;
   void Grow();

@@ -60,8 +60,8 @@ class Engine::TermCombination {
   explicit TermCombination(Engine& engine)
       : engine_(engine), graph_(engine.graph_) {}
 
-  NodeId CombineChain(NodeId id);
-  NodeId CombinePowerOfPower(NodeId id);
+  [[gnu::hot]] NodeId CombineChain(NodeId id);
+  [[gnu::hot]] NodeId CombinePowerOfPower(NodeId id);
 
  private:
   // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
@@ -131,15 +131,18 @@ class Engine::TermCombination {
   };
 
   // The steps of the chain rule.
-  void CollectChain(NodeId id, int op);
+  [[gnu::hot]] void CollectChain(NodeId id, int op);
   double AbsorbNumbers(const Lists& lists, int op) const;
-  Prefix WrapEntries(const Lists& lists, int op);
+  [[gnu::hot]] Prefix WrapEntries(const Lists& lists, int op);
   MergeOutcome MergeEntries(std::size_t first, int op);
-  MergeOutcome MergeEveryPair(std::size_t first, int op);
-  NodeId RebuildLeftDeep(std::size_t first, int op, const Prefix& prefix,
-                         const MergeOutcome& merged);
-  NodeId EntryNode(const ChainEntry& entry, int op, bool& same_entries);
-  NodeId FoldWithConstant(double code, NodeId constant, NodeId chain);
+  [[gnu::hot]] MergeOutcome MergeEveryPair(std::size_t first, int op);
+  [[gnu::hot]] NodeId RebuildLeftDeep(std::size_t first, int op,
+                                      const Prefix& prefix,
+                                      const MergeOutcome& merged);
+  [[gnu::hot]] NodeId EntryNode(const ChainEntry& entry, int op,
+                                bool& same_entries);
+  [[gnu::hot]] NodeId FoldWithConstant(double code, NodeId constant,
+                                       NodeId chain);
 
   void CollectOperands(NodeId id, int op, std::vector<NodeId>& operands) const;
   ChainEntry MakeEntry(double code, NodeId left, NodeId right,
