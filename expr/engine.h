@@ -125,8 +125,8 @@ class Engine {
     }
     return memo_[id];
   }
-  // Gives every node of the graph its memo; out of line, so that the many
-  // lookups stay small.
+  // Gives every node of the graph, and the next few made, its memo; out of
+  // line, so that the many lookups stay small.
   void GrowMemo();
 
   // Looks up the result of `slot` for the node, or works it out with
