@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "compat.h"
+#include "cr_math.h"
 #include "engine.h"
 #include "expr_node.h"
 #include "graph.h"
@@ -44,7 +45,7 @@ double FailMath(Fault& fault, const char* description) {
   return 0.0;
 }
 
-// A finite, non-zero result that the C library could not represent: it
+// A finite, non-zero result that a double could not represent: it
 // overflowed to an infinity or underflowed below the smallest normal double.
 bool IsRangeError(double result) {
   return std::isinf(result) || std::fabs(result) < DBL_MIN;
@@ -57,7 +58,7 @@ double CheckedPow(double a, double b, Fault& fault) {
   if (a == 0.0 && b == 0.0) {
     return FailMath(fault, "pow: 0^0");
   }
-  const double result = std::pow(a, b);
+  const double result = symdiff::math::Pow(a, b);
   if (std::isfinite(a) && std::isfinite(b) &&
       (std::isinf(result) || (a != 0.0 && std::fabs(result) < DBL_MIN))) {
     return FailMath(fault, "pow: range error");
@@ -66,7 +67,7 @@ double CheckedPow(double a, double b, Fault& fault) {
 }
 
 double CheckedExp(double a, Fault& fault) {
-  const double result = std::exp(a);
+  const double result = symdiff::math::Exp(a);
   if (std::isfinite(a) && IsRangeError(result)) {
     return FailMath(fault, "exp: range error");
   }
@@ -119,7 +120,7 @@ double EvaluateTangent(double a, Fault& fault) {
   if (IsTrigonometricFault(a)) {
     return FailMath(fault, "tan");
   }
-  return std::tan(a);
+  return symdiff::math::Tan(a);
 }
 
 double EvaluateFunction(int code, double a, Fault& fault) {
@@ -128,36 +129,36 @@ double EvaluateFunction(int code, double a, Fault& fault) {
       if (IsTrigonometricFault(a)) {
         return FailMath(fault, "sin");
       }
-      return std::sin(a);
+      return symdiff::math::Sin(a);
     case Cos:
       if (IsTrigonometricFault(a)) {
         return FailMath(fault, "cos");
       }
-      return std::cos(a);
+      return symdiff::math::Cos(a);
     case Tg:
       return EvaluateTangent(a, fault);
     case Arcsin:
       if (std::fabs(a) > 1) {
         return Fail(fault, kMsgArcsinDomain);
       }
-      return std::asin(a);
+      return symdiff::math::Asin(a);
     case Arccos:
       if (std::fabs(a) > 1) {
         return Fail(fault, kMsgArccosDomain);
       }
-      return std::acos(a);
+      return symdiff::math::Acos(a);
     case Arctg:
-      return std::atan(a);
+      return symdiff::math::Atan(a);
     case Ln:
       if (a <= kZero) {
         return Fail(fault, kMsgLnDomain);
       }
-      return std::log(a);
+      return symdiff::math::Log(a);
     case Lg:
       if (a <= kZero) {
         return Fail(fault, kMsgLgDomain);
       }
-      return std::log10(a);
+      return symdiff::math::Log10(a);
     case Exp:
       return CheckedExp(a, fault);
     case Abs:
@@ -296,19 +297,19 @@ void PointByPoint(const double* in, double* out, std::size_t count) {
 void PowPointByPoint(const double* a, const double* b, double* out,
                      std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    out[i] = std::pow(a[i], b[i]);
+    out[i] = symdiff::math::Pow(a[i], b[i]);
   }
 }
 
-double Sine(double a) { return std::sin(a); }
-double Cosine(double a) { return std::cos(a); }
-double Tangent(double a) { return std::tan(a); }
-double Arcsine(double a) { return std::asin(a); }
-double Arccosine(double a) { return std::acos(a); }
-double Arctangent(double a) { return std::atan(a); }
-double Logarithm(double a) { return std::log(a); }
-double Logarithm10(double a) { return std::log10(a); }
-double Exponential(double a) { return std::exp(a); }
+double Sine(double a) { return symdiff::math::Sin(a); }
+double Cosine(double a) { return symdiff::math::Cos(a); }
+double Tangent(double a) { return symdiff::math::Tan(a); }
+double Arcsine(double a) { return symdiff::math::Asin(a); }
+double Arccosine(double a) { return symdiff::math::Acos(a); }
+double Arctangent(double a) { return symdiff::math::Atan(a); }
+double Logarithm(double a) { return symdiff::math::Log(a); }
+double Logarithm10(double a) { return symdiff::math::Log10(a); }
+double Exponential(double a) { return symdiff::math::Exp(a); }
 
 constexpr VectorMath kExactMath = {PointByPoint<Sine>,
                                    PointByPoint<Cosine>,

@@ -22,8 +22,9 @@ namespace expr_internal {
 struct Fault;
 
 // The math-library calls over arrays: out[i] = f(in[i]) for i < count, and
-// for pow out[i] = pow(a[i], b[i]). The default set, ExactMath(), calls the C
-// library point by point and gives the bits of ExprNode::Evaluate; another
+// for pow out[i] = pow(a[i], b[i]). The default set, ExactMath(), calls the
+// library's own correctly rounded functions (math/cr_math.h) point by point
+// and gives the bits of ExprNode::Evaluate; another
 // set may trade the last bits for speed (vector versions of the functions).
 struct VectorMath {
   using Unary = void (*)(const double* in, double* out, std::size_t count);

@@ -19,6 +19,12 @@ double Asin(double x);
 double Acos(double x);
 double Atan(double x);
 
+#ifdef SYMDIFF_MATH_COUNT_SLOW_PATH
+// In the benchmark's build only: how many calls the functions above have
+// taken so far, all together.
+unsigned long long Calls();
+#endif
+
 }  // namespace symdiff::math::accurate
 
 #endif  // SYMDIFF_MATH_ACCURATE_H_

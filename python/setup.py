@@ -26,9 +26,10 @@ def project_version() -> str:
 
 
 def sources() -> list:
-    """The module and the library, relative to here."""
+    """The module, the library and its mathematical functions, relative to here."""
     files = [HERE / "src" / "module.cpp", HERE / "src" / "fast_math.cpp"]
     files += sorted((ROOT / "expr").glob("*.cpp"))
+    files += sorted((ROOT / "math").glob("*.cpp"))
     return [os.path.relpath(path, HERE) for path in files]
 
 
@@ -58,11 +59,13 @@ setup(
         Pybind11Extension(
             "symdiff._symdiff",
             sources(),
-            include_dirs=["../expr"],
+            include_dirs=["../expr", "../math"],
             define_macros=[("SYMDIFF_VERSION", '"{}"'.format(VERSION))] + SLEEF["define_macros"],
             libraries=SLEEF["libraries"],
             cxx_std=20,
-            extra_compile_args=["-O3"],
+            # No contraction of a*b+c into one rounding: the mathematical
+            # functions give the same bits in every build.
+            extra_compile_args=["-O3", "-ffp-contract=off"],
         )
     ],
     cmdclass={"build_ext": build_ext},

@@ -84,10 +84,8 @@ await esbuild.build({
   assetNames: 'fonts/[name]',
 });
 await copyFile(path.join(here, 'src/index.html'), path.join(out, 'index.html'));
-// The licences of what the page holds: the project's, and the LGPL of the
-// mathematical functions derived from glibc's (libm.cpp).
+// The licences of what the page holds: the project's,
 await copyFile(path.join(here, '../LICENSE'), path.join(out, 'LICENSE'));
-await copyFile(path.join(here, 'COPYING.LGPL-2.1'), path.join(out, 'COPYING.LGPL-2.1'));
 // And those of the npm packages bundled into it (the bundle drops their
 // comments): KaTeX with its fonts, and uPlot, both MIT.
 for (const name of ['katex', 'uplot']) {

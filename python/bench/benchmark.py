@@ -9,7 +9,8 @@ bin/corpus_gen writes the corpus and whose bin/symdiff is timed on it too.
 
 1. Expr.evaluate over POINTS points in [0.5, 10], exact and fast, on one
    thread and on THREADS, against numexpr (its default, and with its
-   optimisations off, the one mode with the C library's bits) on as many
+   optimisations off, the one mode with the C library's bits, which are
+   no longer exact mode's) on as many
    threads, and against NumPy's own vectorised functions; with the largest
    relative difference of each way from the exact values and the number of
    values that differ in any bit.

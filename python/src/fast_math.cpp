@@ -164,14 +164,14 @@ const char* FastMathName() {
   if (&FastMath() == &kWideSleefMath) {
     return "SLEEF 1-ULP, AVX-512";
   }
-  return &FastMath() == &kSleefMath ? "SLEEF 1-ULP, AVX2" : "C library";
+  return &FastMath() == &kSleefMath ? "SLEEF 1-ULP, AVX2" : "the library's own functions";
 }
 
 #else
 
 const expr_internal::VectorMath& FastMath() { return FastMathWithoutVectors(); }
 
-const char* FastMathName() { return "C library"; }
+const char* FastMathName() { return "the library's own functions"; }
 
 #endif
 

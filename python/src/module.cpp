@@ -67,6 +67,44 @@ struct Failure {
 
 using Tree = std::unique_ptr<ExprNode>;
 
+// The bytes of a text argument: a bytes object as it is, a str encoded as
+// UTF-8. A str that has no UTF-8 form (a lone surrogate, as a file read with
+// errors="surrogateescape" gives) raises UnicodeEncodeError naming the
+// function and the character; any other type, TypeError.
+std::string TextOf(py::handle text, const char* function) {
+  if (PyBytes_Check(text.ptr()) != 0) {
+    return std::string(PyBytes_AS_STRING(text.ptr()),
+                       static_cast<std::size_t>(PyBytes_GET_SIZE(text.ptr())));
+  }
+  if (PyUnicode_Check(text.ptr()) == 0) {
+    throw py::type_error(
+        std::string(function) + "() takes a str or bytes, not " +
+        std::string(py::str(text.get_type().attr("__name__"))));
+  }
+  Py_ssize_t size = 0;
+  const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+  if (bytes != nullptr) {
+    return std::string(bytes, static_cast<std::size_t>(size));
+  }
+  if (PyErr_ExceptionMatches(PyExc_UnicodeEncodeError) == 0) {
+    throw py::error_already_set();
+  }
+  // The same error, with a reason that says what to do.
+  const py::error_already_set failed;
+  Py_ssize_t start = 0;
+  Py_ssize_t end = 0;
+  PyUnicodeEncodeError_GetStart(failed.value().ptr(), &start);
+  PyUnicodeEncodeError_GetEnd(failed.value().ptr(), &end);
+  const std::string reason =
+      std::string(function) +
+      "() reads a text as UTF-8, which has no lone surrogates; pass the "
+      "text's bytes, or decode it without errors=\"surrogateescape\"";
+  const py::object error = py::reinterpret_borrow<py::object>(
+      PyExc_UnicodeEncodeError)("utf-8", text, start, end, reason);
+  PyErr_SetObject(PyExc_UnicodeEncodeError, error.ptr());
+  throw py::error_already_set();
+}
+
 // Parses `text` as the programs parse their argument: more than
 // kMaxLineLength characters are rejected, and the text up to the last '=' is
 // skipped. Runs without the GIL.
@@ -258,6 +296,72 @@ bool AppendReadable(const ExprNode& node, std::string& out) {
   }
 }
 
+// The tree as Python values, for the package's SymPy bridge: a float for a
+// number, "x" for the variable, (symbol, left, right) for an operator and
+// (name, argument) for a function, with the printer's symbols and names.
+py::object TreeObject(const ExprNode& node) {
+  switch (node.kind) {
+    case Number:
+      return py::float_(node.value);
+    case Variable:
+      return py::str("x");
+    case Operator:
+      return py::make_tuple(
+          py::str(std::string(1, kOperatorSymbols[CodeOf(node.value)])),
+          TreeObject(*node.left), TreeObject(*node.right));
+    default:  // Function
+      return py::make_tuple(py::str(kFunctionNames[CodeOf(node.value)]),
+                            TreeObject(*node.left));
+  }
+}
+
+// The tree of the Python values that TreeObject gives, node by node as they
+// are, with no simplification; ValueError for anything else.
+[[noreturn]] void RefuseTree(const std::string& what) {
+  throw py::value_error("no tree of an Expr: " + what);
+}
+
+Tree TreeOf(const py::handle& node, std::size_t depth = 1) {
+  if (depth > kMaxDepth) {
+    RefuseTree("deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
+  if (PyFloat_Check(node.ptr()) != 0) {
+    return Tree(
+        new ExprNode(Number, nullptr, nullptr, PyFloat_AS_DOUBLE(node.ptr())));
+  }
+  if (py::isinstance<py::str>(node) && node.cast<std::string>() == "x") {
+    return Tree(new ExprNode(Variable, nullptr, nullptr, 0.0));
+  }
+  if (!py::isinstance<py::tuple>(node) || py::len(node) < 2 ||
+      py::len(node) > 3 || !py::isinstance<py::str>(node[py::int_(0)])) {
+    RefuseTree(std::string(py::repr(node)));
+  }
+  const auto tuple = py::reinterpret_borrow<py::tuple>(node);
+  const std::string name = tuple[0].cast<std::string>();
+  if (tuple.size() == 2) {
+    for (int code = Sin; code <= Abs; ++code) {
+      if (name == kFunctionNames[code]) {
+        Tree argument = TreeOf(tuple[1], depth + 1);
+        Tree tree(new ExprNode(Function, argument.get(), nullptr, code));
+        argument.release();
+        return tree;
+      }
+    }
+    RefuseTree("the function " + name);
+  }
+  for (int code = Add; code <= Power; ++code) {
+    if (name.size() == 1 && name[0] == kOperatorSymbols[code]) {
+      Tree left = TreeOf(tuple[1], depth + 1);
+      Tree right = TreeOf(tuple[2], depth + 1);
+      Tree tree(new ExprNode(Operator, left.get(), right.get(), code));
+      left.release();
+      right.release();
+      return tree;
+    }
+  }
+  RefuseTree("the operator " + name);
+}
+
 // Whether the number `x` is to be evaluated on its own or as an array, and
 // the array's element type.
 bool IsRealKind(char kind) {
@@ -380,15 +484,41 @@ Expr CopyOf(const Expr& expr) {
   return Expr(TreeReader(expr.bytes()).ReadAll());
 }
 
+// The Expr of the bytes that Expr.__reduce__ and __getstate__ give.
+Expr ExprFromState(const py::object& state) {
+  if (!py::isinstance<py::bytes>(state)) {
+    throw py::value_error("the state is no pickled symdiff.Expr");
+  }
+  return Expr(TreeReader(state.cast<std::string>()).ReadAll());
+}
+
+// None, or a whole number (anything with __index__) from 1 to
+// sys.maxsize: TypeError for any other type, ValueError past that range.
 unsigned ThreadCount(const py::object& threads) {
   if (threads.is_none()) {
     return std::max(1U, std::thread::hardware_concurrency());
   }
-  const auto count = threads.cast<long long>();
-  if (count < 1) {
-    throw py::value_error("threads must be None or a whole number from 1 on");
+  constexpr char kRange[] =
+      "threads must be None or a whole number from 1 to sys.maxsize";
+  if (PyIndex_Check(threads.ptr()) == 0) {
+    throw py::type_error(
+        std::string(kRange) + ", not " +
+        std::string(py::str(threads.get_type().attr("__name__"))));
   }
-  return static_cast<unsigned>(std::min<long long>(count, 1024));
+  const auto whole =
+      py::reinterpret_steal<py::object>(PyNumber_Index(threads.ptr()));
+  if (!whole) {
+    throw py::error_already_set();
+  }
+  const Py_ssize_t count = PyNumber_AsSsize_t(whole.ptr(), PyExc_OverflowError);
+  if (count == -1 && PyErr_Occurred() != nullptr) {
+    PyErr_Clear();  // past sys.maxsize
+    throw py::value_error(kRange);
+  }
+  if (count < 1) {
+    throw py::value_error(kRange);
+  }
+  return static_cast<unsigned>(std::min<Py_ssize_t>(count, 1024));
 }
 
 // Reads `x` as NumPy reads an array of real numbers; anything else is a
@@ -423,6 +553,19 @@ using Points = py::array_t<double, py::array::c_style | py::array::forcecast>;
 std::vector<py::ssize_t> ShapeOf(const py::array& points) {
   return std::vector<py::ssize_t>(points.shape(),
                                   points.shape() + points.ndim());
+}
+
+// Whether `count` doubles from `out` overlap those from `in`, other than as
+// the same doubles (which the evaluator writes in place: each block is read
+// whole before its values are written).
+bool PartlyShared(const double* in, const double* out, py::ssize_t count) {
+  if (in == out || count == 0) {
+    return false;
+  }
+  const auto begin_in = reinterpret_cast<std::uintptr_t>(in);
+  const auto begin_out = reinterpret_cast<std::uintptr_t>(out);
+  const auto bytes = static_cast<std::uintptr_t>(count) * sizeof(double);
+  return begin_in < begin_out + bytes && begin_out < begin_in + bytes;
 }
 
 // The values at `count` points into `values`; NaN where evaluation fails,
@@ -519,9 +662,8 @@ py::object Evaluate(const Expr& expr, const py::object& x, bool strict,
     return py::float_(value);
   }
   if (!out.is_none()) {
-    if (!py::isinstance<py::array_t<double>>(out) ||
-        !py::array(out).dtype().is(py::dtype::of<double>())) {
-      throw py::value_error("out must be a numpy.ndarray of float64");
+    if (!py::isinstance<py::array>(out)) {
+      throw py::value_error("out must be a numpy.ndarray");
     }
     py::array target(out);
     if (ShapeOf(target) != shape) {
@@ -530,9 +672,29 @@ py::object Evaluate(const Expr& expr, const py::object& x, bool strict,
     if (!target.writeable() || (target.flags() & py::array::c_style) == 0) {
       throw py::value_error("out must be writeable and C-contiguous");
     }
-    EvaluateInto(expr, points.data(),
-                 static_cast<double*>(target.mutable_data()), points.size(),
+    const py::module_ numpy = py::module_::import("numpy");
+    const py::dtype float64 = py::dtype::of<double>();
+    if (!py::bool_(numpy.attr("can_cast")(float64, target.dtype(),
+                                          py::arg("casting") = "same_kind"))) {
+      throw py::type_error(
+          "evaluate() cannot write its float64 values into out of dtype " +
+          std::string(py::str(target.dtype())) +
+          " with casting rule 'same_kind'");
+    }
+    auto* const target_data = static_cast<double*>(target.mutable_data());
+    if (target.dtype().is(float64) &&
+        !PartlyShared(points.data(), target_data, points.size())) {
+      EvaluateInto(expr, points.data(), target_data, points.size(), strict,
+                   exact, thread_count);
+      return out;
+    }
+    // Another dtype, or an out that overlaps the input other than as the
+    // input itself: the values go to an array of their own first, so that
+    // no point is read after a value was written over it.
+    py::array_t<double> values(shape);
+    EvaluateInto(expr, points.data(), values.mutable_data(), points.size(),
                  strict, exact, thread_count);
+    numpy.attr("copyto")(target, values, py::arg("casting") = "same_kind");
     return out;
   }
   py::array_t<double> values(shape);
@@ -606,11 +768,15 @@ double ValueAtZero(const std::string& text) {
 // What the program `program` writes for one line of its standard input, the
 // line with its "\n" or "\r\n" or, at the end of the input, without; None
 // for a line that ends the input ("q..."). Runs without the GIL.
-py::object LineReport(const std::string& line, const std::string& program) {
+py::object LineReport(const std::string& line, const py::object& program) {
   expr_internal::LineReport handle = nullptr;
-  if (program == "symdiff") {
+  // The name as a str, or as bytes.
+  const auto is = [&program](const char* name) {
+    return program.equal(py::str(name)) || program.equal(py::bytes(name));
+  };
+  if (is("symdiff")) {
     handle = expr_internal::ReportDerivative;
-  } else if (program == "test") {
+  } else if (is("test")) {
     handle = expr_internal::ReportValue;
   } else {
     throw py::value_error("program must be \"symdiff\" or \"test\"");
@@ -661,6 +827,31 @@ void RaiseMathError(const Failure& failure) {
   const py::object error = math_error_type(py::str(failure.message),
                                            stage_object, index_object, hint);
   PyErr_SetObject(math_error_type.ptr(), error.ptr());
+}
+
+// pybind11's base of every bound class, called itself (Expr.__base__(), or
+// a pickle that names it), lets a C++ exception out of its C slot, which
+// ends the process. The slot raises TypeError instead.
+newfunc base_new = nullptr;
+
+PyObject* GuardedBaseNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
+  try {
+    return base_new(type, args, kwargs);
+  } catch (const std::exception& error) {
+    PyErr_SetString(PyExc_TypeError, error.what());
+  } catch (...) {
+    PyErr_SetString(PyExc_TypeError, "no instance of this type can be made");
+  }
+  return nullptr;
+}
+
+void GuardBaseNew() {
+  auto* base = reinterpret_cast<PyTypeObject*>(
+      py::detail::get_internals().instance_base);
+  if (base->tp_new != &GuardedBaseNew) {
+    base_new = base->tp_new;
+    base->tp_new = &GuardedBaseNew;
+  }
 }
 
 constexpr char kModuleDoc[] = R"doc(
@@ -730,7 +921,8 @@ Expr(TEXT) with a text that Expr reads back as an equal Expr: str(e) where
 it does, else every number with all its digits and every operation in
 parentheses. Where no text does (a tree with a NaN or a -0 in it, one that
 simplifying its text would change, or one of more than 10,000 characters),
-repr(e) is "<symdiff.Expr TEXT>". e(xs) is e.evaluate(xs).
+repr(e) is "<symdiff.Expr TEXT>". e(xs) is e.evaluate(xs). e.to_sympy(),
+sympy.sympify(e) and Expr.from_sympy(f) go to SymPy and back.
 
 Raises MathError (stage "parse") for a text that is no expression.
 
@@ -747,8 +939,10 @@ constexpr char kExprDerivativeDoc[] = R"doc(
 derivative(n: int = 1) -> Expr
 
 The n-th derivative with respect to x, simplified after each step (n = 0
-gives an equal Expr). Raises MathError (stage "differentiate"), such as
-"Exception: ABS presentes".
+gives an equal Expr). Its numbers are full doubles throughout, so its text
+can differ in the last printed digit from symdiff applied n times, which
+reads back the six decimals it printed. Raises MathError (stage
+"differentiate"), such as "Exception: ABS presentes".
 )doc";
 
 constexpr char kEvaluateDoc[] = R"doc(
@@ -764,10 +958,14 @@ dtype; None, str, bytes, complex and object arrays raise TypeError), and
 gives an array of the same shape: float32 for float32 input (computed in
 double, rounded once), float64 for any other, a masked array with the
 input's mask for a masked array (strict=True and failures() then count the
-unmasked points only), or `out`, a C-contiguous float64 array of that shape
-(ValueError otherwise), which may be the input itself. The work runs in C++ without the GIL, over blocks of
+unmasked points only), or `out`, a C-contiguous array of that shape
+(ValueError otherwise) of a dtype that NumPy's same_kind rule lets float64
+values into (float64, float32; TypeError otherwise), which may share memory
+with the input as a NumPy ufunc's out may: the values are those of the
+input before the call. The work runs in C++ without the GIL, over blocks of
 points; above some 32,000 points the blocks are shared among `threads`
-threads (None: one a core; 1: none besides the caller's). A point where
+threads (None: one a core; 1: none besides the caller's; a whole number up
+to sys.maxsize, else TypeError or ValueError). A point where
 evaluation fails gives NaN; failures() tells why. With strict=True the first
 failing point (in C order) raises MathError instead, with its flat index in
 MathError.index. No value is snapped to a whole number (value() does that).
@@ -811,6 +1009,7 @@ PYBIND11_MODULE(_symdiff, m) {
   py::options options;
   options.disable_function_signatures();
 
+  GuardBaseNew();
   py::register_exception_translator([](std::exception_ptr thrown) {
     try {
       if (thrown) {
@@ -831,7 +1030,10 @@ PYBIND11_MODULE(_symdiff, m) {
     return Evaluate(ExprOf(self), x, strict, exact, threads, out);
   };
   py::class_<Expr>(m, "Expr", kExprDoc)
-      .def(py::init(&MakeExpr), py::arg("text"))
+      .def(py::init([](const py::object& text) {
+             return MakeExpr(TextOf(text, "Expr"));
+           }),
+           py::arg("text"))
       .def("__str__", [](py::handle self) { return Str(ExprOf(self)); })
       .def("__repr__", [](py::handle self) { return Repr(ExprOf(self)); })
       .def("__eq__",
@@ -864,16 +1066,28 @@ PYBIND11_MODULE(_symdiff, m) {
            [](py::handle self, const py::object&) {
              return CopyOf(ExprOf(self));
            })
+      // Pickles, with every protocol, call symdiff._expr_from_state, a
+      // function of the package's Python (a pickle names a pybind11
+      // function by a capsule that does not pickle); __setstate__ reads
+      // the pickles that older versions wrote.
+      .def("__reduce__",
+           [](py::handle self) {
+             return py::make_tuple(
+                 py::module_::import("symdiff").attr("_expr_from_state"),
+                 py::make_tuple(py::bytes(ExprOf(self).bytes())));
+           })
       .def(py::pickle(
           [](py::handle self) {
             return py::make_tuple(py::bytes(ExprOf(self).bytes()));
           },
           [](const py::tuple& state) {
-            if (state.size() != 1 || !py::isinstance<py::bytes>(state[0])) {
+            if (state.size() != 1) {
               throw py::value_error("the state is no pickled symdiff.Expr");
             }
-            return Expr(TreeReader(state[0].cast<std::string>()).ReadAll());
+            return ExprFromState(state[0]);
           }))
+      .def("_tree",
+           [](py::handle self) { return TreeObject(ExprOf(self).tree()); })
       .def(
           "derivative",
           [](py::handle self, int n) { return NthDerivative(ExprOf(self), n); },
@@ -893,9 +1107,31 @@ PYBIND11_MODULE(_symdiff, m) {
           },
           py::arg("xs"), py::kw_only(), py::arg("exact") = true, kFailuresDoc);
 
-  m.def("derivative", &DerivativeText, py::arg("text"), kDerivativeDoc);
-  m.def("value", &ValueAtZero, py::arg("text"), kValueDoc);
-  m.def("line_report", &LineReport, py::arg("line"),
-        py::arg("program") = "symdiff", kLineReportDoc);
+  m.def(
+      "derivative",
+      [](const py::object& text) {
+        return DerivativeText(TextOf(text, "derivative"));
+      },
+      py::arg("text"), kDerivativeDoc);
+  m.def(
+      "value",
+      [](const py::object& text) { return ValueAtZero(TextOf(text, "value")); },
+      py::arg("text"), kValueDoc);
+  m.def(
+      "line_report",
+      [](const py::object& line, const py::object& program) {
+        return LineReport(TextOf(line, "line_report"), program);
+      },
+      py::arg("line"), py::arg("program") = "symdiff", kLineReportDoc);
+  m.def(
+      "_expr_from_tree",
+      [](const py::object& tree) { return Expr(TreeOf(tree)); },
+      py::arg("tree"),
+      "The Expr of a tree as Expr._tree gives it, not simplified (the SymPy "
+      "bridge).");
+  m.def(
+      "_expr_from_state",
+      [](const py::object& state) { return ExprFromState(state); },
+      py::arg("state"), "The Expr of a pickle's state (Expr.__reduce__).");
   m.attr("_fast_math") = FastMathName();
 }

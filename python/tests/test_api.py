@@ -234,3 +234,25 @@ def test_latex_for_notebooks():
     assert e.latex() == Expr(str(e)).latex()
     assert "\\frac{x^{2}}{1+x}" in e.latex() and "\\sin\\left(x\\right)" in e.latex()
     assert e._repr_latex_() == "$" + e.latex() + "$"
+
+
+@pytest.mark.parametrize(
+    "call, name",
+    [(Expr, "Expr"), (symdiff.derivative, "derivative"), (symdiff.value, "value"),
+     (symdiff.line_report, "line_report")],
+)
+def test_texts_without_utf8_raise_unicode_errors(call, name):
+    # A lone surrogate, as a file read with errors="surrogateescape" gives.
+    text = "x+" + "\udcff".encode("utf-8", "surrogatepass").decode("utf-8", "surrogatepass")
+    with pytest.raises(UnicodeEncodeError) as caught:
+        call(text)
+    error = caught.value
+    assert (error.encoding, error.start, error.end) == ("utf-8", 2, 3)
+    assert f"{name}() reads a text as UTF-8" in str(error)
+    # Its bytes are read, and reach the parser.
+    try:
+        report = call(text.encode("utf-8", "surrogateescape"))
+    except MathError as refused:
+        assert refused.message == ILLEGAL_SYNTAX
+    else:
+        assert report == b"Error " + ILLEGAL_SYNTAX.encode()

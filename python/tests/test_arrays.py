@@ -43,19 +43,66 @@ def test_input_rules(xs, error, words):
 
 
 @pytest.mark.parametrize(
-    "out, words",
+    "out, error, words",
     [
-        (np.empty(3, dtype=np.float32), "float64"),
-        ([0.0, 0.0, 0.0], "float64"),
-        (np.empty(4), "shape"),
-        (np.empty((3, 1)), "shape"),
-        (np.empty(6)[::2], "C-contiguous"),
+        ([0.0, 0.0, 0.0], ValueError, "ndarray"),
+        (np.empty(4), ValueError, "shape"),
+        (np.empty((3, 1)), ValueError, "shape"),
+        (np.empty(6)[::2], ValueError, "C-contiguous"),
+        (np.empty(3, dtype=np.int64), TypeError, "same_kind"),  # as NumPy refuses it
+        (np.empty(3, dtype=bool), TypeError, "same_kind"),
     ],
 )
-def test_out_must_be_float64_of_the_input_shape(out, words):
-    with pytest.raises(ValueError) as caught:
+def test_out_rules(out, error, words):
+    with pytest.raises(error) as caught:
         Expr("x^2").evaluate([1.0, 2.0, 3.0], out=out)
     assert words in str(caught.value)
+    with pytest.raises(TypeError):
+        np.add(np.ones(3), 1.0, out=np.empty(3, dtype=np.int64))
+
+
+@pytest.mark.parametrize("in_dtype", [np.float64, np.float32, np.int32])
+@pytest.mark.parametrize("out_dtype", [np.float64, np.float32])
+def test_out_casts_as_numpy_does(in_dtype, out_dtype):
+    # NumPy's same_kind rule: float64 values go into float32 as into
+    # float64, rounded once, as np.copyto(out, values) rounds them.
+    e = Expr("sin(x)+x^3")
+    xs = np.linspace(-3.0, 3.0, 50_001).astype(in_dtype)
+    out = np.empty(xs.shape, dtype=out_dtype)
+    assert e.evaluate(xs, out=out) is out
+    expected = np.empty_like(out)
+    np.copyto(expected, e.evaluate(xs.astype(np.float64)), casting="same_kind")
+    assert out.tobytes() == expected.tobytes()
+    if in_dtype == out_dtype == np.float32:
+        assert out.tobytes() == e.evaluate(xs).tobytes()
+
+
+@pytest.mark.parametrize("text", ["x+1", "sin(x)+x^2", "ln(x)*x"])
+@pytest.mark.parametrize("shift", [1, 300, 4097, -1, -300, -4097])
+@pytest.mark.parametrize("threads", [1, 4])
+def test_out_overlapping_the_input_gives_numpy_results(text, shift, threads):
+    # A shifted view of the input as out, either way round, as NumPy's
+    # np.add(b[:-1], 1, out=b[1:]) takes it: every value is that of the
+    # input before any was written.
+    e = Expr(text)
+    size = 200_001
+    data = np.linspace(-2.0, 5.0, size)
+    expected = data.copy()
+    if shift > 0:
+        source, target = data[:-shift], data[shift:]
+        expected[shift:] = e(expected[:-shift])
+    else:
+        source, target = data[-shift:], data[:shift]
+        expected[:shift] = e(expected[-shift:])
+    assert np.shares_memory(source, target)
+    e.evaluate(source, out=target, threads=threads)
+    assert data.tobytes() == expected.tobytes()
+    if text == "x+1" and shift == 1:
+        b = np.zeros(4097)
+        e(b[:-1], out=b[1:])
+        c = np.zeros(4097)
+        np.add(c[:-1], 1.0, out=c[1:])
+        assert b.tobytes() == c.tobytes()
 
 
 def test_masked_arrays_keep_their_mask():
@@ -115,15 +162,16 @@ def test_threads_give_the_bits_of_one_thread():
     xs = np.linspace(-5.0, 5.0, 400_001)
     xs[123_457] = 3.0
     one = e.evaluate(xs, threads=1)
-    for threads in (None, 2, 5, 64):
+    for threads in (None, 2, 5, 64, np.int64(3), 10**6):  # any whole number
         assert e.evaluate(xs, threads=threads).tobytes() == one.tobytes()
         assert e.evaluate(xs, exact=False, threads=threads).tobytes() == \
             e.evaluate(xs, exact=False, threads=1).tobytes()
     with pytest.raises(MathError) as caught:
         e.evaluate(xs, strict=True, threads=4)
     assert caught.value.index == int(np.argmax(np.isnan(one)))
-    for bad in (0, -1):
-        with pytest.raises(ValueError):
+    for bad, error in [(0, ValueError), (-1, ValueError), (2**63, ValueError),
+                       (2.5, TypeError), ("2", TypeError), (np.float64(2.0), TypeError)]:
+        with pytest.raises(error, match="threads must be None or a whole number"):
             e.evaluate(xs, threads=bad)
 
 

@@ -3,7 +3,11 @@ worker processes, so that every Expr and line travels by pickle: the
 programs' output byte for byte, and the values of one evaluate()."""
 
 import importlib.util
+import os
+import pathlib
+import re
 import subprocess
+import sys
 
 import numpy as np
 import pytest
@@ -70,3 +74,23 @@ def test_map_blocks_gives_one_evaluations_bits(recipe, client):
         fast = recipe.evaluate_array(e, xs, exact=False).compute()
         assert fast.tobytes() == e.evaluate(xs.compute(), exact=False).tobytes()
         assert np.isnan(here).any() == ("ln" in text)
+
+
+def test_readme_snippet_runs_as_a_script(source_dir, corpus, program_dir, tmp_path):
+    # The README's Dask snippet, as a user would save and run it: the bag
+    # computes in a pool of processes that import the script again.
+    readme = (source_dir / "python" / "README.md").read_text(encoding="utf-8")
+    [snippet] = [block for block in re.findall(r"^```python\n(.*?)^```", readme, re.M | re.S)
+                 if "__main__" in block]
+    script = tmp_path / "snippet.py"
+    script.write_text(snippet, encoding="utf-8")
+    path = corpus[0]
+    package_parent = str(pathlib.Path(symdiff.__file__).resolve().parent.parent)
+    environment = dict(os.environ, PYTHONPATH=package_parent)
+    done = subprocess.run([sys.executable, str(script), str(path)], cwd=tmp_path, env=environment,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False,
+                          timeout=600)
+    assert done.returncode == 0, done.stderr.decode(errors="replace")[-2000:]
+    assert done.stdout == run_program(program_dir / "symdiff", stdin=path.read_bytes())
+    expected = np.max(symdiff.Expr("x^3 + 2*sin(x)").evaluate(np.linspace(0.5, 10.0, 10_000_000)))
+    assert float(done.stderr.decode().split()[-1]) == float(expected)

@@ -29,8 +29,11 @@ def _run_examples(text, name):
 
 
 @pytest.mark.parametrize(
-    "name", ["symdiff", "derivative", "value", "Expr", "Expr.failures"])
+    "name", ["symdiff", "derivative", "value", "Expr", "Expr.failures", "Expr.to_sympy",
+             "Expr.from_sympy"])
 def test_docstring_examples(name):
+    if name.endswith("sympy"):
+        pytest.importorskip("sympy")
     target = symdiff if name == "symdiff" else functools.reduce(getattr, name.split("."), symdiff)
     _run_examples(inspect.getdoc(target), name)
 
@@ -87,13 +90,29 @@ def test_type_stub_passes_stubtest(tmp_path):
     allowlist = tmp_path / "allowlist.txt"
     allowlist.write_text("symdiff.Expr\n", encoding="utf-8")
     config = tmp_path / "mypy.ini"
-    config.write_text("[mypy]\n", encoding="utf-8")
+    config.write_text("[mypy]\nstrict = True\n", encoding="utf-8")
     # The package that this test imports, wherever it is, and nothing else.
     package_parent = str(pathlib.Path(symdiff.__file__).resolve().parent.parent)
     environment = dict(os.environ, PYTHONPATH=package_parent)
     done = subprocess.run(
         [sys.executable, "-m", "mypy.stubtest", "symdiff", "--allowlist", str(allowlist),
          "--mypy-config-file", str(config)],
+        cwd=tmp_path, env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+        text=True, check=False)
+    assert done.returncode == 0, done.stdout
+
+
+def test_type_stub_under_mypy_strict(tmp_path):
+    # typing_cases.py holds calls with the types the stub must give them and
+    # calls it must refuse, each with a "type: ignore" that --strict reports
+    # when nothing is refused.
+    pytest.importorskip("mypy")
+    cases = pathlib.Path(__file__).with_name("typing_cases.py")
+    package_parent = str(pathlib.Path(symdiff.__file__).resolve().parent.parent)
+    environment = dict(os.environ, PYTHONPATH=package_parent)
+    done = subprocess.run(
+        [sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+         "--cache-dir", str(tmp_path / "cache"), str(cases)],
         cwd=tmp_path, env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
         text=True, check=False)
     assert done.returncode == 0, done.stdout

@@ -11,6 +11,8 @@ import pytest
 import symdiff
 from symdiff import Expr, MathError
 
+# Every pickle protocol, the text-based 0 and 1 too.
+PROTOCOLS = range(pickle.HIGHEST_PROTOCOL + 1)
 POINTS = np.array([-3.0, -1.0, -0.5, 0.0, 0.5, 1.0, 2.0, 7.5, math.inf])
 
 
@@ -23,7 +25,8 @@ def _same(a, b):
 def test_pickle_copy_and_repr_round_trips(e2e_exprs):
     unreadable = 0
     for e in e2e_exprs:
-        for other in (pickle.loads(pickle.dumps(e)), copy.copy(e), copy.deepcopy(e)):
+        pickled = [pickle.loads(pickle.dumps(e, protocol=p)) for p in PROTOCOLS]
+        for other in pickled + [copy.copy(e), copy.deepcopy(e)]:
             _same(e, other)
         text = repr(e)
         if text.startswith("<symdiff.Expr "):

@@ -5,8 +5,8 @@
 //
 // For each program, over the corpus files, web/test/numbers.txt (numbers at
 // the edges of reading and writing them), web/test/math.txt (lines whose
-// reports turn on the last bit of a trigonometric function; libm.cpp tells
-// why) and generated lines of random numbers, given on standard input:
+// reports turn on the last bit of a trigonometric function, where another
+// C library's functions gave other reports) and generated lines of random numbers, given on standard input:
 //   - the program built to WebAssembly, run by node, must write the same
 //     bytes as the native program;
 //   - the page's module (through src/core.js, as the page's worker uses it)

@@ -18,6 +18,7 @@ Every failure raises MathError, a ValueError, with the library's message.
 """
 
 from ._errors import MathError
+from . import _symdiff, _sympy
 from ._symdiff import Expr, __version__, derivative, line_report, value
 
 Expr.__module__ = __name__
@@ -25,5 +26,16 @@ derivative.__module__ = __name__
 value.__module__ = __name__
 line_report.__module__ = __name__
 MathError.__module__ = __name__
+
+# SymPy in and out; SymPy itself is imported on the first call.
+Expr.to_sympy = _sympy.to_sympy
+Expr._sympy_ = _sympy.to_sympy
+Expr.from_sympy = staticmethod(_sympy.from_sympy)
+
+
+def _expr_from_state(state):
+    """The Expr of a pickle: Expr.__reduce__ names this function, with the
+    bytes of the tree, for every pickle protocol."""
+    return _symdiff._expr_from_state(state)
 
 __all__ = ["Expr", "MathError", "__version__", "derivative", "line_report", "value"]

@@ -1,0 +1,78 @@
+// Helpers shared by the trigonometric functions and their inverses: the
+// quotient of two double-doubles and the rounding test of the two-step
+// evaluation.
+#ifndef SYMDIFF_MATH_TRIG_COMMON_H_
+#define SYMDIFF_MATH_TRIG_COMMON_H_
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "double_double.h"
+
+namespace symdiff::math::trig {
+
+// The bits of a double and back (std::bit_cast is missing from some of the
+// standard libraries the project builds with).
+inline std::uint64_t BitsOf(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+inline double FromBits(std::uint64_t bits) {
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// The NaNs as the reports have always printed them, made from bits (the
+// NaNs of arithmetic differ between machines): a NaN argument comes back
+// quieted with its sign and payload; sin, cos and tan of an infinity give
+// the negative default NaN, asin and acos out of [-1, 1] the positive one.
+inline double Quiet(double nan) {
+  return FromBits(BitsOf(nan) | (std::uint64_t{1} << 51));
+}
+inline double DefaultNaN(bool negative) {
+  return FromBits(negative ? 0xFFF8000000000000 : 0x7FF8000000000000);
+}
+
+// (n.hi + n.lo) / (d.hi + d.lo), d != 0, relative error below 2^-76 (the
+// small terms' roundings): q, the product of n.hi and the reciprocal of d.hi
+// cut to 26 bits, times the halves of d.hi (Veltkamp) is exact, so is
+// n.hi - q * head(d.hi) (Sterbenz), and the remainder divided by d comes
+// from the same reciprocal.
+inline DoubleDouble Divide(DoubleDouble n, DoubleDouble d) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double reciprocal = 1 / d.hi;
+  const double q1 = n.hi * reciprocal;
+  const double q_split = q1 * kSplitter;
+  const double q = q_split - (q_split - q1);
+  const double d_split = d.hi * kSplitter;
+  const double d_head = d_split - (d_split - d.hi);
+  const double rest =
+      (((n.hi - q * d_head) - q * (d.hi - d_head)) + n.lo) - q * d.lo;
+  return FastTwoSum(q, rest * reciprocal);
+}
+
+// Rounds y = hi + lo to the nearest double when every value within e of
+// it rounds to the same one; false otherwise. e is a proven bound of the
+// absolute error of y, and has a margin of 2^-20 e for the roundings of
+// the test's own two sums (below 2^-105 |y|).
+inline bool RoundWithin(DoubleDouble y, double e, double* result) {
+  const double margin = e * 0x1.00001p0;
+  const double below = y.hi + (y.lo - margin);
+  const double above = y.hi + (y.lo + margin);
+  if (below != above) return false;
+  *result = below;
+  return true;
+}
+
+// The same for a relative error bound `error`.
+inline bool RoundSurely(DoubleDouble y, double error, double* result) {
+  return RoundWithin(y, error * std::fabs(y.hi), result);
+}
+
+}  // namespace symdiff::math::trig
+
+#endif  // SYMDIFF_MATH_TRIG_COMMON_H_
