@@ -3,7 +3,6 @@
 // into one constant, like terms and like factors merged, and the chain
 // rebuilt left-deep and folded; a power of a power becomes one power.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -185,13 +184,13 @@ class Engine::TermCombination {
     return one_;
   }
   // The Number node of a chain's constant; the empty sum's 0 and the empty
-  // product's 1, the most common, are made once.
+  // product's 1, the most common, are made once. (Only the bits of 1 equal 1;
+  // -0 equals 0 too, and has a node of its own.)
   NodeId ConstantNode(double value) {
-    if (std::bit_cast<std::uint64_t>(value) ==
-        std::bit_cast<std::uint64_t>(1.0)) {
+    if (value == 1) {
       return One();
     }
-    if (std::bit_cast<std::uint64_t>(value) == 0) {
+    if (value == 0 && !std::signbit(value)) {
       if (zero_ == kNoNode) {
         zero_ = graph_.NumberNode(0);
       }
