@@ -19,12 +19,14 @@
 // scale |rest|, rest the part of the series evaluated in double (degrees 2
 // to 9) and scale the factor it is multiplied by (2 in the half-angle
 // forms).
-// - kTaylorError, 2^-76, covers the terms of degree 10 and more (below
+// - kTaylorError, 2^-75, covers the terms of degree 10 and more (below
 //   2^-78 of the result, checked by the table's script), the head B of 27
 //   bits and its rest (2^-80 of B h), the table's double-doubles (2^-106),
-//   the small terms' sums (below 2^-78), 1/x or sqrt((1 - a)/2) (2^-100,
-//   times |f'| w / f <= 1), and pi/2 - y or pi - y (2^-103, no cancellation:
-//   the subtracted part is at most 0.98 of the result).
+//   the small terms' sums (below 2^-78), 1/x (2^-77) or sqrt((1 - a)/2)
+//   (2^-100), times |f'| w / f <= 1, and pi/2 - y or pi - y (2^-104, no
+//   cancellation: the subtracted part is at most 1.03 times the result, so
+//   the errors above, relative to it, grow by that factor at most): in all
+//   below 2^-76.1.
 // - kRestError, 2^-49: the rest's evaluation, ten roundings in sequence at
 //   most (2^-49.7 of the sum of its terms' magnitudes, which is at most 1.5
 //   |rest|, the worst case being atan's row j = 1 where a2 and a3 h nearly
@@ -46,13 +48,20 @@ namespace tt = trig_tables;
 
 // The error of the Taylor series (see above): relative to the result, and
 // relative to the magnitude of the part evaluated in double.
-constexpr double kTaylorError = 0x1p-76;
+constexpr double kTaylorError = 0x1p-75;
 constexpr double kRestError = 0x1p-49;
 
 constexpr DoubleDouble kHalfPi = {tt::kHalfPiHi, tt::kHalfPiLo};
 constexpr DoubleDouble kPi = {tt::kPiHi, tt::kPiLo};
 
 DoubleDouble Negated(DoubleDouble a) { return {-a.hi, -a.lo}; }
+
+// c + t for the constant c = pi/2 or pi and |t| < |c|, where no
+// cancellation happens (the result is above 0.49 c): 2^-104.
+DoubleDouble AddToConstant(DoubleDouble c, DoubleDouble t) {
+  const DoubleDouble s = FastTwoSum(c.hi, t.hi);
+  return FastTwoSum(s.hi, s.lo + (c.lo + t.lo));
+}
 DoubleDouble Twice(DoubleDouble a) { return {2 * a.hi, 2 * a.lo}; }
 
 // f(w) from the table of f's Taylor series at c = j/256, for w >= 0 within
@@ -129,13 +138,20 @@ double Atan(double x) {
     const Series t = TaylorNear(tt::kAtan, u, 0);
     return Rounded(t.y, t.rest, 1, x < 0, accurate::Atan, x);
   }
-  // atan u = pi/2 - atan(1/u), 1/u as v + v_lo: 1 - u v is exact.
+  // atan u = pi/2 - atan(1/u), 1/u as w: the reciprocal v cut to 26 bits
+  // times the halves of u is exact, and so is 1 minus the product of the
+  // heads (Sterbenz); the remainder keeps 2^-77.
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
   const double v = 1 / u;
-  const DoubleDouble p = TwoProduct(u, v);
-  const double v_lo = ((1 - p.hi) - p.lo) * v;
-  const Series t = TaylorNear(tt::kAtan, v, v_lo);
-  return Rounded(Add(kHalfPi, Negated(t.y)), t.rest, 1, x < 0, accurate::Atan,
-                 x);
+  const double v_split = v * kSplitter;
+  const double v_head = v_split - (v_split - v);
+  const double u_split = u * kSplitter;
+  const double u_head = u_split - (u_split - u);
+  const double rest = (1 - v_head * u_head) - v_head * (u - u_head);
+  const DoubleDouble w = FastTwoSum(v_head, rest * v);
+  const Series t = TaylorNear(tt::kAtan, w.hi, w.lo);
+  return Rounded(AddToConstant(kHalfPi, Negated(t.y)), t.rest, 1, x < 0,
+                 accurate::Atan, x);
 }
 
 double Asin(double x) {
@@ -152,7 +168,7 @@ double Asin(double x) {
   }
   // asin a = pi/2 - 2 asin(sqrt((1 - a)/2)).
   const Series t = AsinOfHalfVersine(a);
-  return Rounded(Add(kHalfPi, Negated(Twice(t.y))), t.rest, 2, x < 0,
+  return Rounded(AddToConstant(kHalfPi, Negated(Twice(t.y))), t.rest, 2, x < 0,
                  accurate::Asin, x);
 }
 
@@ -167,13 +183,13 @@ double Acos(double x) {
   // a)/2)) and acos(-a) = pi - acos a.
   if (a <= 0.7) {
     const Series t = TaylorNear(tt::kAsin, a, 0);
-    return Rounded(Add(kHalfPi, x < 0 ? t.y : Negated(t.y)), t.rest, 1, false,
-                   accurate::Acos, x);
+    return Rounded(AddToConstant(kHalfPi, x < 0 ? t.y : Negated(t.y)), t.rest,
+                   1, false, accurate::Acos, x);
   }
   const Series t = AsinOfHalfVersine(a);
   const DoubleDouble twice = Twice(t.y);
-  return Rounded(x < 0 ? Add(kPi, Negated(twice)) : twice, t.rest, 2, false,
-                 accurate::Acos, x);
+  return Rounded(x < 0 ? AddToConstant(kPi, Negated(twice)) : twice, t.rest, 2,
+                 false, accurate::Acos, x);
 }
 
 }  // namespace symdiff::math

@@ -1,6 +1,6 @@
-// Helpers shared by the trigonometric functions and their inverses: the
-// quotient of two double-doubles and the rounding test of the two-step
-// evaluation.
+// Helpers shared by the trigonometric functions and their inverses: the bits
+// of a double, the NaNs they return, the quotient of two double-doubles and
+// the rounding test of the two-step evaluation.
 #ifndef SYMDIFF_MATH_TRIG_COMMON_H_
 #define SYMDIFF_MATH_TRIG_COMMON_H_
 
@@ -66,11 +66,6 @@ inline bool RoundWithin(DoubleDouble y, double e, double* result) {
   if (below != above) return false;
   *result = below;
   return true;
-}
-
-// The same for a relative error bound `error`.
-inline bool RoundSurely(DoubleDouble y, double error, double* result) {
-  return RoundWithin(y, error * std::fabs(y.hi), result);
 }
 
 }  // namespace symdiff::math::trig
