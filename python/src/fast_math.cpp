@@ -164,7 +164,8 @@ const char* FastMathName() {
   if (&FastMath() == &kWideSleefMath) {
     return "SLEEF 1-ULP, AVX-512";
   }
-  return &FastMath() == &kSleefMath ? "SLEEF 1-ULP, AVX2" : "the library's own functions";
+  return &FastMath() == &kSleefMath ? "SLEEF 1-ULP, AVX2"
+                                    : "the library's own functions";
 }
 
 #else
