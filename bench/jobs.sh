@@ -25,17 +25,8 @@ cores=$(nproc)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$bin/corpus_gen" --seed 1 --lines 100000 >"$work/corpus.txt"
-"$bin/corpus_gen" --seed 1 --lines 100000 --ginac >"$work/corpus_ginac.txt"
-# The long lines: corpus lines joined with '+' into lines of 150 to 255
-# characters, the GiNaC file joining the same lines.
-paste -d '\t' "$work/corpus.txt" "$work/corpus_ginac.txt" | awk -F'\t' -v dir="$work" '{
-  if (a == "") { a = "(" $1 ")"; b = "(" $2 ")" } else {
-    na = a "+(" $1 ")"; nb = b "+(" $2 ")"
-    if (length(na) > 255) {
-      if (length(a) >= 150) { print a >(dir "/long.txt"); print b >(dir "/long_ginac.txt") }
-      a = "(" $1 ")"; b = "(" $2 ")"
-    } else { a = na; b = nb } } }'
+source bench/corpus.sh
+make_corpus "$bin" "$work"
 ((big == 0)) || "$bin/corpus_gen" --seed 5 --lines "$big" >"$work/big.txt"
 
 # The coprocess: one line written, its one-line report read, 2,000 times;

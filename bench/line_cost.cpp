@@ -18,6 +18,7 @@
 
 #include "expr_node.h"
 #include "line_loop.h"
+#include "program.h"
 
 using expr_internal::ForgetEarlierLines;
 using expr_internal::ReportDerivative;

@@ -1,6 +1,8 @@
 // ns per call of the library's exp, log, log10 and pow against the C
-// library's, side by side in one run: each function over the same 4096
-// arguments drawn once, repeated, median of five timings. Two loops: the
+// library's, side by side in one run: each function over the same 2^16
+// arguments drawn once, repeated, median of five timings. So many that the
+// few which take the accurate path (some 5 in 10^5) weigh as on fresh
+// draws, not as the one or none of a small set repeated. Two loops: the
 // results summed (calls independent, the processor overlaps them), and each
 // argument nudged by the previous result (calls in a chain: latency).
 //
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t kArguments = 4096;
+constexpr std::size_t kArguments = std::size_t{1} << 16;
 
 struct Arguments {
   std::vector<double> x;
@@ -77,7 +79,7 @@ void Row(const char* name, const Arguments& args, int rounds, Ours ours,
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
   namespace m = symdiff::math;
   std::printf("%-26s %-11s %8s %8s %6s\n", "function (arguments)", "loop",
               "C ns", "own ns", "ratio");

@@ -31,12 +31,8 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$bin/corpus_gen" --seed 1 --lines 100000 >"$work/corpus.txt"
-"$bin/corpus_gen" --seed 1 --lines 100000 --ginac >"$work/corpus_ginac.txt"
-(
-  cd "$work"
-  paste -d '\t' corpus.txt corpus_ginac.txt | awk -F'\t' '{ if (a == "") { a = "(" $1 ")"; b = "(" $2 ")" } else { na = a "+(" $1 ")"; nb = b "+(" $2 ")"; if (length(na) > 255) { if (length(a) >= 150) { print a >"long.txt"; print b >"long_ginac.txt" } a = "(" $1 ")"; b = "(" $2 ")" } else { a = na; b = nb } } }'
-)
+source bench/corpus.sh
+make_corpus "$bin" "$work"
 
 # name|input|command...
 cases=(

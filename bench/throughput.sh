@@ -29,8 +29,8 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$bin/corpus_gen" --seed "$seed" --lines "$lines" >"$work/corpus.txt"
-"$bin/corpus_gen" --seed "$seed" --lines "$lines" --ginac >"$work/corpus_ginac.txt"
+source bench/corpus.sh
+make_corpus "$bin" "$work" "$seed" "$lines"
 
 # Runs "$@" on a corpus RUNS times; prints "<seconds> <peak KiB>" of the
 # fastest run.

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "expr_node.h"
-#include "line_loop.h"
 #include "line_report.h"
+#include "program.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #
 # symdiff goes to bin/, test to libexec/symdiff/ (in bin/ it would shadow the
 # shell's test utility for every script on the PATH). The library goes with
-# its public header, a CMake package whose find_package(symdiff CONFIG) gives
-# the imported target symdiff::expr, and a pkg-config file symdiff.pc beside
+# its public headers, a CMake package whose find_package(symdiff CONFIG) gives
+# the imported targets symdiff::expr and symdiff::value (C++20, for
+# <symdiff/symdiff.h>), and a pkg-config file symdiff.pc beside
 # it; then the manual page and the licence.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -34,13 +35,17 @@ if(SYMDIFF_BUILD_PROGRAMS)
   endif()
 endif()
 
-install(TARGETS symdiff_expr EXPORT symdiffTargets
+# The headers go to include/symdiff/, and users get both include/ (for
+# <symdiff/expr_node.h>) and include/symdiff/ (for "expr_node.h", as the
+# header was included before it had a directory of its own).
+install(TARGETS symdiff_expr symdiff_value EXPORT symdiffTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-        INCLUDES DESTINATION ${SYMDIFF_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/expr/expr_node.h
-        DESTINATION ${SYMDIFF_INSTALL_INCLUDEDIR})
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${SYMDIFF_INSTALL_INCLUDEDIR})
+list(TRANSFORM SYMDIFF_PUBLIC_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/
+     OUTPUT_VARIABLE public_headers)
+install(FILES ${public_headers} DESTINATION ${SYMDIFF_INSTALL_INCLUDEDIR})
 install(EXPORT symdiffTargets NAMESPACE symdiff::
         DESTINATION ${SYMDIFF_INSTALL_CMAKEDIR})
 if(BUILD_SHARED_LIBS)

@@ -2,12 +2,17 @@
 # (CPACK_PRE_BUILD_SCRIPTS). For the Debian package it adds what Debian policy
 # asks for: the copyright file in the machine-readable format in place of
 # LICENSE, the changelog, manual pages compressed with gzip -9n, and binaries
-# stripped as dh_strip strips them.
-if(NOT CPACK_GENERATOR STREQUAL "DEB")
+# stripped as dh_strip strips them. The release archive (TGZ) gets the same,
+# so that both hold the same files, stripped alike.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+elseif(CPACK_GENERATOR STREQUAL "TGZ")
+  # Staged through DESTDIR under the configured prefix
+  # (symdiffCPackOptions.cmake).
+  set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_SYMDIFF_PREFIX}")
+else()
   return()
 endif()
-
-set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(docdir "${root}/${CPACK_SYMDIFF_DOCDIR}")
 
 # The changelog must describe the version being packaged.

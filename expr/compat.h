@@ -1,6 +1,7 @@
 // Stand-ins for the parts of the C++20 library that some standard libraries
 // lack: std::bit_cast, and the floating-point std::from_chars and
-// std::to_chars (the libc++ of the WebAssembly toolchain has neither). Where
+// std::to_chars, fixed with a precision or shortest (the libc++ of the
+// WebAssembly toolchain has none of them). Where
 // the standard functions exist they are used unchanged; elsewhere the
 // versions in namespace `fallback` give the same results through the C
 // library. Not part of the public interface.
@@ -124,6 +125,24 @@ inline std::from_chars_result FromChars(const char* first, const char* last,
   return {past, std::errc()};
 }
 
+// The decimals grow until the text reads back: at most the 1074 of the
+// smallest subnormal.
+inline std::to_chars_result ToCharsShortestFixed(char* first, char* last,
+                                                 double value) {
+  for (int precision = 0;; ++precision) {
+    const std::to_chars_result written =
+        ToCharsFixed(first, last, value, precision);
+    if (written.ec != std::errc{} || precision >= 1074) {
+      return written;
+    }
+    double read = 0;
+    const std::from_chars_result back = FromChars(first, written.ptr, read);
+    if (back.ec == std::errc{} && read == value) {
+      return written;
+    }
+  }
+}
+
 }  // namespace fallback
 
 // The object representation of `from` as a `To`.
@@ -146,6 +165,18 @@ inline std::to_chars_result ToCharsFixed(char* first, char* last, double value,
   return std::to_chars(first, last, value, std::chars_format::fixed, precision);
 #else
   return fallback::ToCharsFixed(first, last, value, precision);
+#endif
+}
+
+// Writes `value`, a finite number, into [first, last) in fixed notation with
+// the fewest decimals that read back as `value`, as std::to_chars with
+// std::chars_format::fixed and no precision does. Same results as above.
+inline std::to_chars_result ToCharsShortestFixed(char* first, char* last,
+                                                 double value) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(first, last, value, std::chars_format::fixed);
+#else
+  return fallback::ToCharsShortestFixed(first, last, value);
 #endif
 }
 

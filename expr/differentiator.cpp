@@ -38,7 +38,12 @@ class Builder {
 template <typename LnTen>
 NodeId OuterFactor(Builder& b, NodeId call, const GraphNode& n, LnTen ln10) {
   const NodeId u = n.left;
-  switch (CodeOf(n.value)) {
+  const int code = CodeOf(n.value);
+  if (!IsFunctionCode(code)) {
+    ThrowMath(kMsgUnknownFunction);
+  }
+  // No default: a function without its factor does not compile.
+  switch (static_cast<FunctionCode>(code)) {
     case Sin:
       return b.Call(Cos, u);
     case Cos:
@@ -62,9 +67,8 @@ NodeId OuterFactor(Builder& b, NodeId call, const GraphNode& n, LnTen ln10) {
       return call;
     case Abs:
       ThrowMath(kMsgAbsPresent);
-    default:
-      ThrowMath(kMsgUnknownFunction);
   }
+  ThrowMath(kMsgUnknownFunction);
 }
 
 }  // namespace
@@ -81,27 +85,18 @@ NodeId Engine::Differentiate(NodeId id) {
 // in a left-to-right, operands-first walk.
 NodeId Engine::DerivativeRule(NodeId id) {
   const GraphNode n = graph_[id];
-  Builder b(graph_);
   switch (n.kind) {
     case Number:
-      return b.Num(0);
+      return graph_.NumberNode(0);
     case Variable:
-      return b.Num(1);
+      return graph_.NumberNode(1);
     case Operator:
       break;
-    case Function: {
+    case Function:
       if (n.left == kMissing) {
         ThrowMath(kMsgUnknownType);  // a missing argument is a node of no kind
       }
-      const NodeId du = Differentiate(n.left);
-      const auto ln10 = [this] {
-        if (ln10_ == kNoNode) {
-          ln10_ = Parse("ln(10)");
-        }
-        return ln10_;
-      };
-      return b.Product(OuterFactor(b, id, n, ln10), du);
-    }
+      return RuleTree(id, n, Differentiate(n.left), kNoNode);
     default:
       ThrowMath(kMsgUnknownType);
   }
@@ -109,10 +104,35 @@ NodeId Engine::DerivativeRule(NodeId id) {
   if (n.left == kMissing || n.right == kMissing) {
     ThrowMath(kMsgUnknownType);  // a missing operand is a node of no kind
   }
+  const NodeId du = Differentiate(n.left);
+  const NodeId dv = Differentiate(n.right);
+  return RuleTree(id, n, du, dv);
+}
+
+NodeId Engine::DerivativeRuleTree(NodeId id, NodeId du, NodeId dv) {
+  const GraphNode n = graph_[id];
+  return RuleTree(id, n, du, dv);
+}
+
+// The tree of the rule for the operator or call `n` at `id`, with `du` and
+// `dv` standing for the derivatives of its operands (`dv` unused for a call).
+// Inlined into DerivativeRule, so that the programs' derivatives cost what
+// they did before the rule trees were shared with the working (steps.cpp).
+[[gnu::always_inline]] inline NodeId Engine::RuleTree(NodeId id,
+                                                      const GraphNode& n,
+                                                      NodeId du, NodeId dv) {
+  Builder b(graph_);
+  if (n.kind == Function) {
+    const auto ln10 = [this] {
+      if (ln10_ == kNoNode) {
+        ln10_ = Parse("ln(10)");
+      }
+      return ln10_;
+    };
+    return b.Product(OuterFactor(b, id, n, ln10), du);
+  }
   const NodeId u = n.left;
   const NodeId v = n.right;
-  const NodeId du = Differentiate(u);
-  const NodeId dv = Differentiate(v);
   switch (CodeOf(n.value)) {
     case Add:
       return b.Sum(du, dv);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -142,6 +144,19 @@ void ThreadEngine::Forget() {
   if (thread_engine.get() != nullptr && !thread_engine.get()->busy_) {
     thread_engine.Drop();
   }
+}
+
+void FailCheck(const char* what, const Graph& graph, NodeId node,
+               NodeId result) {
+  char text[1024];
+  std::fprintf(stderr, "symdiff: check failed: %s: %s", what,
+               PrintCut(graph, node, text, sizeof(text)));
+  if (result != kNoNode) {
+    std::fprintf(stderr, ", the rule gives %s",
+                 PrintCut(graph, result, text, sizeof(text)));
+  }
+  std::fputc('\n', stderr);
+  std::abort();
 }
 
 }  // namespace expr_internal

@@ -20,19 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include "checked_math.h"
 #include "graph.h"
 
 namespace expr_internal {
-
-// Where an evaluation stopped, if it did: the fixed message of a domain
-// error, or the math-library call that failed, which goes to the math-fault
-// hook.
-struct Fault {
-  const char* message = nullptr;
-  const char* math_call = nullptr;
-
-  bool Failed() const { return message != nullptr || math_call != nullptr; }
-};
 
 // The value of a subtree at x = 0, or where its evaluation stopped.
 struct Evaluation : Fault {
@@ -43,15 +34,17 @@ struct Evaluation : Fault {
 // hardest line of 255 characters needs, and a few seconds at most.
 inline constexpr std::size_t kMaxWork = 100'000'000;
 
-// Debug and sanitizer builds check the fixpoint flags of the passes
-// (GraphNode::normalized, folded, denormalized): wherever a flag lets a pass
-// leave a node alone, the pass's rule is run on it, one level deep, and must
-// give the node back; otherwise the check names the pass, prints the node and
-// aborts.
-#if !defined(NDEBUG) || defined(SYMDIFF_CHECK_FIXPOINTS)
-inline constexpr bool kCheckFixpoints = true;
+// Debug builds, sanitizer and fuzzing builds, and any build with
+// -DSYMDIFF_CHECK_INVARIANTS check the engine's invariants: the fixpoint
+// flags of the passes (GraphNode::normalized, folded, denormalized), where
+// each flag that lets a pass leave a node alone is tried by running the
+// pass's rule on the node, one level deep, which must give the node back;
+// and term combination's chains and kept entries. A check that fails calls
+// FailCheck.
+#if !defined(NDEBUG) || defined(SYMDIFF_CHECK_INVARIANTS)
+inline constexpr bool kCheckInvariants = true;
 #else
-inline constexpr bool kCheckFixpoints = false;
+inline constexpr bool kCheckInvariants = false;
 #endif
 
 class Engine {
@@ -101,6 +94,13 @@ class Engine {
 
   // ExprNode::Differentiate: the simplified derivative (differentiator.cpp).
   [[gnu::hot]] NodeId Differentiate(NodeId id);
+
+  // The tree that the derivative rule of the operator or call at `id`
+  // builds, before simplification, with `du` and `dv` in place of the
+  // derivatives of its operands (`dv` unused for a call): the engine's own
+  // step, for a caller that shows the working (steps.cpp). Throws for abs
+  // and for an unknown operator or function.
+  NodeId DerivativeRuleTree(NodeId id, NodeId du, NodeId dv);
 
   // ExprNode::Evaluate at x = 0, without throwing (evaluator.cpp). The
   // math-fault hook hears of each failing math-library call once.
@@ -158,6 +158,7 @@ class Engine {
   [[gnu::hot]] NodeId CombineRule(NodeId id);
   [[gnu::hot]] NodeId DenormalizeRule(NodeId id);
   [[gnu::hot]] NodeId DerivativeRule(NodeId id);
+  NodeId RuleTree(NodeId id, const GraphNode& n, NodeId du, NodeId dv);
   [[gnu::hot]] NodeId ParseText(const char* text, std::size_t length,
                                 std::size_t depth);
 
@@ -171,12 +172,12 @@ class Engine {
 
   [[gnu::hot]] Evaluation EvaluateRule(NodeId id);
 
-  // The check of a fixpoint flag (kCheckFixpoints): `rule` on the node must
+  // The check of a fixpoint flag (kCheckInvariants): `rule` on the node must
   // give it back. While it runs, evaluation remembers nothing new and tells
   // the hook nothing, and the work it does is not counted.
   void CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
                      NodeId id);
-  bool Checking() const { return kCheckFixpoints && checking_; }
+  bool Checking() const { return kCheckInvariants && checking_; }
 
   // Counts `steps` of rule work: each rule applied to a node is one, and so
   // is each operand of a chain collected and each pair of entries compared.
@@ -261,6 +262,21 @@ class ThreadEngine {
 
 // ExprNode::Print of the node's tree (printer.cpp).
 char* PrintGraph(const Graph& graph, NodeId id, char* buffer, unsigned size);
+// The same for a derivation's working, which writes a call of
+// kDerivativeMark as d/dx(u).
+char* PrintWorking(const Graph& graph, NodeId id, char* buffer, unsigned size);
+
+// The node's text in `buffer`, emptied first, as PrintGraph writes it; a
+// text that does not fit is kept cut, ending in "...". Throws nothing.
+// Returns `buffer`.
+char* PrintCut(const Graph& graph, NodeId id, char* buffer, unsigned size);
+
+// Ends the program where a check of kCheckInvariants finds an invariant
+// broken: writes "symdiff: check failed: <what>: <node>" to standard error,
+// with ", the rule gives <result>" after it when `result` is a node, and
+// aborts.
+[[noreturn]] void FailCheck(const char* what, const Graph& graph, NodeId node,
+                            NodeId result = kNoNode);
 
 }  // namespace expr_internal
 

@@ -20,6 +20,14 @@
 // as it is. A user whose own names clash with them (an `enum { None }`, say)
 // defines SYMDIFF_NO_GLOBAL_NAMES before including this header and writes
 // symdiff::ExprNode, symdiff::Number and so on.
+//
+// Macros: X11's <X11/X.h> defines None as a macro (0L). This header sets such
+// a macro aside while it declares the enumerator None and restores it at its
+// end, so that it compiles after X11's headers too; code that sees the macro
+// writes symdiff::Empty, the same enumerator under a name that no such macro
+// takes (only in namespace symdiff, so that it adds no global name). No
+// other name declared here is one that X11 defines (Bool, Status,
+// True, ...).
 #ifndef SYMDIFF_EXPR_EXPR_NODE_H_
 #define SYMDIFF_EXPR_EXPR_NODE_H_
 
@@ -40,11 +48,15 @@
 #endif
 #endif
 
+#pragma push_macro("None")
+#undef None
+
 namespace symdiff {
 
 // What a node is. Stored in ExprNode::kind as a plain int.
 enum NodeKind : int {
   None = 0,      // not yet filled, or the target of a failed copy; owns nothing
+  Empty = None,  // the same, for code that sees a macro None (X11's)
   Number = 1,    // `value` is the number; owns nothing
   Variable = 2,  // the variable x; `value` carries no meaning
   Operator = 3,  // `value` is an OperatorCode; owns `left` and `right`
@@ -61,6 +73,12 @@ enum OperatorCode : int {
   Power = 5,
 };
 
+// The last operator code: the codes from Add to it are the operators.
+inline constexpr int kLastOperator = Power;
+constexpr bool IsOperatorCode(int code) {
+  return code >= Add && code <= kLastOperator;
+}
+
 // Function codes, stored in `value` as whole-number doubles.
 enum FunctionCode : int {
   Sin = 1,
@@ -75,16 +93,24 @@ enum FunctionCode : int {
   Abs = 10,
 };
 
+// The last function code: the codes from Sin to it are the functions. A new
+// function takes the next code and moves this one (docs/design.md, "To add a
+// function").
+inline constexpr int kLastFunction = Abs;
+constexpr bool IsFunctionCode(int code) {
+  return code >= Sin && code <= kLastFunction;
+}
+
 // Symbol of operator code c at index c (ORDER OperatorCode).
 inline constexpr char kOperatorSymbols[] = "n+-*/^f";
-static_assert(sizeof(kOperatorSymbols) == 8);
+static_assert(sizeof(kOperatorSymbols) == kLastOperator + 3);
 
 // Name of function code c at index c (ORDER FunctionCode).
 inline constexpr const char* kFunctionNames[] = {
     "",      "sin", "cos", "tg",  "arcsin", "arccos",
     "arctg", "ln",  "lg",  "exp", "abs",
 };
-static_assert(std::size(kFunctionNames) == 11);
+static_assert(std::size(kFunctionNames) == kLastFunction + 1);
 
 // The zero of all sign tests, and the x at which `test` evaluates.
 inline constexpr double kZero = 0.0;
@@ -289,6 +315,11 @@ using symdiff::Ln;
 using symdiff::Sin;
 using symdiff::Tg;
 
+using symdiff::IsFunctionCode;
+using symdiff::IsOperatorCode;
+using symdiff::kLastFunction;
+using symdiff::kLastOperator;
+
 using symdiff::kE;
 using symdiff::kFunctionNames;
 using symdiff::kOperatorSymbols;
@@ -330,5 +361,7 @@ using symdiff::SnapToInteger;
 using symdiff::TrimZeros;
 using symdiff::XMathException;
 #endif  // SYMDIFF_NO_GLOBAL_NAMES
+
+#pragma pop_macro("None")
 
 #endif  // SYMDIFF_EXPR_EXPR_NODE_H_

@@ -74,6 +74,10 @@ bool IsReciprocal(const ExprNode* node) {
 
 class LatexWriter {
  public:
+  // `marks`: a call of kDerivativeMark is the derivative not yet taken,
+  // \frac{d}{dx}\left(u\right).
+  explicit LatexWriter(bool marks) : marks_(marks) {}
+
   // An operand of a product or a fraction, with its depth in the tree.
   struct Factor {
     const ExprNode* node;
@@ -108,7 +112,7 @@ class LatexWriter {
 
  private:
   // The errors of the text printer for a tree that is not complete.
-  static void Check(const ExprNode* node, std::size_t depth) {
+  void Check(const ExprNode* node, std::size_t depth) const {
     if (depth > kMaxDepth) {
       ThrowMath(kMsgTooDeep);
     }
@@ -120,12 +124,13 @@ class LatexWriter {
         ThrowMath(kMsgUnknownType);
       }
       const int code = CodeOf(node->value);
-      if (code < Add || code > Power) {
+      if (!IsOperatorCode(code)) {
         ThrowMath(kMsgUnknownOperator);
       }
     } else if (node->kind == Function) {
       const int code = CodeOf(node->value);
-      if (code < Sin || code > Abs) {
+      if (!IsFunctionCode(code) &&
+          !(marks_ && code == expr_internal::kDerivativeMark)) {
         ThrowMath(kMsgUnknownFunction);
       }
     }
@@ -289,6 +294,11 @@ class LatexWriter {
 
   void WriteCall(const ExprNode* node, std::size_t depth) {
     const int code = CodeOf(node->value);
+    if (code == expr_internal::kDerivativeMark) {
+      out_ += "\\frac{d}{dx}";
+      WriteGrouped(node->left, depth + 1);
+      return;
+    }
     if (code == Abs) {
       out_ += "\\left|";
       Write(node->left, true, depth + 1);
@@ -300,12 +310,19 @@ class LatexWriter {
   }
 
   std::string out_;
+  bool marks_;
 };
 
 }  // namespace
 
 std::string LatexOf(const ExprNode& root) {
-  LatexWriter writer;
+  LatexWriter writer(false);
+  writer.Write(&root, true, 1);
+  return writer.Take();
+}
+
+std::string LatexOfWorking(const ExprNode& root) {
+  LatexWriter writer(true);
   writer.Write(&root, true, 1);
   return writer.Take();
 }

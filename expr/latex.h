@@ -44,4 +44,9 @@
 // changed. Never "Buffer is too small": the text has no size limit.
 std::string LatexOf(const ExprNode& root);
 
+// The same for a derivation's working (steps.cpp), in which a call of
+// expr_internal::kDerivativeMark is the derivative not yet taken, written
+// \frac{d}{dx}\left(u\right).
+std::string LatexOfWorking(const ExprNode& root);
+
 #endif  // SYMDIFF_EXPR_LATEX_H_

@@ -35,12 +35,7 @@ bool Differentiate(const char* line, char (&output)[kDerivativeTextSize],
   }
   try {
     const NodeId derivative = engine.Differentiate(tree);
-    output[0] = '\0';
-    try {
-      PrintGraph(engine.graph(), derivative, output, sizeof(output));
-    } catch (const XMathException&) {
-      // A text that does not fit is shown cut, ending in "...".
-    }
+    PrintCut(engine.graph(), derivative, output, sizeof(output));
     return true;
   } catch (const XMathException& error) {
     failure.stage = LineStage::kDifferentiate;
@@ -92,8 +87,7 @@ LineFailure ValueOf(const char* line, double& value) {
       // A failed math-library call has been told to the hook where it was
       // made; whatever the hook does, "Math exception" is its message.
       failure.stage = LineStage::kEvaluate;
-      failure.message =
-          evaluation.message != nullptr ? evaluation.message : kMsgMath;
+      failure.message = FaultMessage(evaluation.code);
       return failure;
     }
     value = SnapToInteger(evaluation.value);

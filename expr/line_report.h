@@ -37,6 +37,35 @@ static_assert(std::string_view(kLineTooLongReport) ==
 // Whether `text` is longer than a line may be.
 bool IsTooLong(const char* text);
 
+// The rules of a line of input, which the programs' loops and the Python
+// module share. A line ends at a "\n" (`broken`) or at the end of the input;
+// a '\r' just before the "\n" belongs to the line end, any other '\r' to
+// the line. Given the `length` characters of a line up to its "\n", of which
+// `text` holds the first kMaxLineLength + 1 at least, this is the length of
+// the line itself.
+inline std::size_t LineLength(const char* text, std::size_t length,
+                              bool broken) {
+  if (broken && length > 0 && length <= kMaxLineLength + 1 &&
+      text[length - 1] == '\r') {
+    return length - 1;
+  }
+  return length;
+}
+
+// What a line of input is: too long (rejected whole with
+// kLineTooLongReport, even when it begins with 'q'), the end of the input
+// (a line that begins with 'q', which gets no report), or an expression.
+enum class LineKind { kTooLong, kQuit, kExpression };
+
+// The kind of a line of `length` characters, line end excluded, of which
+// `text` holds the first one at least.
+inline LineKind ClassifyLine(const char* text, std::size_t length) {
+  if (length > kMaxLineLength) {
+    return LineKind::kTooLong;
+  }
+  return length > 0 && text[0] == 'q' ? LineKind::kQuit : LineKind::kExpression;
+}
+
 // The text after the last '=' of `text`, blanks (spaces only) skipped.
 const char* SkipToRightHandSide(const char* text);
 

@@ -10,6 +10,11 @@
 // Throws XMathException with `text`.
 [[noreturn]] void ThrowMath(const char* text);
 
+// The tree's text in `buffer`, emptied first, as ExprNode::Print writes it;
+// a text that does not fit is kept cut, ending in "...". Throws nothing.
+// Returns `buffer`.
+char* PrintCut(const ExprNode& tree, char* buffer, unsigned size);
+
 // The operator or function code that `value` holds, truncated toward zero;
 // -1 for a value that is no code at all (a NaN, or far out of range).
 inline int CodeOf(double value) {
@@ -22,6 +27,11 @@ inline int CodeOf(double value) {
 }
 
 namespace expr_internal {
+
+// The function code that marks a derivative not yet taken, d/dx(u), in the
+// working of a derivation (steps.cpp): no tree of the library holds it, and
+// only the printers of the working write it.
+inline constexpr int kDerivativeMark = 64;
 
 using NodePtr = std::unique_ptr<ExprNode>;
 

@@ -142,8 +142,8 @@ double ConvertNumber(const char* text, std::size_t text_length) {
 // two parentheses, or nothing.
 enum SplitClass : unsigned char {
   kOther = 0,  // the operator codes are 1 to 5
-  kOpen = Power + 1,
-  kClose = Power + 2,
+  kOpen = kLastOperator + 1,
+  kClose = kLastOperator + 2,
 };
 
 struct SplitTable {
@@ -152,7 +152,7 @@ struct SplitTable {
 
 constexpr SplitTable MakeSplitTable() {
   SplitTable table;
-  for (int code = Add; code <= Power; ++code) {
+  for (int code = Add; code <= kLastOperator; ++code) {
     table.of[static_cast<unsigned char>(kOperatorSymbols[code])] =
         static_cast<unsigned char>(code);
   }
@@ -170,7 +170,7 @@ static_assert(kSplitTable.of[static_cast<unsigned char>('+')] == Add &&
 // there is none. One scan from the end serves all five symbols; it runs from
 // the end, so the depth goes negative inside a group.
 int FindSplit(const char* text, std::size_t length, std::size_t& at) {
-  std::ptrdiff_t rightmost[Power + 1] = {-1, -1, -1, -1, -1, -1};
+  std::ptrdiff_t rightmost[kLastOperator + 1] = {-1, -1, -1, -1, -1, -1};
   int depth = 0;
   for (std::size_t i = length; i-- > 0;) {
     const int code = kSplitTable.of[static_cast<unsigned char>(text[i])];
@@ -188,7 +188,7 @@ int FindSplit(const char* text, std::size_t length, std::size_t& at) {
       }
     }
   }
-  for (int code = Add; code <= Power; ++code) {
+  for (int code = Add; code <= kLastOperator; ++code) {
     if (rightmost[code] >= 0) {
       at = static_cast<std::size_t>(rightmost[code]);
       return code;
@@ -220,7 +220,7 @@ int FunctionCallCode(const char* text, std::size_t length) {
     return 0;
   }
   const char first = ToLowerAscii(text[0]);
-  for (int code = Sin; code <= Abs; ++code) {
+  for (int code = Sin; code <= kLastFunction; ++code) {
     const char* name = kFunctionNames[code];
     const std::size_t k = kNameLengths.of[code];
     if (name[0] == first && k < length && StartsWithName(text, name, k) &&

@@ -15,29 +15,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "checked_math.h"
 #include "expr_node.h"
 
 namespace expr_internal {
 
-struct Fault;
-
-// The math-library calls over arrays: out[i] = f(in[i]) for i < count, and
-// for pow out[i] = pow(a[i], b[i]). The default set, ExactMath(), calls the
-// library's own correctly rounded functions (math/cr_math.h) point by point
-// and gives the bits of ExprNode::Evaluate; another
-// set may trade the last bits for speed (vector versions of the functions).
-struct VectorMath {
-  using Unary = void (*)(const double* in, double* out, std::size_t count);
-  using Binary = void (*)(const double* a, const double* b, double* out,
-                          std::size_t count);
-  Unary sin, cos, tan, asin, acos, atan, log, log10, exp;
-  Binary pow;
-  // x^n for a whole constant n, |n| <= 64, by repeated multiplication
-  // instead of pow: faster, and other last bits.
-  bool whole_powers_by_multiplication;
-};
-
-const VectorMath& ExactMath();
+// The math-library calls over arrays, VectorMath, and ExactMath(), the set
+// that gives the bits of ExprNode::Evaluate, are checked_math.h's.
 
 class PointEvaluator {
  public:
@@ -45,8 +29,8 @@ class PointEvaluator {
   // afterwards. Throws std::bad_alloc.
   explicit PointEvaluator(const ExprNode& tree);
 
-  // Why a point failed: 0 for a value, else a code that names the failure.
-  using FaultCode = std::uint8_t;
+  // Why a point failed: 0 (kNoFault) for a value, else the failure.
+  using FaultCode = expr_internal::FaultCode;
   // The message that tree.Evaluate throws for the failure when no
   // math-fault hook is set ("Math exception" for a failing math-library
   // call), and the call's description for the hook, or null.
@@ -111,8 +95,6 @@ class PointEvaluator {
 
   class Reader;
   class Block;
-
-  static Fault FaultOf(FaultCode code);
 
   // Runs the steps over xs[0..count), count <= block_, with `room` of
   // (slot_count_ + 3) * stride doubles, stride >= count.

@@ -67,6 +67,7 @@ class Appender {
 // How the printer reads a tree: the public nodes, or the interned graph.
 struct TreeView {
   using Ref = const ExprNode*;
+  static constexpr bool kMarksDerivatives = false;
   static bool IsMissing(Ref node) { return node == nullptr; }
   int Kind(Ref node) const { return node->kind; }
   double Value(Ref node) const { return node->value; }
@@ -76,6 +77,7 @@ struct TreeView {
 
 struct GraphView {
   using Ref = expr_internal::NodeId;
+  static constexpr bool kMarksDerivatives = false;
   static bool IsMissing(Ref id) { return id == expr_internal::kMissing; }
   int Kind(Ref id) const { return graph[id].kind; }
   double Value(Ref id) const { return graph[id].value; }
@@ -83,6 +85,12 @@ struct GraphView {
   Ref Right(Ref id) const { return graph[id].right; }
 
   const expr_internal::Graph& graph;
+};
+
+// The graph of a derivation's working, whose calls of kDerivativeMark are
+// the derivatives not yet taken.
+struct WorkingView : GraphView {
+  static constexpr bool kMarksDerivatives = true;
 };
 
 // The number as FormatFixed and then TrimZeros write it; returns its length.
@@ -178,7 +186,7 @@ class Printer {
     const Ref l = view_.Left(node);
     const Ref r = view_.Right(node);
     const int code = CodeOf(view_.Value(node));
-    if (code < Add || code > Power) {
+    if (!IsOperatorCode(code)) {
       ThrowMath(kMsgUnknownOperator);
     }
     const bool negation =
@@ -227,7 +235,15 @@ class Printer {
 
   void PrintCall(Ref node, std::size_t depth) {
     const int code = CodeOf(view_.Value(node));
-    if (code < Sin || code > Abs) {
+    if constexpr (View::kMarksDerivatives) {
+      if (code == expr_internal::kDerivativeMark) {
+        out_.Append("d/dx(", 5);
+        Print(view_.Left(node), depth + 1);
+        out_.Append(")", 1);
+        return;
+      }
+    }
+    if (!IsFunctionCode(code)) {
       ThrowMath(kMsgUnknownFunction);
     }
     out_.Append(kFunctionNames[code]);
@@ -281,5 +297,33 @@ char* expr_internal::PrintGraph(const Graph& graph, NodeId id, char* buffer,
                                 unsigned size) {
   Appender out(buffer, size);
   Printer<GraphView>(GraphView{graph}, out).Print(id, 1);
+  return buffer;
+}
+
+char* expr_internal::PrintWorking(const Graph& graph, NodeId id, char* buffer,
+                                  unsigned size) {
+  Appender out(buffer, size);
+  Printer<WorkingView>(WorkingView{{graph}}, out).Print(id, 1);
+  return buffer;
+}
+
+char* PrintCut(const ExprNode& tree, char* buffer, unsigned size) {
+  buffer[0] = '\0';
+  try {
+    tree.Print(buffer, size);
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
+  return buffer;
+}
+
+char* expr_internal::PrintCut(const Graph& graph, NodeId id, char* buffer,
+                              unsigned size) {
+  buffer[0] = '\0';
+  try {
+    PrintGraph(graph, id, buffer, size);
+  } catch (const XMathException&) {
+    // cut, ending in "..."
+  }
   return buffer;
 }

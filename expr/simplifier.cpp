@@ -41,28 +41,14 @@ void Engine::CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
   if (result == id) {
     return;
   }
-  char node[1024] = "";
-  char given[1024] = "";
-  try {
-    PrintGraph(graph_, id, node, sizeof(node));
-  } catch (const XMathException&) {
-    // cut, ending in "..."
-  }
-  try {
-    PrintGraph(graph_, result, given, sizeof(given));
-  } catch (const XMathException&) {
-    // cut, ending in "..."
-  }
-  std::fprintf(stderr,
-               "symdiff: the fixpoint flag of %s is wrong: the flag says it "
-               "leaves %s as it is, the rule gives %s\n",
-               pass, node, given);
-  std::abort();
+  char what[64];
+  std::snprintf(what, sizeof(what), "the fixpoint flag of %s is wrong", pass);
+  FailCheck(what, graph_, id, result);
 }
 
 NodeId Engine::Normalize(NodeId id) {
   if (graph_[id].normalized) {
-    if constexpr (kCheckFixpoints) {
+    if constexpr (kCheckInvariants) {
       CheckFixpoint("Normalize", &Engine::NormalizeRule, id);
     }
     return id;
@@ -72,7 +58,7 @@ NodeId Engine::Normalize(NodeId id) {
 
 NodeId Engine::FoldConstants(NodeId id) {
   if (graph_[id].folded) {
-    if constexpr (kCheckFixpoints) {
+    if constexpr (kCheckInvariants) {
       CheckFixpoint("FoldConstants", &Engine::FoldRule, id);
     }
     return id;
@@ -85,7 +71,7 @@ NodeId Engine::FoldConstants(NodeId id) {
 
 NodeId Engine::Denormalize(NodeId id) {
   if (graph_[id].denormalized) {
-    if constexpr (kCheckFixpoints) {
+    if constexpr (kCheckInvariants) {
       CheckFixpoint("Denormalize", &Engine::DenormalizeRule, id);
     }
     return id;

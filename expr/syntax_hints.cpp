@@ -53,13 +53,22 @@ constexpr ForeignSpelling kSpellings[] = {
     {"2,5", "2.5", "2,5*x", 1},
     {"2x", "2*x", "2x", 1},
     {"sin x", "sin(x)", "sin x", 0},
-    {"sinh(u)", "sin cos tg arcsin arccos arctg ln lg exp abs", "sinh(x)", 0},
+    {"sinh(u)", kFunctionList.data(), "sinh(x)", 0},
     {"y", "x", "y^2", 0},
     {"[u]", "(u)", "[x+1]*2", 0},
     {"\xC3\x97 \xC3\xB7 \xE2\x88\x92 \xC2\xB2 \xCF\x80", "* / - ^2 pi",
      "2\xC3\x97x", 1},
 };
 static_assert(std::size(kSpellings) == kSpellingCount);
+
+// The functions' names with a comma between them: "sin, cos, ..., abs".
+std::string CommaList() {
+  std::string list;
+  for (const char c : std::string_view(kFunctionList.data())) {
+    list += c == ' ' ? std::string_view(", ") : std::string_view(&c, 1);
+  }
+  return list;
+}
 
 // Function names that other notations use, with what this library writes:
 // `before` and `after` go around the argument.
@@ -220,6 +229,15 @@ class Scanner {
                        : std::string();
   }
 
+  // The rewrite of the scanned characters [begin, end) into `instead` that
+  // the next Fail proposes.
+  void Fix(std::size_t begin, std::size_t end, std::string instead) {
+    help_.has_fix = true;
+    help_.fix_position = Offset(begin);
+    help_.fix_length = begin < end ? Offset(end - 1) + 1 - Offset(begin) : 0;
+    help_.fix = std::move(instead);
+  }
+
   [[noreturn]] void Fail(std::size_t begin, std::size_t end, std::string hint) {
     help_.hint = std::move(hint);
     help_.has_position = true;
@@ -316,6 +334,7 @@ class Scanner {
     Sum();
     if (Peek() != ')') {
       if (AtEnd()) {
+        Fix(chars_.size(), chars_.size(), ")");
         Fail(open, open + 1, "this ( is never closed");
       }
       Unexpected();
@@ -328,8 +347,17 @@ class Scanner {
   // without its '*'.
   void AfterOperand(std::size_t begin) {
     const char c = Peek();
+    if (c == '.' && (Peek(1) == '^' || Peek(1) == '*' || Peek(1) == '/')) {
+      const std::string symbol(1, Peek(1));
+      Fix(i_, i_ + 2, symbol);
+      Fail(i_, i_ + 2,
+           "write " + symbol + " for ." + symbol +
+               ": there are no element-wise operators, " + symbol +
+               " works on numbers");
+    }
     if (IsDigit(c) || c == '.' || IsLetter(c) || c == '(') {
       const std::size_t end = OperandEnd(i_);
+      Fix(begin, end, Compact(begin, i_) + "*" + Compact(i_, end));
       Fail(i_, i_ + 1,
            "write " + Compact(begin, i_) + "*" + Compact(i_, end) + " for " +
                Typed(begin, end) + ": a product needs its *");
@@ -339,6 +367,7 @@ class Scanner {
       while (end < chars_.size() && IsDigit(chars_[end])) ++end;
       std::string instead = Compact(begin, end);
       instead[i_ - begin] = '.';
+      Fix(begin, end, instead);
       Fail(i_, i_ + 1,
            "write " + instead + " for " + Typed(begin, end) +
                ": the decimal point is a point");
@@ -431,6 +460,7 @@ class Scanner {
         instead = mantissa + "*10^(-" + exponent + ")";
       }
     }
+    Fix(begin, end, instead);
     Fail(begin, end,
          "write " + instead + " for " + Typed(begin, end) +
              ": an exponent takes no sign");
@@ -477,6 +507,9 @@ class Scanner {
     const std::string instead = base == "10"
                                     ? "lg(" + argument + ")"
                                     : "ln(" + argument + ")/ln(" + base + ")";
+    if (arg_end > digits_end && argument != "u") {
+      Fix(begin, arg_end, base == "10" ? instead : "(" + instead + ")");
+    }
     Fail(begin, digits_end,
          "write " + instead + " for " +
              (arg_end > digits_end ? Typed(begin, arg_end)
@@ -496,9 +529,8 @@ class Scanner {
         }
       }
       Fail(begin, end,
-           Typed(begin, end) +
-               " is no function here; the functions are sin, "
-               "cos, tg, arcsin, arccos, arctg, ln, lg, exp, abs");
+           Typed(begin, end) + " is no function here; the functions are " +
+               CommaList());
     }
     if (Peek(1) == ')') {
       Fail(i_ + 1, i_ + 2, Typed(begin, end) + "() needs an argument");
@@ -508,7 +540,7 @@ class Scanner {
 
   // The number of the function named `word`, 0 for none.
   static int FunctionCode(std::string_view word) {
-    for (int code = Sin; code <= Abs; ++code) {
+    for (int code = Sin; code <= kLastFunction; ++code) {
       if (word == kFunctionNames[code]) {
         return code;
       }
@@ -542,7 +574,11 @@ class Scanner {
       }
     }
     std::string instead;
+    const bool has_argument = arg_end > end && argument != "u";
     if (name.id == kLog) {
+      if (has_argument) {
+        Fix(begin, arg_end, "ln(" + argument + ")");
+      }
       Fail(begin, end,
            "write ln(" + argument + ") or lg(" + argument + ") for " + written +
                ": ln is the natural logarithm, lg the one to base 10");
@@ -555,6 +591,12 @@ class Scanner {
     } else {
       instead = name.before + argument + name.after;
     }
+    if (has_argument) {
+      // A power or a quotient in place of a call is grouped, so that it
+      // stays one operand wherever the call stood.
+      const bool bare = name.id == kSqrt || name.id == kCot;
+      Fix(begin, arg_end, bare ? "(" + instead + ")" : instead);
+    }
     Fail(begin, end, "write " + instead + " for " + written);
   }
 
@@ -563,7 +605,7 @@ class Scanner {
                                     const std::string& word) {
     // The longest function name, known or foreign, that starts the run.
     std::size_t known = 0;
-    for (int code = Sin; code <= Abs; ++code) {
+    for (int code = Sin; code <= kLastFunction; ++code) {
       const std::size_t n = std::strlen(kFunctionNames[code]);
       if (n > known && word.compare(0, n, kFunctionNames[code]) == 0) {
         known = n;
@@ -588,6 +630,10 @@ class Scanner {
       const std::size_t arg_end = name_end < end ? end : OperandEnd(end);
       const std::string argument =
           arg_end > name_end ? WithProducts(Compact(name_end, arg_end)) : "u";
+      if (arg_end > name_end) {
+        Fix(begin, arg_end > end ? arg_end : end,
+            Compact(begin, name_end) + "(" + argument + ")");
+      }
       Fail(begin, end,
            "write " + Compact(begin, name_end) + "(" + argument + ") for " +
                Typed(begin, arg_end > end ? arg_end : end) +
@@ -607,6 +653,7 @@ class Scanner {
         k += n;
         second = second == 0 ? k : second;
       }
+      Fix(begin, end, product);
       Fail(begin + second, end,
            "write " + product + " for " + Typed(begin, end) +
                ": a product needs its *");
@@ -619,8 +666,8 @@ class Scanner {
     Fail(begin, end,
          Typed(begin, end) +
              " is not known: the variable is x, the constants e and "
-             "pi, the functions sin, cos, tg, arcsin, arccos, "
-             "arctg, ln, lg, exp, abs");
+             "pi, the functions " +
+             CommaList());
   }
 
   // `text` with the '*' put in where a number is followed by a name or a
@@ -672,10 +719,12 @@ class Scanner {
     const std::size_t left = LeftOperandBegin(op);
     const std::size_t right = OperandEnd(op + 2);
     if (left < op && right > op + 2) {
+      Fix(left, right, Compact(left, op) + "^" + Compact(op + 2, right));
       Fail(op, op + 2,
            "write " + Compact(left, op) + "^" + Compact(op + 2, right) +
                " for " + Typed(left, right) + ": a power is written with ^");
     }
+    Fix(op, op + 2, "^");
     Fail(op, op + 2, "write ^ for **: a power is written with ^");
   }
 
@@ -686,6 +735,7 @@ class Scanner {
     const std::size_t left = LeftOperandBegin(op);
     const std::size_t end = OperandEnd(sign + 1);
     const std::string symbol(1, chars_[op]);
+    Fix(left, end, Compact(left, op) + symbol + "(" + Compact(sign, end) + ")");
     Fail(sign, sign + 1,
          "write " + Compact(left, op) + symbol + "(" + Compact(sign, end) +
              ") for " + Typed(left, end) + ": a signed operand after " +
@@ -706,7 +756,24 @@ class Scanner {
     if (c == ')') {
       Fail(i_, i_ + 1, "this ) closes no (");
     }
+    if (c == '|') {
+      AbsoluteValue();
+    }
     if (c == '[' || c == ']' || c == '{' || c == '}') {
+      Fix(i_, i_ + 1, c == '[' || c == '{' ? "(" : ")");
+      if (c == '[' || c == '{') {
+        // The group up to the bracket that closes it, both made
+        // parentheses.
+        const char closing = c == '[' ? ']' : '}';
+        std::size_t level = 0;
+        for (std::size_t j = i_; j < chars_.size(); ++j) {
+          level += chars_[j] == c ? 1 : 0;
+          if (chars_[j] == closing && --level == 0) {
+            Fix(i_, j + 1, "(" + Compact(i_ + 1, j) + ")");
+            break;
+          }
+        }
+      }
       Fail(i_, i_ + 1,
            std::string("write ") + (c == '[' || c == '{' ? "(" : ")") +
                " for " + c + ": only parentheses group");
@@ -720,6 +787,7 @@ class Scanner {
     const std::string sign = Compact(i_, i_ + n);
     for (const TypographicSign& typographic : kTypographicSigns) {
       if (sign == typographic.sign) {
+        Fix(i_, i_ + n, typographic.ascii);
         Fail(i_, i_ + n,
              std::string("write ") + typographic.ascii + " for " + sign);
       }
@@ -728,6 +796,24 @@ class Scanner {
         std::isprint(static_cast<unsigned char>(c)) || n > 1 ? sign
                                                              : "this character";
     Fail(i_, i_ + n, shown + " is no part of an expression");
+  }
+
+  // |u|, the absolute value in the notation of the textbooks: abs(u). The
+  // closing bar is the next one, so |a|*|b| reads as two.
+  [[noreturn]] void AbsoluteValue() {
+    std::size_t close = i_ + 1;
+    while (close < chars_.size() && chars_[close] != '|') {
+      ++close;
+    }
+    if (close == chars_.size() || close == i_ + 1) {
+      Fail(i_, i_ + 1,
+           "write abs(u) for |u|: the absolute value is the function abs");
+    }
+    const std::string argument = Compact(i_ + 1, close);
+    Fix(i_, close + 1, "abs(" + argument + ")");
+    Fail(i_, close + 1,
+         "write abs(" + argument + ") for " + Typed(i_, close + 1) +
+             ": the absolute value is the function abs");
   }
 
   std::string_view text_;
@@ -747,7 +833,7 @@ SyntaxHelp ParenthesisHelp(std::string_view text) {
       open.push_back(i);
     } else if (text[i] == ')') {
       if (open.empty()) {
-        return {"this ) closes no (", true, i, 1};
+        return {"this ) closes no (", true, i, 1, false, 0, 0, ""};
       }
       open.pop_back();
     }
@@ -755,7 +841,15 @@ SyntaxHelp ParenthesisHelp(std::string_view text) {
   if (open.empty()) {
     return {};
   }
-  return {"this ( is never closed", true, open.back(), 1};
+  // Closed at the end.
+  return {"this ( is never closed",
+          true,
+          open.back(),
+          1,
+          true,
+          text.size(),
+          0,
+          ")"};
 }
 
 }  // namespace
@@ -779,6 +873,9 @@ SyntaxHelp HelpForLine(std::string_view line, std::string_view message) {
   SyntaxHelp help = HelpFor(line.substr(start), message);
   if (help.has_position) {
     help.position += start;
+  }
+  if (help.has_fix) {
+    help.fix_position += start;
   }
   return help;
 }

@@ -11,10 +11,42 @@
 #ifndef SYMDIFF_EXPR_SYNTAX_HINTS_H_
 #define SYMDIFF_EXPR_SYNTAX_HINTS_H_
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "expr_node.h"
+
+// The room of kFunctionList: each name and one character after it, a blank
+// or the terminator.
+constexpr std::size_t FunctionListSize() {
+  std::size_t size = 0;
+  for (int code = Sin; code <= kLastFunction; ++code) {
+    size += std::char_traits<char>::length(kFunctionNames[code]) + 1;
+  }
+  return size;
+}
+
+constexpr std::array<char, FunctionListSize()> MakeFunctionList() {
+  std::array<char, FunctionListSize()> list{};
+  std::size_t at = 0;
+  for (int code = Sin; code <= kLastFunction; ++code) {
+    if (at != 0) {
+      list[at++] = ' ';
+    }
+    for (const char* c = kFunctionNames[code]; *c != '\0'; ++c) {
+      list[at++] = *c;
+    }
+  }
+  return list;
+}
+
+// The functions' names in code order, one blank between them:
+// "sin cos tg arcsin arccos arctg ln lg exp abs".
+inline constexpr std::array<char, FunctionListSize()> kFunctionList =
+    MakeFunctionList();
 
 struct SyntaxHelp {
   // One short English sentence without a final full stop, such as
@@ -32,6 +64,15 @@ struct SyntaxHelp {
   // How many bytes from `position` on the hint is about (the spelling, such
   // as 4 for "sqrt" or 2 for "**"); 0 at the end of the text.
   std::size_t length = 0;
+  // The rewrite that the hint proposes, where it proposes one: `fix`
+  // replaces the `fix_length` bytes of the text from `fix_position` on (as
+  // "2*x" replaces the "2x" of "y=2x+1"). The text with the fix applied is
+  // one the parser reads further: it parses, or fails later on, at another
+  // fault.
+  bool has_fix = false;
+  std::size_t fix_position = 0;
+  std::size_t fix_length = 0;
+  std::string fix;
 };
 
 // Help for `text`, which the parse constructor ExprNode(text) refused with
@@ -44,6 +85,8 @@ struct SyntaxHelp {
 //   that, what is wrong at the first character where the text stops being
 //   an expression (an operand missing, a character that is no part of an
 //   expression, empty parentheses of a call).
+// - |u| is written abs(u); x.^2, the element-wise power of other
+//   languages, x^2.
 // - Any other message, or a text that the scanner reads as an expression
 //   although the parser refused it: an empty hint and no position.
 //

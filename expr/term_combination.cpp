@@ -27,16 +27,6 @@ namespace {
 constexpr int WrapperOf(int op) { return op + 2; }
 static_assert(WrapperOf(Add) == Multiply && WrapperOf(Multiply) == Power);
 
-// Stops a debug build where an invariant of term combination does not hold,
-// printing the node it was found at.
-[[noreturn]] [[maybe_unused]] void FailCheck(const char* what,
-                                             const Graph& graph, NodeId id) {
-  char buffer[1024];
-  std::fprintf(stderr, "%s: %s\n", what,
-               PrintGraph(graph, id, buffer, sizeof(buffer)));
-  std::abort();
-}
-
 // From this many entries on, the merge step looks its pairs up in an index
 // instead of trying all of them.
 constexpr std::size_t kIndexedChainLength = 16;
@@ -676,7 +666,9 @@ void Engine::TermCombination::CheckPrefix([[maybe_unused]] std::size_t first,
                                           [[maybe_unused]] std::size_t end,
                                           [[maybe_unused]] int op,
                                           [[maybe_unused]] NodeId chain) {
-#ifndef NDEBUG
+  if constexpr (!kCheckInvariants) {
+    return;
+  }
   NodeId rebuilt = kNoNode;
   bool same_entries = true;
   for (std::size_t k = first; k < end; ++k) {
@@ -688,13 +680,14 @@ void Engine::TermCombination::CheckPrefix([[maybe_unused]] std::size_t first,
     FailCheck("term combination: a clean prefix is not the chain rebuilt",
               graph_, chain);
   }
-#endif
 }
 
 // In a debug build, checks that the kept entries are those of the kept
 // chain's operands.
 void Engine::TermCombination::CheckKeptEntries([[maybe_unused]] int op) {
-#ifndef NDEBUG
+  if constexpr (!kCheckInvariants) {
+    return;
+  }
   std::vector<NodeId> operands;
   CollectOperands(kept_chain_, op, operands);
   bool same = operands.size() == kept_entries_.size();
@@ -713,14 +706,15 @@ void Engine::TermCombination::CheckKeptEntries([[maybe_unused]] int op) {
     FailCheck("term combination: kept entries are not the chain's", graph_,
               kept_chain_);
   }
-#endif
 }
 
 // In a debug build, checks what a clean chain promises: its operands are no
 // numbers, and no later entry merges into an earlier one as they stand.
 void Engine::TermCombination::CheckCleanChain([[maybe_unused]] NodeId chain,
                                               [[maybe_unused]] int op) {
-#ifndef NDEBUG
+  if constexpr (!kCheckInvariants) {
+    return;
+  }
   std::vector<NodeId> operands;
   CollectOperands(chain, op, operands);
   if (operands.size() > kMostCheckedEntries) {
@@ -743,7 +737,6 @@ void Engine::TermCombination::CheckCleanChain([[maybe_unused]] NodeId chain,
       }
     }
   }
-#endif
 }
 
 }  // namespace expr_internal

@@ -30,6 +30,7 @@
 
 #include "expr_node.h"
 #include "line_loop.h"
+#include "program.h"
 #include "reference.h"
 
 using expr_internal::kMaxLineLength;

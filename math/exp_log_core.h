@@ -6,8 +6,8 @@
 // The bounds below are proven by hand from the operations' rounding errors
 // (each double operation errs by at most 2^-53 of its result, the
 // error-free transformations not at all); the argument is written next to
-// each one. They are also checked by an exhaustive comparison with a
-// multi-precision library on many millions of arguments.
+// each one. They are also checked against a multi-precision library on
+// many millions of arguments.
 #ifndef SYMDIFF_MATH_EXP_LOG_CORE_H_
 #define SYMDIFF_MATH_EXP_LOG_CORE_H_
 
@@ -80,7 +80,10 @@ inline double PowerOfTwo(int k) {
   return FromBits(static_cast<std::uint64_t>(k + 1023) << 52);
 }
 
-inline double Abs(double x) { return x < 0 ? -x : x; }
+// |x| by its bits: no branch, whatever the compiler makes of a comparison.
+SYMDIFF_MATH_INLINE double Abs(double x) {
+  return FromBits(BitsOf(x) & ~(std::uint64_t{1} << 63));
+}
 
 // a * b + c: fused in the copy compiled for the fused multiply-add, two
 // roundings elsewhere. The error bounds below count a rounding for the
@@ -126,11 +129,13 @@ SYMDIFF_MATH_INLINE DoubleDouble ExactSquare(double a) {
 // The rounding test. |v - (hi + lo)| <= bound is known; hi + lo need not be
 // normalised, but |lo| <= 2^-18 |hi|. Then lo + e and lo - e round by at
 // most 2^-53 (|lo| + e) <= 2^-71 |hi| (kLoRounding), and widening the bound
-// by that and by 2^-20 of itself (kTestMargin, for the difference between
-// |hi| and the exact value's magnitude and for the roundings of the
+// by that and by 2^-20 of itself (kTestMargin, for the roundings of the
 // widening) makes the computed ends enclose v. Rounding to nearest is
 // monotonic, so if both ends round to the same double, so does v, and the
-// test is true with that double in *out.
+// test is true with that double in *out. The relative bounds used are of
+// |hi|; a bound of |v| is one of |hi| after a factor 1 + 2^-18, which the
+// constants below have in hand (kExpError 2^-68 for 2^-69.2 proven,
+// kLogError 2^-69 for 2^-69.3).
 constexpr double kLoRounding = 0x1p-71;
 constexpr double kTestMargin = 1.0 + 0x1p-20;
 
@@ -185,10 +190,10 @@ SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
   const double ra = (r1 + kRound40) - kRound40;
   const double rb = (r1 - ra) - u;
   // e^r - 1 = ra + q, q = rb + r^2/2 + ... + r^6/720 + a rest below
-  // 2^-78.8. rh = r1 - u errs by 2^-62.5, which moves r^2/2 by 2^-72; the
-  // roundings of rh*rh, of the polynomial (dominated by its last addition),
-  // of the product and of the sum each err by 2^-53 of 2^-19.9 at most: q
-  // is within 2^-71.2.
+  // 2^-78.8. rh = r1 - u errs by 2^-63, which moves r^2/2 by 2^-72.5;
+  // rh*rh errs by 2^-72 (2^-73 once halved), the polynomial (near 1/2) by
+  // 2^-53 (its last two roundings), 2^-72 once times rh^2; the product
+  // and the sum by 2^-73 each: q is within 2^-70.3.
   const double rh = r1 - u;
   const double rh2 = rh * rh;
   const double poly = MulAdd<kFma>(
@@ -197,11 +202,11 @@ SYMDIFF_MATH_INLINE ScaledResult ExpScaled(double xh, double xl) {
   const double q = MulAdd<kFma>(rh2, poly, rb);
   // 2^(j/256) e^r = (Th + Tl)(1 + ra + q) = Th + Th*ra + (c + T*q) with
   // c = Tl + Tl*ra and T = Th + Tl rounded. Th has 22 bits, so Th*ra is
-  // exact. T errs by 2^-52 (so T*q by 2^-71.9), the product and its sum by
-  // 2^-53 of 2^-18.9 (2^-71.9), T carries q's error (2^-70.2), Tl (below
-  // 2^-21) errs by 2^-74, c's parts by less. With the reduction's 2^-75.5
-  // and the rest of the series, the absolute error is below 2^-69.4, and
-  // |hi| >= 0.99: relative, below 2^-69.3 < kExpError.
+  // exact. Relative to T: q's error 2^-70.3; T's rounding times q 2^-73;
+  // the product and its sum 2^-72 each (|lo| < 2^-19.3 T); c's roundings
+  // 2^-73, the table's Tl 2^-74, the reduction's 2^-75.5, the rest of the
+  // series 2^-78.8: below 2^-69.28 T, and with e^r >= 0.9986, below 2^-69.2
+  // of the value, of hi too (hi = Th + Th*ra rounded) < kExpError.
   const int j = static_cast<int>(n & 255);
   const double th = kExpTable[j][0];
   const double tl = kExpTable[j][1];

@@ -39,6 +39,61 @@ bool IsSpecialLogArgument(double x, std::uint64_t domain_nan,
   return true;
 }
 
+// log(1 + r) for x = 1 + r within 2^-20 of 1, where the fast result often
+// lies too near a rounding boundary for its bound (x - 1 has few bits, so
+// r - r^2/2 nearly is a double or a midpoint): the series to r^7 in three
+// doubles, error below 2^-130 |r|, rounded exactly. False where even that
+// cannot decide, or the result is a power of two.
+template <bool kFma>
+SYMDIFF_MATH_NOINLINE bool LogNearOne(double x, double* out) {
+  const double r = x - 1.0;  // exact (Sterbenz), |r| >= 2^-53 as x != 1
+  // r^2 = sq exactly; r^3 = p + r sq.lo, the last below 2^-53 r^3 and
+  // rounded (2^-146 |r|); r^3/3 = q0 + q1, q0 rounded and its remainder
+  // exact, q1's roundings 2^-146 |r|; r^4/4 from sq.hi^2 exactly and the
+  // cross term rounded (2^-165 |r|); r^5/5, r^6/6 and r^7/7 in doubles
+  // (2^-133.7 |r| for the first); the rest below 2^-143 |r|.
+  const DoubleDouble sq = exp_log::ExactSquare<kFma>(r);
+  const DoubleDouble p = exp_log::ExactProduct<kFma>(r, sq.hi);
+  const double p_rest = exp_log::MulAdd<kFma>(r, sq.lo, p.lo);
+  const double q0 = p.hi / 3.0;
+  const DoubleDouble three_q0 = exp_log::ExactProduct<kFma>(3.0, q0);
+  const double q1 = (((p.hi - three_q0.hi) - three_q0.lo) + p_rest) / 3.0;
+  const DoubleDouble r4 = exp_log::ExactSquare<kFma>(sq.hi);
+  const double r4_lo = exp_log::MulAdd<kFma>(2.0 * sq.hi, sq.lo, r4.lo);
+  const double r5 = p.hi * sq.hi;
+  const double tail = r5 * (0.2 + r * (-1.0 / 6 + r * (1.0 / 7)));
+  // The sum: r - sq.hi/2 and q0 - r4.hi/4 exactly, then the small terms
+  // (each below 2^-74 |r|) with roundings below 2^-134 |r|, kept apart
+  // from the larger by exact sums, renormalised to n0 + o0 + o1.
+  const DoubleDouble a = TwoSum(r, -0.5 * sq.hi);
+  const DoubleDouble c = TwoSum(q0, -0.25 * r4.hi);
+  const DoubleDouble e = TwoSum(c.hi, a.lo);
+  const double small = (((q1 - 0.25 * r4_lo) + (c.lo + e.lo)) + tail);
+  const DoubleDouble g = TwoSum(-0.5 * sq.lo, small);
+  const DoubleDouble n = FastTwoSum(a.hi, e.hi);
+  const DoubleDouble u = TwoSum(n.lo, g.hi);
+  const DoubleDouble n2 = FastTwoSum(n.hi, u.hi);
+  const DoubleDouble o = TwoSum(n2.lo, u.lo + g.lo);
+  // |o.hi| is at most half an ulp H of n2.hi (a hair more at most). Below
+  // it the value is at least 2^-108 |r| from the midpoint; otherwise its
+  // side of the midpoint n2.hi +- H is the sign of d = |o.hi| - H (exact) +-
+  // o.lo, unless within the error (d's rounding keeps its sign, and the
+  // test takes twice the error to cover d's relative 2^-53).
+  const std::uint64_t bits = exp_log::BitsOf(n2.hi);
+  if ((bits & ((std::uint64_t{1} << 52) - 1)) == 0) return false;
+  const double half_ulp =
+      exp_log::FromBits(bits & (std::uint64_t{0x7FF} << 52)) * 0x1p-53;
+  const double away = exp_log::Abs(o.hi);
+  if (away < half_ulp) {
+    *out = n2.hi;
+    return true;
+  }
+  const double d = (away - half_ulp) + (o.hi > 0 ? o.lo : -o.lo);
+  if (exp_log::Abs(d) <= exp_log::Abs(r) * 0x1p-129) return false;
+  *out = d > 0 ? n2.hi + (o.hi > 0 ? 2.0 : -2.0) * half_ulp : n2.hi;
+  return true;
+}
+
 template <bool kFma>
 SYMDIFF_MATH_INLINE double LogOf(double x) {
   std::uint64_t bits;
@@ -50,6 +105,9 @@ SYMDIFF_MATH_INLINE double LogOf(double x) {
   const exp_log::LogResult l = exp_log::LogParts<kFma>(bits, extra_exponent);
   if (exp_log::RoundsSurely(
           l.hi, l.lo, exp_log::TestBound(l.hi, exp_log::kLogError), &result)) {
+    return result;
+  }
+  if (exp_log::Abs(x - 1.0) <= 0x1p-20 && LogNearOne<kFma>(x, &result)) {
     return result;
   }
   return accurate::Log(x);

@@ -13,18 +13,23 @@
 // into memory that the module owns until the next call of the same function.
 // Nothing here is safe to call from two threads at once.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "expr_node.h"
 #include "latex.h"
 #include "line_report.h"
+#include "node_internal.h"
 #include "point_evaluator.h"
+#include "steps.h"
 #include "syntax_hints.h"
+#include "tidy.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -52,9 +57,6 @@ std::string report;
 // The highest order of derivative that the plot offers.
 constexpr int kMostOrder = 3;
 
-// Room for a derivative's text, as `symdiff` has for its report.
-constexpr unsigned kTextSize = 1024;
-
 // The expression, its derivatives below the chosen order, and the derivative
 // of the chosen order from the last symdiff_plot call, read for evaluation at
 // many points; a curve is null when its tree could not be built. A
@@ -73,6 +75,11 @@ std::string derivative_text;
 std::string function_latex;
 std::string derivative_latex;
 
+// The tidy texts (tidy.h) of the same two trees, for people: the page shows
+// them, with the library's text a click away; empty when there is no tree.
+std::string function_tidy;
+std::string derivative_tidy;
+
 // The help for the line of the last symdiff_plot call when the parser
 // refused it.
 SyntaxHelp help;
@@ -86,6 +93,111 @@ std::vector<double> function_values;
 std::vector<double> derivative_values;
 // The values of a lower derivative, where the derivative has none.
 std::vector<double> lower_values;
+
+// The last JSON text that symdiff_steps, symdiff_point or symdiff_zeros
+// wrote.
+std::string json;
+
+// JSON writing: a string with its escapes, a number (null where it is not
+// finite, as JSON has no infinities).
+void AppendJsonString(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.17g", value);
+  out += text;
+}
+
+// The most text of the working that the page is given: a long derivation's
+// later steps are left out past it.
+constexpr std::size_t kMostStepsText = std::size_t{4} << 20;
+
+// The curves of the last symdiff_plot call by order: f, f', ... up to the
+// chosen order; null where one could not be built.
+std::vector<const Curve*> CurvesByOrder() {
+  std::vector<const Curve*> curves = {function.get()};
+  for (const auto& curve : lower_derivatives) {
+    curves.push_back(curve.get());
+  }
+  if (function != nullptr) {
+    curves.push_back(derivative.get());
+  }
+  return curves;
+}
+
+// The zeros of `curve` between the samples xs, whose values are `values`:
+// where the sign changes between two neighbours, bisected to the last bit
+// that the doubles give; a sign change across a pole or a gap, where the
+// value does not go to 0, is none.
+std::vector<double> ZerosOf(const Curve& curve,
+                            const std::vector<double>& values) {
+  PointEvaluator::Workspace room = curve.evaluator.MakeWorkspace();
+  const auto value_at = [&](double x, double& value) {
+    return curve.evaluator.TryValueAt(x, room, value) && std::isfinite(value);
+  };
+  constexpr std::size_t kMostZeros = 200;
+  std::vector<double> zeros;
+  for (std::size_t i = 0; i < xs.size() && zeros.size() < kMostZeros; ++i) {
+    const double a = values[i];
+    if (a == 0) {
+      zeros.push_back(xs[i]);
+      continue;
+    }
+    const double b = i + 1 < xs.size() ? values[i + 1] : 0.0;
+    if (i + 1 == xs.size() || std::isnan(a) || std::isnan(b) || b == 0 ||
+        (a < 0) == (b < 0)) {
+      continue;
+    }
+    double low = xs[i];
+    double high = xs[i + 1];
+    bool sound = true;
+    for (int step = 0; step < 200; ++step) {
+      const double middle = low + (high - low) / 2;
+      if (middle <= low || middle >= high) {
+        break;
+      }
+      double value = 0;
+      if (!value_at(middle, value)) {
+        sound = false;  // a gap inside: no zero to claim
+        break;
+      }
+      if (value == 0) {
+        low = high = middle;
+        break;
+      }
+      ((value < 0) == (a < 0) ? low : high) = middle;
+    }
+    double at_zero = 0;
+    const double x = low + (high - low) / 2;
+    if (sound && value_at(x, at_zero) &&
+        std::fabs(at_zero) <=
+            1e-6 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)))) {
+      zeros.push_back(x);
+    }
+  }
+  return zeros;
+}
 
 // Writes the report for `line` as the program with `handle` writes it for its
 // argument: a text over kMaxLineLength characters is rejected whole. Running
@@ -144,6 +256,8 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
   derivative_text.clear();
   function_latex.clear();
   derivative_latex.clear();
+  function_tidy.clear();
+  derivative_tidy.clear();
   help = SyntaxHelp();
   if (expr_internal::IsTooLong(line) || order < 1 || order > kMostOrder) {
     return 0;
@@ -158,26 +272,23 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
     }
     function = std::make_unique<Curve>(*tree);
     function_latex = LatexOf(*tree);
+    function_tidy = TidyOf(*tree);
     for (int n = 1; n <= order; ++n) {
       Tree slope;
       try {
         slope.reset(tree->Differentiate());
       } catch (const XMathException& error) {
-        derivative_text = "Derivative cannot be found. ";
+        derivative_text = expr_internal::kNoDerivativePrefix;
         derivative_text += error.message;
         throw;
       }
       if (n < order) {
         lower_derivatives.push_back(std::make_unique<Curve>(*slope));
       } else {
-        char text[kTextSize] = "";
-        try {
-          slope->Print(text, sizeof(text));
-        } catch (const XMathException&) {
-          // A text that does not fit is shown cut, ending in "...".
-        }
-        derivative_text = text;
+        char text[expr_internal::kDerivativeTextSize];
+        derivative_text = PrintCut(*slope, text, sizeof(text));
         derivative_latex = LatexOf(*slope);
+        derivative_tidy = TidyOf(*slope);
         derivative = std::make_unique<Curve>(*slope);
       }
       tree = std::move(slope);
@@ -191,6 +302,8 @@ SYMDIFF_EXPORT int symdiff_plot(const char* line, int order) {
     derivative_text.clear();
     function_latex.clear();
     derivative_latex.clear();
+    function_tidy.clear();
+    derivative_tidy.clear();
     help = SyntaxHelp();
   }
   return (function != nullptr ? 1 : 0) + (derivative != nullptr ? 2 : 0);
@@ -217,6 +330,15 @@ SYMDIFF_EXPORT const char* symdiff_latex(int which) {
   return text.c_str();
 }
 
+// The tidy text of the expression (`which` 0) or of the derivative (1) from
+// the last symdiff_plot call, empty where there is no tree; its length comes
+// from symdiff_text_length.
+SYMDIFF_EXPORT const char* symdiff_tidy(int which) {
+  const std::string& text = which == 0 ? function_tidy : derivative_tidy;
+  text_length = static_cast<int>(text.size());
+  return text.c_str();
+}
+
 // The help for the line of the last symdiff_plot call when the parser
 // refused it: the hint (empty when there is nothing to say; its length from
 // symdiff_text_length), and the byte range in the line that it is about, or
@@ -230,6 +352,20 @@ SYMDIFF_EXPORT int symdiff_hint_position() {
 }
 SYMDIFF_EXPORT int symdiff_hint_length() {
   return static_cast<int>(help.length);
+}
+
+// The rewrite that the hint proposes: the text that replaces the bytes
+// from symdiff_fix_position (-1 when the hint proposes none) on, as many
+// as symdiff_fix_length; its length comes from symdiff_text_length.
+SYMDIFF_EXPORT const char* symdiff_fix() {
+  text_length = static_cast<int>(help.fix.size());
+  return help.fix.c_str();
+}
+SYMDIFF_EXPORT int symdiff_fix_position() {
+  return help.has_fix ? static_cast<int>(help.fix_position) : -1;
+}
+SYMDIFF_EXPORT int symdiff_fix_length() {
+  return static_cast<int>(help.fix_length);
 }
 
 // The table of foreign spellings that the hints know, entry by entry, for
@@ -306,4 +442,140 @@ SYMDIFF_EXPORT const double* symdiff_sample_function() {
 }
 SYMDIFF_EXPORT const double* symdiff_sample_derivative() {
   return derivative_values.data();
+}
+
+// The working of the first derivative of `line`'s expression as JSON:
+// {"steps":[{"rule","part","partLatex","before","after","beforeLatex",
+// "afterLatex","depth"}...],"complete":true|false} or {"error":"..."} when
+// the expression has no derivative; length from symdiff_text_length.
+SYMDIFF_EXPORT const char* symdiff_steps(const char* line) {
+  json.clear();
+  try {
+    if (expr_internal::IsTooLong(line)) {
+      throw XMathException(expr_internal::kLineTooLongMessage);
+    }
+    const Tree tree(new ExprNode(expr_internal::SkipToRightHandSide(line)));
+    const std::vector<symdiff::DerivationStep> steps =
+        symdiff::DerivationSteps(*tree);
+    json = "{\"steps\":[";
+    bool complete = true;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      const symdiff::DerivationStep& step = steps[k];
+      if (json.size() > kMostStepsText) {
+        complete = false;
+        break;
+      }
+      json += k == 0 ? "{" : ",{";
+      const std::pair<const char*, const std::string*> fields[] = {
+          {"rule", &step.rule},
+          {"part", &step.part},
+          {"partLatex", &step.part_latex},
+          {"before", &step.before},
+          {"after", &step.after},
+          {"beforeLatex", &step.before_latex},
+          {"afterLatex", &step.after_latex}};
+      for (const auto& [name, text] : fields) {
+        json += '"';
+        json += name;
+        json += "\":";
+        AppendJsonString(json, *text);
+        json += ',';
+      }
+      json += "\"depth\":";
+      json += std::to_string(step.depth);
+      json += '}';
+    }
+    json += complete ? "],\"complete\":true}" : "],\"complete\":false}";
+  } catch (const XMathException& error) {
+    json = "{\"error\":";
+    AppendJsonString(json, error.message);
+    json += "}";
+  } catch (const std::bad_alloc&) {
+    json = "{\"error\":\"out of memory\"}";
+  }
+  text_length = static_cast<int>(json.size());
+  return json.c_str();
+}
+
+// The values at `a` of the expression and its derivatives up to the order
+// of the last symdiff_plot call, as JSON: [{"value":v} or {"fault":"the
+// library's message"}...], f first; an entry is null where the tree could
+// not be built. Length from symdiff_text_length.
+SYMDIFF_EXPORT const char* symdiff_point(double a) {
+  json.assign(1, '[');
+  try {
+    bool first = true;
+    for (const Curve* curve : CurvesByOrder()) {
+      json += first ? "" : ",";
+      first = false;
+      if (curve == nullptr) {
+        json += "null";
+        continue;
+      }
+      PointEvaluator::Workspace room = curve->evaluator.MakeWorkspace();
+      double value = 0;
+      PointEvaluator::FaultCode fault = expr_internal::kNoFault;
+      if (curve->evaluator.TryValueAt(a, room, value, &fault)) {
+        json += "{\"value\":";
+        AppendJsonNumber(json, value);
+        json += "}";
+      } else {
+        json += "{\"fault\":";
+        AppendJsonString(json, PointEvaluator::MessageOf(fault));
+        json += "}";
+      }
+    }
+    json += "]";
+  } catch (const std::bad_alloc&) {
+    json.assign("[]");
+  }
+  text_length = static_cast<int>(json.size());
+  return json.c_str();
+}
+
+// The zeros on the samples of the last symdiff_sample call, as JSON
+// [{"x","y","kind"}...]: of f ("zero"), of f' ("extremum", where f has
+// one) and, when the last symdiff_plot call asked for f'' or more, of f''
+// ("inflection"); y is the value of f there. Length from
+// symdiff_text_length.
+SYMDIFF_EXPORT const char* symdiff_zeros() {
+  json.assign(1, '[');
+  try {
+    const std::vector<const Curve*> curves = CurvesByOrder();
+    static const char* const kKinds[] = {"zero", "extremum", "inflection"};
+    bool first = true;
+    std::vector<double> values(xs.size());
+    for (std::size_t order = 0; order < curves.size() && order < 3; ++order) {
+      if (curves[order] == nullptr) {
+        continue;
+      }
+      PlotValues(curves[order], values);
+      // A derivative's zero counts where f has a value.
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (std::isnan(function_values[i])) {
+          values[i] = function_values[i];
+        }
+      }
+      PointEvaluator::Workspace room = function->evaluator.MakeWorkspace();
+      for (const double x : ZerosOf(*curves[order], values)) {
+        double y = 0;
+        if (!function->evaluator.TryValueAt(x, room, y)) {
+          continue;
+        }
+        json += first ? "{\"x\":" : ",{\"x\":";
+        first = false;
+        AppendJsonNumber(json, x);
+        json += ",\"y\":";
+        AppendJsonNumber(json, y);
+        json += ",\"kind\":\"";
+        json += kKinds[order];
+        json += "\"}";
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    json.assign(1, '[');
+  }
+  json += "]";
+  text_length = static_cast<int>(json.size());
+  return json.c_str();
 }

@@ -1,12 +1,18 @@
 // Embeds the expression library: parses a text, differentiates it, prints the
-// derivative, evaluates both trees, and shows how failures arrive.
+// derivative, evaluates both trees, and shows how failures arrive. It names
+// the library through its namespace, so that it also builds with
+// SYMDIFF_NO_GLOBAL_NAMES.
+#include <symdiff/expr_node.h>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
 
-#include "expr_node.h"
-
 namespace {
+
+using symdiff::ExprNode;
+using symdiff::SnapToInteger;
+using symdiff::XMathException;
 
 // Parses `text` and prints its derivative and the values of both at `x`.
 void ShowDerivative(const char* text, double x) {

@@ -37,7 +37,8 @@ constexpr std::size_t kLineRoom = kMaxLineLength + 2;
 // The most bytes one write takes: a write to a pipe of at most PIPE_BUF bytes
 // is done whole or not at all, so a signal never cuts a report in two.
 constexpr std::size_t kWriteSize = PIPE_BUF;
-static_assert(kWriteSize > kLineRoom + 1024, "a report fits in one write");
+static_assert(kWriteSize > kLineRoom + expr_internal::kDerivativeTextSize,
+              "a report fits in one write");
 
 // The lines a thread takes at a time, at most.
 constexpr std::size_t kMaxChunkLines = 64;
@@ -209,21 +210,20 @@ class LineReader {
   // whether it is a line that begins with 'q', which is then taken back.
   bool EndLine(Batch& batch, bool broken) {
     char* line = batch.text.get() + batch.used;
-    std::size_t length = line_length_;
+    const std::size_t length =
+        expr_internal::LineLength(line, line_length_, broken);
     line_length_ = 0;
-    if (broken && length > 0 && length <= kMaxLineLength + 1 &&
-        line[length - 1] == '\r') {
-      --length;
+    switch (expr_internal::ClassifyLine(line, length)) {
+      case expr_internal::LineKind::kTooLong:
+        batch.starts.push_back(static_cast<std::uint32_t>(batch.used));
+        batch.too_long.push_back(true);
+        return false;
+      case expr_internal::LineKind::kQuit:
+        return true;
+      case expr_internal::LineKind::kExpression:
+        break;
     }
     batch.starts.push_back(static_cast<std::uint32_t>(batch.used));
-    if (length > kMaxLineLength) {
-      batch.too_long.push_back(true);  // rejected whole, even after a 'q'
-      return false;
-    }
-    if (length > 0 && line[0] == 'q') {
-      batch.starts.pop_back();
-      return true;
-    }
     batch.too_long.push_back(false);
     line[length] = '\0';
     batch.used += length + 1;
@@ -438,13 +438,6 @@ class Workers {
   std::size_t chunks_ = 0;
   std::atomic<std::size_t> next_{0};
 };
-
-// Writes the one diagnostic of a failed run; returns its exit status, 1.
-int Fail(const LineLoop& loop, const char* what, int error) {
-  std::fprintf(stderr, "%s: %s: %s\n", loop.program_name, what,
-               std::strerror(error));
-  return 1;
-}
 
 // Works `batch` on the calling thread alone, writing each report.
 bool WorkAlone(const LineLoop& loop, const Batch& batch, ReportWriter& writer,

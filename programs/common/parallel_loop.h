@@ -14,7 +14,7 @@
 
 #include <cstddef>
 
-#include "line_loop.h"
+#include "loop.h"
 
 // The most lines one batch holds.
 inline constexpr std::size_t kMaxBatchLines = 16384;
@@ -35,10 +35,11 @@ inline constexpr unsigned kMaxJobs = 256;
 // The cores this process may run on, at least 1.
 unsigned AvailableCores();
 
-// The standard-input form of HandleInput, on the descriptors `in` and
-// `out`, with `jobs` threads (the calling one included, at least 1). The
-// same reports, diagnostics and exit status as HandleInput; std::bad_alloc
-// comes through after the reports of the lines before the one that ran out.
+// The standard-input form of HandleInput (line_loop.h), on the descriptors
+// `in` and `out`, with `jobs` threads (the calling one included, at least
+// 1). The same reports, diagnostics and exit status as HandleInput;
+// std::bad_alloc comes through after the reports of the lines before the one
+// that ran out.
 int HandleInputInParallel(const LineLoop& loop, int in, int out, unsigned jobs);
 
 #endif  // SYMDIFF_PROGRAMS_COMMON_PARALLEL_LOOP_H_

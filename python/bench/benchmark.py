@@ -21,7 +21,8 @@ bin/corpus_gen writes the corpus and whose bin/symdiff is timed on it too.
 
 Each evaluation figure is the median of RUNS runs, each derivative figure the
 best of RUNS runs (the SymPy runs: of min(RUNS, 3), each from an empty SymPy
-cache). Nothing is asserted; the figures go to docs/performance.md.
+cache). Nothing is asserted; the runs go to bench/results/, the current
+figures to docs/performance.md.
 """
 
 import argparse

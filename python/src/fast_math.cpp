@@ -78,17 +78,15 @@ __attribute__((target("avx2,fma"))) void Pow(const double* a, const double* b,
   }
 }
 
-const expr_internal::VectorMath kSleefMath = {Unary<Sleef_sind4_u10avx2>,
-                                              Unary<Sleef_cosd4_u10avx2>,
-                                              Unary<Sleef_tand4_u10avx2>,
-                                              Unary<Sleef_asind4_u10avx2>,
-                                              Unary<Sleef_acosd4_u10avx2>,
-                                              Unary<Sleef_atand4_u10avx2>,
-                                              Unary<Sleef_logd4_u10avx2>,
-                                              Unary<Sleef_log10d4_u10avx2>,
-                                              Unary<Sleef_expd4_u10avx2>,
-                                              Pow,
-                                              true};
+constexpr expr_internal::VectorMath kSleefMath = {
+    {nullptr, Unary<Sleef_sind4_u10avx2>, Unary<Sleef_cosd4_u10avx2>,
+     Unary<Sleef_tand4_u10avx2>, Unary<Sleef_asind4_u10avx2>,
+     Unary<Sleef_acosd4_u10avx2>, Unary<Sleef_atand4_u10avx2>,
+     Unary<Sleef_logd4_u10avx2>, Unary<Sleef_log10d4_u10avx2>,
+     Unary<Sleef_expd4_u10avx2>, expr_internal::AbsoluteValues},
+    Pow,
+    true};
+static_assert(expr_internal::HasEveryFunction(kSleefMath));
 
 extern "C" {
 __attribute__((target("avx512f"))) __m512d Sleef_sind8_u10avx512f(__m512d);
@@ -136,18 +134,16 @@ __attribute__((target("avx512f"))) void WidePow(const double* a,
   }
 }
 
-const expr_internal::VectorMath kWideSleefMath = {
-    WideUnary<Sleef_sind8_u10avx512f>,
-    WideUnary<Sleef_cosd8_u10avx512f>,
-    WideUnary<Sleef_tand8_u10avx512f>,
-    WideUnary<Sleef_asind8_u10avx512f>,
-    WideUnary<Sleef_acosd8_u10avx512f>,
-    WideUnary<Sleef_atand8_u10avx512f>,
-    WideUnary<Sleef_logd8_u10avx512f>,
-    WideUnary<Sleef_log10d8_u10avx512f>,
-    WideUnary<Sleef_expd8_u10avx512f>,
+constexpr expr_internal::VectorMath kWideSleefMath = {
+    {nullptr, WideUnary<Sleef_sind8_u10avx512f>,
+     WideUnary<Sleef_cosd8_u10avx512f>, WideUnary<Sleef_tand8_u10avx512f>,
+     WideUnary<Sleef_asind8_u10avx512f>, WideUnary<Sleef_acosd8_u10avx512f>,
+     WideUnary<Sleef_atand8_u10avx512f>, WideUnary<Sleef_logd8_u10avx512f>,
+     WideUnary<Sleef_log10d8_u10avx512f>, WideUnary<Sleef_expd8_u10avx512f>,
+     expr_internal::AbsoluteValues},
     WidePow,
     true};
+static_assert(expr_internal::HasEveryFunction(kWideSleefMath));
 
 }  // namespace
 

@@ -34,7 +34,9 @@
 #include "line_report.h"
 #include "node_internal.h"
 #include "point_evaluator.h"
+#include "steps.h"
 #include "syntax_hints.h"
+#include "tidy.h"
 
 namespace py = pybind11;
 
@@ -105,17 +107,24 @@ std::string TextOf(py::handle text, const char* function) {
   throw py::error_already_set();
 }
 
-// Parses `text` as the programs parse their argument: more than
-// kMaxLineLength characters are rejected, and the text up to the last '=' is
-// skipped. Runs without the GIL.
-Tree Parse(const std::string& text) {
+// Refuses `text` as the programs refuse an argument of more than
+// kMaxLineLength characters.
+void CheckLength(const std::string& text) {
   if (expr_internal::IsTooLong(text.c_str())) {
     throw Failure{kLineTooLongMessage, kStageParse, -1, {}};
   }
-  try {
-    return Tree(new ExprNode(SkipToRightHandSide(text.c_str())));
-  } catch (const XMathException& error) {
-    throw Failure{error.message, kStageParse, -1, text};
+}
+
+// The failure of the programs' work on the line `text`, as a MathError.
+[[noreturn]] void Fail(const expr_internal::LineFailure& failure,
+                       const std::string& text) {
+  switch (failure.stage) {
+    case expr_internal::LineStage::kParse:
+      throw Failure{failure.message, kStageParse, -1, text};
+    case expr_internal::LineStage::kDifferentiate:
+      throw Failure{failure.message, kStageDifferentiate, -1, {}};
+    default:
+      throw Failure{failure.message, kStageEvaluate, -1, {}};
   }
 }
 
@@ -211,7 +220,7 @@ class TreeReader {
       case Variable:
         return Tree(new ExprNode(kind, nullptr, nullptr, value));
       case Operator: {
-        if (!IsCode(value, Power)) {
+        if (!IsCode(value, kLastOperator)) {
           Refuse();
         }
         Tree left = Read(depth + 1);
@@ -222,7 +231,7 @@ class TreeReader {
         return node;
       }
       case Function: {
-        if (!IsCode(value, Abs)) {
+        if (!IsCode(value, kLastFunction)) {
           Refuse();
         }
         Tree argument = Read(depth + 1);
@@ -743,26 +752,27 @@ py::dict Failures(const Expr& expr, const py::object& xs, bool exact) {
 // What symdiff prints after "<Derivative> " for the argument `text`.
 std::string DerivativeText(const std::string& text) {
   py::gil_scoped_release unlocked;
-  const Tree tree = Parse(text);
-  const Tree derivative = Differentiate(*tree);
-  char output[kDerivativeTextSize] = "";
-  try {
-    derivative->Print(output, sizeof(output));
-  } catch (const XMathException&) {
-    // A text that does not fit is kept cut, ending in "...".
+  CheckLength(text);
+  std::string derivative;
+  const expr_internal::LineFailure failure =
+      expr_internal::DerivativeOf(text.c_str(), derivative);
+  if (failure.Failed()) {
+    Fail(failure, text);
   }
-  return output;
+  return derivative;
 }
 
 // The value that test prints for the argument `text`.
 double ValueAtZero(const std::string& text) {
   py::gil_scoped_release unlocked;
-  const Tree tree = Parse(text);
-  try {
-    return SnapToInteger(tree->Evaluate(kZero));
-  } catch (const XMathException& error) {
-    Fail(error, kStageEvaluate);
+  CheckLength(text);
+  double value = 0.0;
+  const expr_internal::LineFailure failure =
+      expr_internal::ValueOf(text.c_str(), value);
+  if (failure.Failed()) {
+    Fail(failure, text);
   }
+  return value;
 }
 
 // What the program `program` writes for one line of its standard input, the
@@ -781,22 +791,22 @@ py::object LineReport(const std::string& line, const py::object& program) {
   } else {
     throw py::value_error("program must be \"symdiff\" or \"test\"");
   }
-  std::size_t length = line.size();
-  if (length > 0 && line[length - 1] == '\n') {
-    --length;
-    if (length > 0 && line[length - 1] == '\r') {
-      --length;
-    }
-  }
+  const bool broken = !line.empty() && line.back() == '\n';
+  const std::size_t length = expr_internal::LineLength(
+      line.data(), line.size() - (broken ? 1 : 0), broken);
   std::string report;
-  if (length > expr_internal::kMaxLineLength) {
-    report = expr_internal::kLineTooLongReport;  // even after a 'q'
-  } else if (length > 0 && line[0] == 'q') {
-    return py::none();
-  } else {
-    const std::string text = line.substr(0, length);
-    py::gil_scoped_release unlocked;
-    handle(text.c_str(), report);
+  switch (expr_internal::ClassifyLine(line.data(), length)) {
+    case expr_internal::LineKind::kQuit:
+      return py::none();
+    case expr_internal::LineKind::kTooLong:
+      report = expr_internal::kLineTooLongReport;
+      break;
+    case expr_internal::LineKind::kExpression: {
+      const std::string text = line.substr(0, length);
+      py::gil_scoped_release unlocked;
+      handle(text.c_str(), report);
+      break;
+    }
   }
   return py::bytes(report);
 }
@@ -945,6 +955,24 @@ reads back the six decimals it printed. Raises MathError (stage
 "differentiate"), such as "Exception: ABS presentes".
 )doc";
 
+constexpr char kStepsDoc[] = R"doc(
+steps() -> list[Step]
+
+How derivative() finds the first derivative, step by step: each rule as it
+is applied (rule, in plain words), the part it applied to, and the whole
+expression under work before and after, as text and as LaTeX, with each
+derivative not yet taken written d/dx(u). The last step's after is
+str(e.derivative()). Raises MathError (stage "differentiate") as
+derivative() does.
+
+>>> for step in Expr("x*sin(x)").steps():
+...     print(f"{step.rule}: {step.after}")
+product: 1*sin(x)+x*d/dx(sin(x))
+sine: 1*sin(x)+x*cos(x)*1
+simplification: 1*sin(x)+x*cos(x)
+simplification: sin(x)+x*cos(x)
+)doc";
+
 constexpr char kEvaluateDoc[] = R"doc(
 evaluate(x: float, *, strict: bool = False, exact: bool = True, threads: int | None = None) -> float
 evaluate(xs: ArrayLike, *, strict: bool = False, exact: bool = True, threads: int | None = None, out: numpy.ndarray | None = None) -> numpy.ndarray
@@ -985,6 +1013,20 @@ notebooks show an Expr typeset through _repr_latex_.
 
 >>> Expr("x^2/(1+x)").latex()
 '\\frac{x^{2}}{1+x}'
+)doc";
+
+constexpr char kTidyDoc[] = R"doc(
+tidy() -> str
+
+The expression for people: like terms and like factors gathered, numeric
+coefficients first, terms by degree in x, no "*1" or "+0" that the rules
+leave. str(e) stays the programs' text. The tidy text reads back (Expr(text))
+as an expression of the same value wherever e has one.
+
+>>> Expr("x^3*sin(x)").derivative(2).tidy()
+'-x^3*sin(x)+6*x^2*cos(x)+6*x*sin(x)'
+>>> str(Expr("x+x")), Expr("x+x").tidy()
+('x*2', '2*x')
 )doc";
 
 constexpr char kFailuresDoc[] = R"doc(
@@ -1029,6 +1071,22 @@ PYBIND11_MODULE(_symdiff, m) {
                            const py::object& out) {
     return Evaluate(ExprOf(self), x, strict, exact, threads, out);
   };
+  py::class_<symdiff::DerivationStep>(
+      m, "Step",
+      "One step of Expr.steps(): the rule, its part, the whole "
+      "expression before and after.")
+      .def_readonly("rule", &symdiff::DerivationStep::rule)
+      .def_readonly("part", &symdiff::DerivationStep::part)
+      .def_readonly("part_latex", &symdiff::DerivationStep::part_latex)
+      .def_readonly("before", &symdiff::DerivationStep::before)
+      .def_readonly("after", &symdiff::DerivationStep::after)
+      .def_readonly("before_latex", &symdiff::DerivationStep::before_latex)
+      .def_readonly("after_latex", &symdiff::DerivationStep::after_latex)
+      .def_readonly("depth", &symdiff::DerivationStep::depth)
+      .def("__repr__", [](const symdiff::DerivationStep& step) {
+        return "Step(" + py::repr(py::str(step.rule)).cast<std::string>() +
+               ", " + py::repr(py::str(step.after)).cast<std::string>() + ")";
+      });
   py::class_<Expr>(m, "Expr", kExprDoc)
       .def(py::init([](const py::object& text) {
              return MakeExpr(TextOf(text, "Expr"));
@@ -1055,6 +1113,14 @@ PYBIND11_MODULE(_symdiff, m) {
             return LatexOf(expr.tree());
           },
           kLatexDoc)
+      .def(
+          "tidy",
+          [](py::handle self) {
+            const Expr& expr = ExprOf(self);
+            py::gil_scoped_release unlocked;
+            return TidyOf(expr.tree());
+          },
+          kTidyDoc)
       .def("_repr_latex_",
            [](py::handle self) {
              const Expr& expr = ExprOf(self);
@@ -1092,6 +1158,18 @@ PYBIND11_MODULE(_symdiff, m) {
           "derivative",
           [](py::handle self, int n) { return NthDerivative(ExprOf(self), n); },
           py::arg("n") = 1, kExprDerivativeDoc)
+      .def(
+          "steps",
+          [](py::handle self) {
+            const Expr& expr = ExprOf(self);
+            py::gil_scoped_release unlocked;
+            try {
+              return symdiff::DerivationSteps(expr.tree());
+            } catch (const XMathException& error) {
+              Fail(error, kStageDifferentiate);
+            }
+          },
+          kStepsDoc)
       .def("evaluate", evaluate, py::arg("x"), py::kw_only(),
            py::arg("strict") = false, py::arg("exact") = true,
            py::arg("threads") = py::none(), py::arg("out") = py::none(),

@@ -236,6 +236,28 @@ def test_latex_for_notebooks():
     assert e._repr_latex_() == "$" + e.latex() + "$"
 
 
+def test_steps_join_up_and_end_at_the_derivative(e2e_exprs):
+    checked = 0
+    for e in e2e_exprs:
+        try:
+            derivative = e.derivative()
+        except MathError as error:
+            with pytest.raises(MathError) as caught:
+                e.steps()
+            assert (caught.value.message, caught.value.stage) == (error.message, "differentiate")
+            continue
+        steps = e.steps()
+        assert steps[0].before == f"d/dx({e})"
+        assert steps[-1].after == str(derivative)
+        assert steps[-1].after_latex == derivative.latex()
+        for earlier, later in zip(steps, steps[1:]):
+            assert later.before == earlier.after
+            assert later.before_latex == earlier.after_latex
+        assert all(step.rule and step.part and step.depth >= 0 for step in steps)
+        checked += 1
+    assert checked > len(e2e_exprs) // 2
+
+
 @pytest.mark.parametrize(
     "call, name",
     [(Expr, "Expr"), (symdiff.derivative, "derivative"), (symdiff.value, "value"),

@@ -29,8 +29,8 @@ def _run_examples(text, name):
 
 
 @pytest.mark.parametrize(
-    "name", ["symdiff", "derivative", "value", "Expr", "Expr.failures", "Expr.to_sympy",
-             "Expr.from_sympy"])
+    "name", ["symdiff", "derivative", "value", "Expr", "Expr.failures", "Expr.steps",
+             "Expr.to_sympy", "Expr.from_sympy"])
 def test_docstring_examples(name):
     if name.endswith("sympy"):
         pytest.importorskip("sympy")
@@ -42,7 +42,7 @@ def test_every_public_name_is_documented():
     for name in symdiff.__all__:
         if name != "__version__":
             assert inspect.getdoc(getattr(symdiff, name)), name
-    for name in ("derivative", "evaluate", "failures"):
+    for name in ("derivative", "evaluate", "failures", "steps"):
         assert inspect.getdoc(getattr(symdiff.Expr, name)), name
 
 
@@ -85,10 +85,11 @@ def test_type_stub_passes_stubtest(tmp_path):
     # mypy's stubtest checks that the stub type-checks and that its names
     # and the Python signatures (MathError) are the module's; pybind11's
     # functions show it no signature. The metaclass of a pybind11 class is
-    # pybind11's own, which no stub names.
+    # pybind11's own, which no stub names; a Step is made by Expr.steps()
+    # alone, and has no constructor to show.
     pytest.importorskip("mypy.stubtest")
     allowlist = tmp_path / "allowlist.txt"
-    allowlist.write_text("symdiff.Expr\n", encoding="utf-8")
+    allowlist.write_text("symdiff.Expr\nsymdiff.Step\nsymdiff.Step.__init__\n", encoding="utf-8")
     config = tmp_path / "mypy.ini"
     config.write_text("[mypy]\nstrict = True\n", encoding="utf-8")
     # The package that this test imports, wherever it is, and nothing else.

@@ -25,6 +25,7 @@
 
 #include "expr_node.h"
 #include "line_loop.h"
+#include "program.h"
 #include "test_util.h"
 
 using expr_internal::ForgetEarlierLines;

@@ -13,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,35 @@ TEST(Compat, FixedRandomDoubles) {
       continue;
     }
     ASSERT_EQ(FallbackFixed(value, 6), StandardFixed(value, 6)) << value;
+  }
+}
+
+// The shortest fixed form that reads back: the same text as the standard's,
+// for round and awkward numbers and doubles of every magnitude.
+TEST(Compat, ShortestFixed) {
+  const auto text = [](double value, bool standard) {
+    char out[1200];
+    const auto result = standard ? std::to_chars(out, out + sizeof(out), value,
+                                                 std::chars_format::fixed)
+                                 : fallback::ToCharsShortestFixed(
+                                       out, out + sizeof(out), value);
+    EXPECT_EQ(result.ec, std::errc());
+    return std::string(out, result.ptr);
+  };
+  std::vector<double> values = {
+      0.0,     -0.0,         0.1,         0.3,         1.0 / 3,
+      2.5,     1e15 + 0.3,   0x1p53,      1e22,        DBL_MAX,
+      DBL_MIN, DBL_TRUE_MIN, 2.718281828, 3.141592654, -0.0000005};
+  std::mt19937_64 random(28);
+  while (values.size() < 3000) {
+    const double value = fallback::BitCast<double>(random());
+    if (std::isfinite(value) && std::fabs(value) > 1e-30 &&
+        std::fabs(value) < 1e30) {
+      values.push_back(value);
+    }
+  }
+  for (const double value : values) {
+    ASSERT_EQ(text(value, false), text(value, true)) << value;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "line_loop.h"
+#include "program.h"
 #include "test_util.h"
 
 namespace {

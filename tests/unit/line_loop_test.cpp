@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "parallel_loop.h"
+#include "program.h"
 #include "test_util.h"
 
 using expr_internal::ReportDerivative;
@@ -39,6 +40,43 @@ TEST(SkipToRightHandSide, Cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(SkipToRightHandSide(c.line), c.line + c.offset);
+  }
+}
+
+// The line rules that both loops and the Python module share: a '\r' just
+// before the "\n" is the line end's, and a line too long is that before it
+// is a 'q' line.
+TEST(LineRules, LengthAndKind) {
+  using expr_internal::LineKind;
+  const std::string l255(255, '2');
+  const struct {
+    std::string text;  // the characters up to the "\n"
+    bool broken;       // whether a "\n" ended the line
+    std::size_t length;
+    LineKind kind;
+  } cases[] = {
+      {"", true, 0, LineKind::kExpression},
+      {"", false, 0, LineKind::kExpression},
+      {"x\r", true, 1, LineKind::kExpression},
+      {"x\r", false, 2, LineKind::kExpression},
+      {"\r\r", true, 1, LineKind::kExpression},
+      {"q", true, 1, LineKind::kQuit},
+      {"quit\r", false, 5, LineKind::kQuit},
+      {" q", true, 2, LineKind::kExpression},
+      {l255, true, 255, LineKind::kExpression},
+      {l255 + "\r", true, 255, LineKind::kExpression},
+      {l255 + "\r", false, 256, LineKind::kTooLong},
+      {l255 + "2", true, 256, LineKind::kTooLong},
+      {"q" + l255, true, 256, LineKind::kTooLong},
+      {l255 + "2\r", true, 257, LineKind::kTooLong},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text.size() << " characters, "
+                                    << (c.broken ? "broken" : "at the end"));
+    const std::size_t length =
+        expr_internal::LineLength(c.text.c_str(), c.text.size(), c.broken);
+    EXPECT_EQ(length, c.length);
+    EXPECT_EQ(expr_internal::ClassifyLine(c.text.c_str(), length), c.kind);
   }
 }
 

@@ -267,6 +267,7 @@ class PrinterCanary : public ::testing::TestWithParam<CanaryCase> {};
 TEST_P(PrinterCanary, NeverWritesPastSize) {
   const Tree tree = GetParam().build();
   const std::string full = PrintText(tree.get());
+  SCOPED_TRACE("tree " + full);
   const std::size_t bound = full.size() + 20;
   std::vector<char> buffer(bound + 8);
   for (std::size_t n = 1; n <= bound; ++n) {

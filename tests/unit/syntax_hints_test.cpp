@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "line_report.h"
 #include "test_util.h"
 
 namespace {
@@ -228,6 +229,103 @@ TEST(SyntaxHints, DeepNesting) {
       std::string(4000, '(') + "x" + std::string(3999, ')');
   EXPECT_EQ(HelpFor(text, kMsgIllegalSyntax).hint, "");
   EXPECT_EQ(HelpFor(text, kMsgIllegalParenthesis).position, 0U);
+}
+
+}  // namespace
+
+namespace {
+
+// The message with which the parser refuses the line's expression, after
+// its last '=', as the programs read it; empty when it takes it.
+std::string LineMessage(const std::string& line) {
+  return ParserMessage(expr_internal::SkipToRightHandSide(line.c_str()));
+}
+
+// `line` with the fix of its help applied.
+std::string Fixed(const std::string& line, const SyntaxHelp& help) {
+  return line.substr(0, help.fix_position) + help.fix +
+         line.substr(help.fix_position + help.fix_length);
+}
+
+// Every hint that proposes a rewrite gives a text that parses once it is
+// applied.
+TEST(SyntaxHints, FixesThatParse) {
+  const struct {
+    const char* line;
+    const char* fixed;
+  } cases[] = {
+      {"y = 2x+1", "y = 2*x+1"},
+      {"x**2", "x^2"},
+      {"3*x ** 2", "3*x^2"},
+      {"sqrt(x)+1", "(x^0.5)+1"},
+      {"2*sqrt(x+1)", "2*((x+1)^0.5)"},
+      {"tan(x)", "tg(x)"},
+      {"tan x", "tg(x)"},
+      {"sin x", "sin(x)"},
+      {"log(x)", "ln(x)"},
+      {"log10(x)", "lg(x)"},
+      {"log2(x)*x", "(ln(x)/ln(2))*x"},
+      {"asin(x)", "arcsin(x)"},
+      {"ctg(x)^2", "(1/tg(x))^2"},
+      {"x^-1", "x^(-1)"},
+      {"x+1e-3", "x+0.001"},
+      {"2,5*x", "2.5*x"},
+      {"xx", "x*x"},
+      {"x.^2", "x^2"},
+      {"x.*sin(x)", "x*sin(x)"},
+      {"|x|", "abs(x)"},
+      {"|x-1|*2", "abs(x-1)*2"},
+      {"[x+1]*2", "(x+1)*2"},
+      {"2\xC3\x97x", "2*x"},
+      {"sin(x", "sin(x)"},
+      {"(x+1", "(x+1)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string message = LineMessage(c.line);
+    ASSERT_NE(message, "");
+    const SyntaxHelp help = HelpForLine(c.line, message);
+    ASSERT_TRUE(help.has_fix) << help.hint;
+    const std::string fixed = Fixed(c.line, help);
+    EXPECT_EQ(fixed, c.fixed) << help.hint;
+    EXPECT_EQ(LineMessage(fixed), "") << fixed;
+  }
+}
+
+// A hint without a rewrite to offer proposes none; and over the table's
+// examples, fixes applied one after another end in a text that parses,
+// every one moving the fault on.
+TEST(SyntaxHints, FixesMoveTheFaultOn) {
+  for (const char* line :
+       {"sinh(x)", "y^2", "x+", "x)", "sqrt", "2*|", "log(x"}) {
+    SCOPED_TRACE(line);
+    const SyntaxHelp help = HelpForLine(line, ParserMessage(line));
+    if (help.has_fix) {
+      EXPECT_NE(ParserMessage(Fixed(line, help)), "")
+          << "a fix that parses for a hint that has nothing to propose";
+    }
+  }
+  for (const ForeignSpelling& spelling : ForeignSpellings()) {
+    std::string text = spelling.example;
+    SCOPED_TRACE(text);
+    for (int round = 0; round < 4; ++round) {
+      const std::string message = ParserMessage(text);
+      if (message.empty()) {
+        break;
+      }
+      const SyntaxHelp help = HelpForLine(text, message);
+      if (!help.has_fix) {
+        break;
+      }
+      const std::string fixed = Fixed(text, help);
+      ASSERT_NE(fixed, text);
+      text = fixed;
+    }
+    const std::string left = ParserMessage(text);
+    if (!left.empty()) {
+      EXPECT_FALSE(HelpForLine(text, left).has_fix) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -34,15 +34,13 @@ inline std::string PrefixForm(const ExprNode* node) {
       return "x";
     case Operator: {
       const int code = CodeOf(node->value);
-      const char symbol =
-          code >= Add && code <= Power ? kOperatorSymbols[code] : '?';
+      const char symbol = IsOperatorCode(code) ? kOperatorSymbols[code] : '?';
       return std::string("[") + symbol + " " + PrefixForm(node->left) + " " +
              PrefixForm(node->right) + "]";
     }
     case Function: {
       const int code = CodeOf(node->value);
-      const char* name =
-          code >= Sin && code <= Abs ? kFunctionNames[code] : "?";
+      const char* name = IsFunctionCode(code) ? kFunctionNames[code] : "?";
       return std::string("[") + name + " " + PrefixForm(node->left) + "]";
     }
     default:

@@ -60,9 +60,9 @@ export class SymdiffCore {
   // Builds the trees of `line` for sampling: the expression and its
   // derivative of order `order` (1 to 3). Returns whether both could be
   // built, the derivative's text as the library prints it, the LaTeX of
-  // both, and the help for a line that the parser refuses: a hint, and the
+  // both, and the help for a line that the parser refuses: a hint, the
   // range of the line's characters it is about (position -1: the whole
-  // text).
+  // text), and the rewrite it proposes.
   plot(line, order = 1) {
     const bytes = encoder.encode(line);
     const built = this.withText(bytes, (pointer) => this.module._symdiff_plot(pointer, order));
@@ -71,16 +71,48 @@ export class SymdiffCore {
     const characters = (byteCount) => decoder.decode(bytes.subarray(0, byteCount)).length;
     const bytePosition = m._symdiff_hint_position();
     const byteEnd = bytePosition + m._symdiff_hint_length();
+    const fixPosition = m._symdiff_fix_position();
+    const fixEnd = fixPosition + m._symdiff_fix_length();
     return {
       hasFunction: (built & 1) !== 0,
       hasDerivative: (built & 2) !== 0,
       derivativeText: this.text(m._symdiff_derivative_text()),
       functionLatex: this.text(m._symdiff_latex(0)),
       derivativeLatex: this.text(m._symdiff_latex(1)),
+      // The same two as the library writes them for people (tidy.h): sums
+      // ordered, quotients as quotients; empty where there is no tree.
+      functionTidy: this.text(m._symdiff_tidy(0)),
+      derivativeTidy: this.text(m._symdiff_tidy(1)),
       hint: this.text(m._symdiff_hint()),
       hintPosition: bytePosition < 0 ? -1 : characters(bytePosition),
       hintLength: bytePosition < 0 ? 0 : characters(byteEnd) - characters(bytePosition),
+      // The rewrite the hint proposes: fixText in place of fixLength
+      // characters from fixPosition (-1: none).
+      fixText: this.text(m._symdiff_fix()),
+      fixPosition: fixPosition < 0 ? -1 : characters(fixPosition),
+      fixLength: fixPosition < 0 ? 0 : characters(fixEnd) - characters(fixPosition),
     };
+  }
+
+  // The working of the first derivative of `line`: {steps: [{rule, part,
+  // partLatex, before, after, beforeLatex, afterLatex, depth}], complete},
+  // or {error} with the library's message.
+  steps(line) {
+    return JSON.parse(this.withText(line, (pointer) => this.text(this.module._symdiff_steps(pointer))));
+  }
+
+  // The values at `a` of the expression and its derivatives from the last
+  // plot(), f first: {value} (null where it is not finite), {fault} with
+  // the library's message, or null where the tree could not be built.
+  point(a) {
+    return JSON.parse(this.text(this.module._symdiff_point(a)));
+  }
+
+  // The zeros of f ('zero'), f′ ('extremum') and, from order 2 on, f″
+  // ('inflection') between the samples of the last sample(): [{x, y, kind}],
+  // y being f(x).
+  zeros() {
+    return JSON.parse(this.text(this.module._symdiff_zeros()));
   }
 
   // The table of foreign spellings that the hints know: {written, instead,

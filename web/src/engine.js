@@ -1,7 +1,7 @@
 // The page's side of the worker: sends the newest request when the worker is
 // free, drops the ones that a newer one made stale before they were sent, and
 // starts a fresh worker when the one computing has taken long and a newer
-// request waits, or when it failed.
+// request waits, or when it failed (see fail() for the rule).
 
 // A request running longer than this is given up for a newer one.
 const kAbandonAfterMs = 400;
@@ -23,6 +23,7 @@ export class Engine {
     this.pending = null;  // the newest request not sent yet
     this.timer = 0;
     this.failures = 0;  // failures since the last result
+    this.stopped = false;  // after kMostFailures failures in a row: for good
     this.start();
   }
 
@@ -47,6 +48,9 @@ export class Engine {
   // Replaces any request not sent yet; gives up the running one when it has
   // taken long.
   request(request) {
+    if (this.stopped) {
+      return;
+    }
     this.pending = request;
     if (this.inflight && performance.now() - this.inflight.sentAt > kAbandonAfterMs) {
       this.restart();
@@ -97,20 +101,29 @@ export class Engine {
     this.pump();
   }
 
-  // A worker that fails again and again, even while it loads, is not
-  // started any more.
+  // The one rule for a failed worker: it is replaced at once, and the page
+  // sends its newest request again; after kMostFailures failures in a row
+  // (even while loading) the engine stops for good: no worker is started
+  // any more, and requests, typing included, are dropped. A result sets the
+  // count back to 0.
   fail(message) {
+    if (this.stopped) {
+      return;
+    }
     const request = this.inflight ? this.inflight.request : null;
     this.failures += 1;
-    if (this.failures < kMostFailures) {
-      this.restart();
-    } else {
+    const stopped = this.failures >= kMostFailures;
+    if (stopped) {
+      this.stopped = true;
       this.worker.terminate();
+      clearTimeout(this.timer);
       this.inflight = null;
       this.pending = null;
       this.onState('stopped');
+    } else {
+      this.restart();
     }
-    this.onFailure(request, message);
+    this.onFailure(request, message, {stopped, failures: this.failures, most: kMostFailures});
   }
 
   // Whether a request waits or runs.

@@ -1,6 +1,9 @@
 // The page: an expression line, the reports of `symdiff` and `test` for it
-// with help for a line the parser refuses, the expression and a derivative
-// typeset, and the plot of both over an interval. All of it is computed by
+// with help for a line the parser refuses (and a button that applies the
+// fix), the expression and a derivative typeset, the working of the first
+// derivative step by step, the values and the tangent at a point a, and the
+// plot of both over an interval with the zeros of f, f′ and f″ marked. The
+// whole state is in the address, so a link keeps it. All of it is computed by
 // the library in a worker (engine.js, worker.js); KaTeX typesets the LaTeX
 // that the library writes.
 import 'uplot/dist/uPlot.min.css';
@@ -13,6 +16,7 @@ import {Engine} from './engine.js';
 import {EXAMPLES} from './examples.js';
 import {kLargest, plotRange} from './range.js';
 import {missingSummary, wrapAtTokens} from './text.js';
+import {groupSteps, readFragment, writeFragment} from './state.js';
 
 const kDefaultLine = 'y = sin(x)^2';
 const kDefaultInterval = [-5, 5];
@@ -24,6 +28,10 @@ const kAnnounceAfterMs = 900;  // the live region speaks once typing pauses
 // frame, and such a formula is read more easily as text.
 const kMostTypesetLength = 1500;
 const kPrimes = ['', '′', '″', '‴'];
+// The working shows the steps down to this depth at first, and at most
+// this many entries; "More steps" shows them all.
+const kShownDepth = 3;
+const kShownEntries = 40;
 
 const $ = (id) => document.getElementById(id);
 const input = $('expression');
@@ -59,6 +67,16 @@ const state = {
   waiters: [],
   result: null,
   order: 1,
+  point: null,  // the point a, or null
+  tangent: null,  // the tangent at a: {text, latex}, or null
+  plainText: false,  // the derivative's text as the library prints it, not tidied
+  theme: '',  // '' (as the system), 'light' or 'dark'
+  working: false,  // whether the working is open, and so asked for
+  allSteps: false,  // whether "More steps" was chosen
+  userY: null,  // the y range the user zoomed or moved to, or null: fitted
+  editing: false,  // whether typing has made a history entry of its own
+  failureShown: false,  // the status line tells of a failure until the next input
+  failNext: 0,  // requests still to be sent with the worker made to fail (the test)
   typesetErrors: [],  // {line, which, latex, message} where KaTeX failed
 };
 
@@ -67,7 +85,7 @@ const state = {
 const colors = {};
 function readColors() {
   const style = getComputedStyle(document.documentElement);
-  for (const name of ['function', 'derivative', 'axis', 'grid', 'zero']) {
+  for (const name of ['function', 'derivative', 'tangent', 'axis', 'grid', 'zero']) {
     colors[name] = style.getPropertyValue(`--plot-${name}`).trim();
   }
 }
@@ -130,6 +148,57 @@ function drawZeroLines(u) {
   ctx.restore();
 }
 
+// The zeros of f, f′ and f″ on the plot, each a mark of its own shape: a
+// circle for a zero of f, a square for an extremum, a diamond for an
+// inflection; and the point a with its tangent.
+function drawMarks(u) {
+  const {ctx, bbox} = u;
+  const result = state.result;
+  if (result === null) {
+    return;
+  }
+  const size = 4 * devicePixelRatio;
+  const inside = (px, py) => px >= bbox.left && px <= bbox.left + bbox.width &&
+                             py >= bbox.top && py <= bbox.top + bbox.height;
+  ctx.save();
+  ctx.lineWidth = Math.max(1, devicePixelRatio);
+  for (const zero of result.zeros || []) {
+    const px = u.valToPos(zero.x, 'x', true);
+    const py = u.valToPos(zero.y, 'y', true);
+    if (!inside(px, py)) {
+      continue;
+    }
+    ctx.strokeStyle = colors.axis;
+    ctx.fillStyle = zero.kind === 'zero' ? colors.function : colors.derivative;
+    ctx.beginPath();
+    if (zero.kind === 'zero') {
+      ctx.arc(px, py, size, 0, 2 * Math.PI);
+    } else if (zero.kind === 'extremum') {
+      ctx.rect(px - size, py - size, 2 * size, 2 * size);
+    } else {
+      ctx.moveTo(px, py - size * 1.3);
+      ctx.lineTo(px + size * 1.3, py);
+      ctx.lineTo(px, py + size * 1.3);
+      ctx.lineTo(px - size * 1.3, py);
+      ctx.closePath();
+    }
+    ctx.fill();
+    ctx.stroke();
+  }
+  const at = pointValues(result);
+  if (at !== null && at.f !== null) {
+    const px = u.valToPos(at.a, 'x', true);
+    const py = u.valToPos(at.f, 'y', true);
+    if (inside(px, py)) {
+      ctx.fillStyle = colors.tangent;
+      ctx.beginPath();
+      ctx.arc(px, py, size * 1.2, 0, 2 * Math.PI);
+      ctx.fill();
+    }
+  }
+  ctx.restore();
+}
+
 let yRange = [-1, 1];
 const plotElement = $('plot');
 
@@ -141,29 +210,34 @@ function plotSize() {
 const plot = new uPlot({
   ...plotSize(),
   pxAlign: false,  // smooth curves, not lines snapped to whole pixels
-  scales: {x: {time: false}, y: {range: () => yRange}},
+  scales: {x: {time: false}, y: {range: () => state.userY ?? yRange}},
   series: [
     {label: 'x', value: (u, v) => formatNumber(v)},
     {label: 'f(x)', stroke: () => colors.function, width: 2, value: (u, v) => formatNumber(v)},
     {label: 'f′(x)', stroke: () => colors.derivative, width: 2, value: (u, v) => formatNumber(v)},
+    {label: 'tangent', stroke: () => colors.tangent, width: 1.5, dash: [6, 4],
+     value: (u, v) => formatNumber(v)},
   ],
-  axes: [{}, {size: axisSize}].map((axis) => ({
+  axes: [{label: 'x'}, {size: axisSize, label: 'y'}].map((axis) => ({
     ...axis,
+    labelSize: 20,
     stroke: () => colors.axis,
     grid: {stroke: () => colors.grid, width: 1},
     ticks: {stroke: () => colors.grid, width: 1},
   })),
-  cursor: {drag: {x: true, y: false, setScale: true}},
+  // A drag selects; the page zooms to the selection itself (zoomToSelection).
+  cursor: {drag: {x: true, y: true, uni: 30, setScale: false}, bind: {dblclick: () => () => null}},
   hooks: {
     drawAxes: [drawZeroLines],
-    draw: [drawnNow],
+    draw: [drawMarks, drawnNow],
+    setSelect: [zoomToSelection],
     setScale: [(u, key) => {
       if (key === 'x') {
         zoomedTo(u.scales.x.min, u.scales.x.max);
       }
     }],
   },
-}, [[], [], []], plotElement);
+}, [[], [], [], []], plotElement);
 
 new ResizeObserver(() => plot.setSize(plotSize())).observe(plotElement);
 
@@ -174,13 +248,24 @@ function applyColors() {
   plot.root.querySelectorAll('.u-legend .u-series').forEach((row, i) => {
     const marker = row.querySelector('.u-marker');
     if (marker && i > 0) {
-      marker.style.borderColor = i === 1 ? colors.function : colors.derivative;
+      marker.style.borderColor = [null, colors.function, colors.derivative, colors.tangent][i];
     }
   });
   plot.redraw(false, true);
 }
 matchMedia('(prefers-color-scheme: dark)').addEventListener('change', applyColors);
 applyColors();
+
+function applyTheme(theme) {
+  state.theme = theme;
+  themeField.value = theme;
+  if (theme === '') {
+    delete document.documentElement.dataset.theme;
+  } else {
+    document.documentElement.dataset.theme = theme;
+  }
+  applyColors();
+}
 
 // A drag across the plot zooms to that part of x (uPlot sets the scale).
 function zoomedTo(min, max) {
@@ -194,33 +279,141 @@ function zoomedTo(min, max) {
   }
 }
 
-// The mouse wheel zooms about the point under the cursor.
+// The y range shown: the user's, else the fitted one.
+function shownY() {
+  return state.userY ?? yRange;
+}
+
+function setUserY(range) {
+  const [low, high] = range;
+  if (!Number.isFinite(low) || !Number.isFinite(high) || !(low < high) ||
+      Math.abs(low) > kLargest || Math.abs(high) > kLargest) {
+    return;
+  }
+  state.userY = [low, high];
+  plot.setScale('y', {min: low, max: high});
+  plot.redraw(false, true);
+  writeState(false);
+}
+
+// A drag across the plot zooms into what it selected: x alone for a
+// horizontal one, x and y for a box.
+function zoomToSelection(u) {
+  const {left, top, width, height} = u.select;
+  if (width < 3) {
+    return;
+  }
+  const x0 = u.posToVal(left, 'x');
+  const x1 = u.posToVal(left + width, 'x');
+  const box = height > 3 && height < u.over.clientHeight - 1;
+  u.setSelect({left: 0, top: 0, width: 0, height: 0}, false);
+  if (box) {
+    setUserY([u.posToVal(top + height, 'y'), u.posToVal(top, 'y')]);
+  }
+  changeInterval([Math.min(x0, x1), Math.max(x0, x1)]);
+}
+
+// Zooms about the value `at` of an axis by `factor`.
+function zoomedRange([low, high], at, factor) {
+  return [at - (at - low) * factor, at + (high - at) * factor];
+}
+
+// The mouse wheel zooms about the point under the cursor: x, y with Shift,
+// both with Ctrl (as a pinch on a touchpad comes).
 plot.over.addEventListener('wheel', (event) => {
   event.preventDefault();
-  const [from, to] = state.interval;
-  const at = plot.posToVal(event.offsetX, 'x');
   const factor = event.deltaY > 0 ? 1.25 : 0.8;
-  changeInterval([at - (at - from) * factor, at + (to - at) * factor]);
+  const atX = plot.posToVal(event.offsetX, 'x');
+  const atY = plot.posToVal(event.offsetY, 'y');
+  if (event.shiftKey || event.ctrlKey) {
+    setUserY(zoomedRange(shownY(), atY, factor));
+  }
+  if (!event.shiftKey) {
+    changeInterval(zoomedRange(state.interval, atX, factor));
+  }
 }, {passive: false});
+
+// A pinch with two fingers zooms x by their horizontal distance and y by
+// their vertical one.
+let pinch = null;
+plot.over.addEventListener('touchstart', (event) => {
+  if (event.touches.length === 2) {
+    const [p, q] = event.touches;
+    pinch = {dx: Math.abs(p.clientX - q.clientX), dy: Math.abs(p.clientY - q.clientY),
+             interval: [...state.interval], y: [...shownY()]};
+  }
+}, {passive: true});
+plot.over.addEventListener('touchmove', (event) => {
+  if (pinch === null || event.touches.length !== 2) {
+    return;
+  }
+  event.preventDefault();
+  const [p, q] = event.touches;
+  const dx = Math.abs(p.clientX - q.clientX);
+  const dy = Math.abs(p.clientY - q.clientY);
+  const middle = (range) => (range[0] + range[1]) / 2;
+  if (pinch.dx > 20 && dx > 0) {
+    changeInterval(zoomedRange(pinch.interval, middle(pinch.interval), pinch.dx / dx));
+  }
+  if (pinch.dy > 20 && dy > 0) {
+    setUserY(zoomedRange(pinch.y, middle(pinch.y), pinch.dy / dy));
+  }
+}, {passive: false});
+plot.over.addEventListener('touchend', () => { pinch = null; });
+
+// A double click goes back to [-5, 5] with the y range fitted.
+plot.over.addEventListener('dblclick', () => resetView());
+
+// A click, not a drag, sets the point a there.
+let pressedAt = null;
+plot.over.addEventListener('mousedown', (event) => { pressedAt = [event.clientX, event.clientY]; });
+plot.over.addEventListener('click', (event) => {
+  if (pressedAt === null ||
+      Math.hypot(event.clientX - pressedAt[0], event.clientY - pressedAt[1]) > 3) {
+    return;
+  }
+  const a = plot.posToVal(event.offsetX, 'x');
+  if (Number.isFinite(a)) {
+    setPoint(+a.toPrecision(6));
+  }
+});
 
 function toPlotData(samples) {
   const gaps = (values) => Array.from(values, (v) => (Number.isFinite(v) ? v : null));
-  return [Array.from(samples.x), gaps(samples.f), gaps(samples.df)];
+  const at = pointValues(samples);
+  const tangent = Array.from(samples.x, (x) => (
+    at !== null && at.f !== null && at.slope !== null ? at.f + at.slope * (x - at.a) : null));
+  return [Array.from(samples.x), gaps(samples.f), gaps(samples.df), tangent];
 }
 
 // ---- requests and results
 
+// A failed worker is replaced and the newest request sent again, up to
+// kMostFailures failures in a row (engine.js); then the engine stops for
+// good, typing starts nothing, and the status line says so until the page
+// is reloaded.
 const engine = new Engine(workerSource, {
   onResult: show,
-  onFailure: (request, message) => {
-    setStatus(`The computation stopped (${message}); a new one was started.`, true);
+  onFailure: (failedRequest, message, {stopped, failures, most}) => {
+    state.failureShown = true;
+    clearTimeout(busyTimer);
+    if (stopped) {
+      // Nothing more will be drawn: whoever waits for it waits no longer.
+      const waiters = state.waiters;
+      state.waiters = [];
+      waiters.forEach((resolve) => resolve());
+      setStatus(`The computation failed ${failures} times in a row (${message}) and is ` +
+                'stopped; reload the page to start it again.', true);
+    } else {
+      setStatus(`The computation failed (${message}); a new one was started ` +
+                `(failure ${failures} of ${most} in a row).`, true);
+      request();
+    }
   },
   onState: (engineState) => {
     document.body.dataset.engine = engineState;
-    if (engineState === 'busy') {
+    if (engineState === 'busy' && !state.failureShown) {
       setStatus('Computing…');
-    } else if (engineState === 'stopped') {
-      setStatus('The computation cannot be started in this browser.', true);
     }
   },
 });
@@ -228,6 +421,11 @@ const engine = new Engine(workerSource, {
 let busyTimer = 0;
 
 function request() {
+  if (engine.stopped) {
+    return;
+  }
+  const fail = state.failNext > 0;
+  state.failNext -= fail ? 1 : 0;
   state.requestId += 1;
   engine.request({
     id: state.requestId,
@@ -237,10 +435,13 @@ function request() {
     from: state.interval[0],
     to: state.interval[1],
     count: kPoints,
+    point: state.point ?? NaN,
+    working: state.working,
+    fail,
   });
   clearTimeout(busyTimer);
   busyTimer = setTimeout(() => {
-    if (state.shownId < state.requestId) {
+    if (state.shownId < state.requestId && !state.failureShown) {
       setStatus('Computing…');
     }
   }, kBusyAfterMs);
@@ -251,7 +452,7 @@ function show(result, requestSent) {
   const line = requestSent ? requestSent.line : null;
   const order = requestSent ? requestSent.order : state.order;
   state.result = {...result, line, order};
-  if (state.shownId === state.requestId) {
+  if (state.shownId === state.requestId && !state.failureShown) {
     clearTimeout(busyTimer);
     setStatus('');
   }
@@ -261,8 +462,11 @@ function show(result, requestSent) {
   valueOutput.classList.toggle('error', isError(result.value));
   showHelp(result, line);
   showFormulas(result, line, order);
+  showPoint(result, order);
+  showWorking(result);
   const data = toPlotData(result);
   yRange = plotRange(data[1], data[2]);
+  showZeros(result);
   showSummary(result, data, order);
   state.drawn = {seq: requestSent ? requestSent.seq : state.inputSeq, id: result.id,
                  computeMs: result.computeMs};
@@ -292,6 +496,23 @@ function showHelp(result, line) {
   if (hint !== '') {
     const where = result.hintPosition >= 0 ? ` (at character ${result.hintPosition + 1})` : '';
     hintLine.textContent = `Hint: ${hint}${where}.`;
+    if (result.fixPosition >= 0 && line === input.value) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = 'apply-fix';
+      button.textContent = `Write ${result.fixText === '' ? 'it' : result.fixText}`;
+      button.title = 'Apply the hint to the expression';
+      button.addEventListener('click', () => {
+        const text = input.value;
+        const fixed = text.slice(0, result.fixPosition) + result.fixText +
+                      text.slice(result.fixPosition + result.fixLength);
+        setLine(fixed, true);
+        input.focus();
+        const caret = result.fixPosition + result.fixText.length;
+        input.setSelectionRange(caret, caret);
+      });
+      hintLine.append(' ', button);
+    }
   }
   state.mark = refused && result.hintPosition >= 0 && line === input.value
       ? {position: result.hintPosition, length: result.hintLength} : null;
@@ -329,7 +550,7 @@ input.addEventListener('keyup', placeMark);
 // attribute then holds what it typeset); a failure is recorded (and logged)
 // and the formula left out. The same formula again is not typeset anew.
 function typeset(element, name, latex, line, which) {
-  const source = latex === '' ? '' : `${name} = ${latex}`;
+  const source = latex === '' ? '' : name === '' ? latex : `${name} = ${latex}`;
   if (element.dataset.latex === source) {
     return;
   }
@@ -360,13 +581,23 @@ function showFormulas(result, line, order) {
   typeset(typesetFunction, 'f(x)', result.functionLatex, line, 'function');
   typeset(typesetDerivative, `f${"'".repeat(order)}(x)`, result.derivativeLatex, line,
           'derivative');
-  // The first derivative's text is symdiff's report; a higher one's is the
-  // library's text of its tree.
-  higher.hidden = order === 1 || !result.hasFunction;
+  // The derivative of the chosen order in its tidy form (tidy.h), the
+  // library's own text a click away: symdiff's for f′, the library's text
+  // of the tree for a higher one.
+  higher.hidden = !result.hasFunction;
   if (!higher.hidden) {
     $('higher-name').textContent = `f${prime}(x):`;
-    wrapAtTokens(higherText, result.derivativeText);
+    const plain = order === 1 && result.hasDerivative ? derivativeToCopy() : result.derivativeText;
+    const tidy = result.hasDerivative ? result.derivativeTidy : '';
+    const showTidy = tidy !== '' && !state.plainText;
+    higherText.dataset.plain = plain;
+    higherText.dataset.tidy = tidy;
+    wrapAtTokens(higherText, showTidy ? tidy : plain);
     higherText.classList.toggle('error', !result.hasDerivative);
+    const toggle = $('higher-toggle');
+    toggle.hidden = tidy === '';
+    toggle.textContent = showTidy ? 'The library\'s text' : 'The tidy text';
+    toggle.setAttribute('aria-pressed', String(state.plainText));
   }
   $('copy-derivative').disabled = derivativeToCopy() === null;
   const label = `f${prime}(x)`;
@@ -378,6 +609,230 @@ function showFormulas(result, line, order) {
     }
   }
 }
+
+// ---- the point a
+
+// The values at the point from a result: a, f(a) and f′(a) (null where
+// there is none), or null without a point.
+function pointValues(result) {
+  if (!result || result.point === null || result.point === undefined || !result.values) {
+    return null;
+  }
+  const valueOf = (entry) => (entry && entry.value !== undefined ? entry.value : null);
+  return {a: result.point, f: valueOf(result.values[0]), slope: valueOf(result.values[1])};
+}
+
+// A value as the page shows it: six decimals, as `test` writes its value,
+// trailing zeros cut; very large or small ones with an exponent.
+function formatValue(v) {
+  if (!Number.isFinite(v)) {
+    return String(v);
+  }
+  if (v !== 0 && (Math.abs(v) >= 1e15 || Math.abs(v) < 1e-6)) {
+    return v.toExponential(6);
+  }
+  const text = v.toFixed(6).replace(/0+$/, '').replace(/\.$/, '');
+  return text === '-0' ? '0' : text;
+}
+
+// The tangent at a as text and as LaTeX: y = f(a) + f′(a)(x − a).
+function tangentOf({a, f, slope}) {
+  const signed = (v, latex) => {
+    const sign = v < 0 ? '-' : '+';
+    return latex ? ` ${sign} ${formatValue(Math.abs(v))}` : ` ${sign} ${formatValue(Math.abs(v))}`;
+  };
+  const shift = a === 0 ? 'x' : `x${signed(-a)}`;
+  return {
+    text: `y = ${formatValue(f)}${signed(slope)}*(${shift})`,
+    latex: `y = ${formatValue(f)}${signed(slope, true)}\\,\\left(${shift}\\right)`,
+  };
+}
+
+const pointField = $('point');
+const pointList = $('point-values');
+const atPoint = $('at-point');
+const typesetTangent = $('typeset-tangent');
+
+function showPoint(result, order) {
+  const at = pointValues(result);
+  atPoint.hidden = at === null;
+  state.tangent = null;
+  if (at === null) {
+    pointList.replaceChildren();
+    typeset(typesetTangent, '', '', null, 'tangent');
+    return;
+  }
+  const items = result.values.slice(0, order + 1).map((entry, n) => {
+    const item = document.createElement('li');
+    const name = `f${kPrimes[n]}(${formatValue(at.a)})`;
+    if (entry === null) {
+      item.textContent = `${name} cannot be found.`;
+      item.classList.add('error');
+    } else if (entry.fault !== undefined) {
+      item.textContent = `${name} cannot be computed: ${entry.fault}`;
+      item.classList.add('error');
+    } else {
+      item.textContent = `${name} = ${entry.value === null ? 'not a finite number'
+                                                              : formatValue(entry.value)}`;
+    }
+    item.dataset.order = String(n);
+    return item;
+  });
+  pointList.replaceChildren(...items);
+  if (at.f !== null && at.slope !== null) {
+    state.tangent = tangentOf(at);
+    typeset(typesetTangent, '', state.tangent.latex, null, 'tangent');
+    $('tangent-text').textContent = `Tangent at a = ${formatValue(at.a)}: ${state.tangent.text}`;
+  } else {
+    typeset(typesetTangent, '', '', null, 'tangent');
+    $('tangent-text').textContent = 'No tangent at a: f or f′ has no value there.';
+  }
+}
+
+function setPoint(a) {
+  state.point = a;
+  pointField.value = a === null ? '' : String(a);
+  writeState(false);
+  request();
+}
+pointField.addEventListener('change', () => {
+  const text = pointField.value.trim();
+  const a = Number(text);
+  if (text === '') {
+    setPoint(null);
+  } else if (Number.isFinite(a) && Math.abs(a) <= kLargest) {
+    setPoint(a);
+  }
+});
+$('point-form').addEventListener('submit', (event) => {
+  event.preventDefault();
+  pointField.dispatchEvent(new Event('change'));
+});
+$('clear-point').addEventListener('click', () => setPoint(null));
+
+// ---- the working
+
+const workingPanel = $('working');
+const stepList = $('steps');
+const moreSteps = $('more-steps');
+const workingNote = $('working-note');
+
+workingPanel.addEventListener('toggle', () => {
+  state.working = workingPanel.open;
+  if (state.working && (state.result === null || state.result.steps === null)) {
+    request();
+  } else if (state.result !== null) {
+    showWorking(state.result);
+  }
+});
+moreSteps.addEventListener('click', () => {
+  state.allSteps = true;
+  showWorking(state.result);
+});
+
+// One step as a list entry that folds out: the rule and its part in the
+// summary, the whole expression before and after inside, typeset when it
+// is first opened.
+function stepItem(step, index) {
+  const item = document.createElement('li');
+  const details = document.createElement('details');
+  details.className = 'step';
+  const summary = document.createElement('summary');
+  const rule = document.createElement('span');
+  rule.className = 'rule';
+  rule.textContent = step.rule;
+  const part = document.createElement('span');
+  part.className = 'part';
+  typesetInline(part, step.partLatex, step.part);
+  summary.append(rule, ' ', step.rule === 'simplification' ? 'of ' : 'on ', part);
+  const body = document.createElement('div');
+  body.className = 'step-body';
+  details.append(summary, body);
+  details.addEventListener('toggle', () => {
+    if (details.open && body.childElementCount === 0) {
+      for (const [label, text, latex] of [['before', step.before, step.beforeLatex],
+                                          ['after', step.after, step.afterLatex]]) {
+        const row = document.createElement('div');
+        row.className = 'step-' + label;
+        const name = document.createElement('span');
+        name.className = 'name';
+        name.textContent = `${label}: `;
+        const formula = document.createElement('span');
+        typesetInline(formula, latex, text);
+        const plain = document.createElement('code');
+        plain.className = 'step-text';
+        plain.textContent = text;
+        row.append(name, formula, plain);
+        body.append(row);
+      }
+    }
+  });
+  item.dataset.step = String(index);
+  item.append(details);
+  return item;
+}
+
+// Typesets LaTeX into `element`, or writes the text where KaTeX cannot or
+// the formula is too long.
+function typesetInline(element, latex, text) {
+  if (latex.length <= kMostTypesetLength) {
+    try {
+      katex.render(latex, element, {throwOnError: true, output: 'html'});
+      element.setAttribute('aria-label', text);
+      return;
+    } catch (error) {
+      state.typesetErrors.push({line: input.value, which: 'step', latex,
+                                message: String(error.message)});
+    }
+  }
+  element.textContent = text;
+}
+
+function showWorking(result) {
+  if (!state.working || result === null) {
+    return;
+  }
+  const working = result.steps;
+  stepList.replaceChildren();
+  moreSteps.hidden = true;
+  if (working === null || working === undefined) {
+    workingNote.textContent = 'Working it out…';
+    return;
+  }
+  if (working.error !== undefined) {
+    workingNote.textContent = `No working: ${working.error}`;
+    return;
+  }
+  const steps = working.steps;
+  const shown = state.allSteps ? steps : steps.filter((step) => step.depth < kShownDepth);
+  const groups = groupSteps(shown);
+  const entries = state.allSteps ? groups : groups.slice(0, kShownEntries);
+  for (const group of entries) {
+    if (group.steps.length === 1) {
+      stepList.append(stepItem(group.steps[0], group.first));
+      continue;
+    }
+    // A rule applied several times in a row: one entry that folds out.
+    const item = document.createElement('li');
+    const details = document.createElement('details');
+    details.className = 'step-group';
+    const summary = document.createElement('summary');
+    summary.textContent = `${group.rule}, ${group.steps.length} times`;
+    const inner = document.createElement('ol');
+    group.steps.forEach((step, k) => inner.append(stepItem(step, group.first + k)));
+    details.append(summary, inner);
+    item.append(details);
+    stepList.append(item);
+  }
+  const hidden = steps.length - shown.length;
+  moreSteps.hidden = state.allSteps || (hidden === 0 && entries.length === groups.length);
+  workingNote.textContent =
+      `${steps.length} steps, from d/dx(f) to symdiff's derivative` +
+      (working.complete ? '' : ' (the later ones are left out: the working is too long)') +
+      (moreSteps.hidden ? '.' : `; ${hidden} deeper steps are hidden.`);
+}
+
+// ---- copying
 
 // The derivative's text that the copy button takes: symdiff's derivative
 // without its "<Derivative> " label, or the higher derivative's text.
@@ -391,6 +846,36 @@ function derivativeToCopy() {
     return report.startsWith('<Derivative> ') ? report.slice('<Derivative> '.length) : null;
   }
   return result.derivativeText;
+}
+
+// The zeros of f, f′ and f″ on the interval shown, listed under the plot;
+// and said in the plot's text alternative.
+const kZeroNames = {zero: 'zero of f', extremum: 'extremum (f′ = 0)',
+                    inflection: 'inflection (f″ = 0)'};
+const kMostListedZeros = 30;
+function zeroText(zero) {
+  return `${kZeroNames[zero.kind]} at x = ${formatValue(zero.x)}, f(x) = ${formatValue(zero.y)}`;
+}
+function showZeros(result) {
+  const zeros = result.zeros || [];
+  const list = $('zeros-list');
+  const items = zeros.slice(0, kMostListedZeros).map((zero) => {
+    const item = document.createElement('li');
+    item.dataset.kind = zero.kind;
+    item.textContent = zeroText(zero);
+    return item;
+  });
+  if (zeros.length > kMostListedZeros) {
+    const item = document.createElement('li');
+    item.textContent = `and ${zeros.length - kMostListedZeros} more; zoom in to see them`;
+    items.push(item);
+  }
+  if (items.length === 0) {
+    const item = document.createElement('li');
+    item.textContent = result.hasFunction ? 'None on the interval shown.' : 'None: no expression.';
+    items.push(item);
+  }
+  list.replaceChildren(...items);
 }
 
 // The plot's text alternative: the interval and where the curves have no
@@ -407,6 +892,11 @@ function showSummary(result, data, order) {
            missingSummary('f', data[0], data[1], formatNumber) + ' ' +
            (result.hasDerivative ? missingSummary(name, data[0], data[2], formatNumber)
                                  : `${name} cannot be found.`);
+  }
+  const zeros = result.zeros || [];
+  if (zeros.length > 0) {
+    const listed = zeros.slice(0, 10).map(zeroText).join('; ');
+    text += ` Marked: ${listed}${zeros.length > 10 ? `; and ${zeros.length - 10} more` : ''}.`;
   }
   plotSummary.textContent = text;
   plotElement.setAttribute('aria-label', `Plot of ${text}`);
@@ -465,6 +955,10 @@ function drawnNow() {
 
 input.addEventListener('input', (event) => {
   state.inputSeq += 1;
+  if (state.failureShown && !engine.stopped) {
+    state.failureShown = false;
+    setStatus('');
+  }
   const keystroke = {seq: state.inputSeq, start: event.timeStamp, line: input.value,
                      drawnMs: null, frameMs: null, computeMs: null};
   if (state.keystrokes.length >= kMostKeystrokes) {
@@ -472,14 +966,57 @@ input.addEventListener('input', (event) => {
   }
   state.keystrokes.push(keystroke);
   state.unresolved.push(keystroke);
-  history.replaceState(null, '', '#' + encodeURIComponent(input.value));
+  // The first key after a function was entered starts a history entry;
+  // the ones after it change that entry, until the function is entered
+  // (Enter, or leaving the field).
+  writeState(!state.editing);
+  state.editing = true;
   request();
 });
+input.addEventListener('change', () => { state.editing = false; });
+
+// Puts `line` into the field as if typed, and enters it.
+function setLine(line, entered) {
+  input.value = line;
+  input.dispatchEvent(new Event('input'));
+  if (entered) {
+    state.editing = false;
+  }
+}
+
+// ---- the address
+
+function writeState(push) {
+  writeFragment({line: input.value, order: state.order, interval: state.interval,
+                 defaultInterval: kDefaultInterval, point: state.point, theme: state.theme},
+                push);
+}
+
+// Applies the state of the address: a link opened, Back or Forward.
+function applyFragment() {
+  const read = readFragment(location.hash, kDefaultLine);
+  input.value = read.line;
+  state.order = read.order;
+  for (const radio of document.querySelectorAll('#order input')) {
+    radio.checked = Number(radio.value) === read.order;
+  }
+  state.point = read.point;
+  pointField.value = read.point === null ? '' : String(read.point);
+  applyTheme(read.theme);
+  state.editing = false;
+  state.userY = null;
+  const interval = read.interval !== null && isInterval(...read.interval) ? read.interval
+                                                                           : kDefaultInterval;
+  changeInterval(interval, {write: false});
+}
+addEventListener('hashchange', applyFragment);
+addEventListener('popstate', applyFragment);
 
 for (const radio of document.querySelectorAll('#order input')) {
   radio.addEventListener('change', () => {
     if (radio.checked) {
       state.order = Number(radio.value);
+      writeState(false);
       request();
     }
   });
@@ -511,7 +1048,38 @@ async function copy(button, text) {
   button.textContent = done ? 'Copied' : 'Cannot copy';
   setTimeout(() => { button.textContent = label; }, 1500);
 }
+$('higher-toggle').addEventListener('click', () => {
+  state.plainText = !state.plainText;
+  if (state.result !== null) {
+    showFormulas(state.result, state.result.line, state.result.order);
+  }
+});
 $('copy-derivative').addEventListener('click', (event) => copy(event.currentTarget, derivativeToCopy()));
+
+// A formula's LaTeX, or with Shift its text: f as typed after the last =,
+// the derivative as symdiff prints it, the tangent.
+function formulaToCopy(which, plain) {
+  const result = state.result;
+  if (result === null) {
+    return null;
+  }
+  if (which === 'tangent') {
+    return state.tangent === null ? null : plain ? state.tangent.text : state.tangent.latex;
+  }
+  if (which === 'function') {
+    if (!result.hasFunction) {
+      return null;
+    }
+    const line = result.line ?? input.value;
+    return plain ? line.slice(line.lastIndexOf('=') + 1).trim() : result.functionLatex;
+  }
+  return plain ? derivativeToCopy() : (result.hasDerivative ? result.derivativeLatex : null);
+}
+for (const button of document.querySelectorAll('.copy-formula')) {
+  button.addEventListener('click', (event) => {
+    copy(button, formulaToCopy(button.dataset.formula, event.shiftKey));
+  });
+}
 $('copy-link').addEventListener('click', (event) => copy(event.currentTarget, location.href));
 
 // Whether [from, to] is an interval that the plot can show.
@@ -521,7 +1089,7 @@ function isInterval(from, to) {
          to - from > 1e-9 * Math.max(1, Math.abs(from), Math.abs(to));
 }
 
-function changeInterval([from, to]) {
+function changeInterval([from, to], {write = true} = {}) {
   if (!isInterval(from, to)) {
     return;
   }
@@ -530,7 +1098,15 @@ function changeInterval([from, to]) {
   toField.value = String(+to.toPrecision(6));
   fromField.removeAttribute('aria-invalid');
   toField.removeAttribute('aria-invalid');
+  if (write) {
+    writeState(false);
+  }
   request();
+}
+
+function resetView() {
+  state.userY = null;
+  changeInterval(kDefaultInterval);
 }
 
 function intervalFromFields() {
@@ -542,6 +1118,7 @@ function intervalFromFields() {
   toField.toggleAttribute('aria-invalid', !valid);
   if (valid) {
     state.interval = [from, to];
+    writeState(false);
     request();
   }
 }
@@ -566,7 +1143,19 @@ $('zoom-in').addEventListener('click', () => zoom(0.5));
 $('zoom-out').addEventListener('click', () => zoom(2));
 $('pan-left').addEventListener('click', () => pan(-0.25));
 $('pan-right').addEventListener('click', () => pan(0.25));
-$('reset').addEventListener('click', () => changeInterval(kDefaultInterval));
+$('reset').addEventListener('click', resetView);
+function panY(share) {
+  const [low, high] = shownY();
+  const step = (high - low) * share;
+  setUserY([low + step, high + step]);
+}
+$('pan-up').addEventListener('click', () => panY(0.25));
+$('pan-down').addEventListener('click', () => panY(-0.25));
+const themeField = $('theme');
+themeField.addEventListener('change', () => {
+  applyTheme(themeField.value);
+  writeState(false);
+});
 
 const examples = $('examples');
 for (const line of EXAMPLES) {
@@ -574,33 +1163,47 @@ for (const line of EXAMPLES) {
   button.type = 'button';
   button.textContent = line;
   button.addEventListener('click', () => {
-    input.value = line;
-    input.dispatchEvent(new Event('input'));
+    setLine(line, true);
     input.focus();
   });
   examples.append(button);
 }
 
-// The line from the address (#...), else the default.
-let initial = kDefaultLine;
-if (location.hash.length > 1) {
-  try {
-    initial = decodeURIComponent(location.hash.slice(1));
-  } catch {
-    // Not an encoded text: the default stays.
-  }
-}
-input.value = initial;
+// The state from the address (#...), else the default line.
+applyFragment();
 input.focus();
-request();
 
 // For the browser test and the curious: the page's state and timings.
 window.symdiffPage = {
   state,
   plot,
+  engine,
+  // A click on the plot at `share` of its width, halfway up.
+  clickPlotAt(share) {
+    const rect = plot.over.getBoundingClientRect();
+    const at = {clientX: rect.left + share * rect.width, clientY: rect.top + rect.height / 2,
+                bubbles: true};
+    plot.over.dispatchEvent(new MouseEvent('mousedown', at));
+    plot.over.dispatchEvent(new MouseEvent('mouseup', at));
+    plot.over.dispatchEvent(new MouseEvent('click', at));
+  },
+  // The wheel turned over the middle of the plot.
+  wheelPlot(options) {
+    const rect = plot.over.getBoundingClientRect();
+    plot.over.dispatchEvent(new WheelEvent('wheel', {
+      clientX: rect.left + rect.width / 2, clientY: rect.top + rect.height / 2,
+      bubbles: true, cancelable: true, ...options}));
+  },
+  // Makes the worker fail on the next `times` requests, from a request sent
+  // now (the test of the restart rule).
+  failWorker(times = 1) {
+    state.failNext = times;
+    request();
+  },
   // Resolves once the newest request's result is drawn and nothing waits.
   settled() {
-    if (state.shownId === state.requestId && state.drawn === null && !engine.busy()) {
+    if (engine.stopped ||
+        (state.shownId === state.requestId && state.drawn === null && !engine.busy())) {
       return Promise.resolve();
     }
     return new Promise((resolve) => state.waiters.push(resolve));

@@ -16,21 +16,33 @@ const ready = createSymdiffModule().then((module) => {
 
 self.onmessage = async (event) => {
   await ready;
-  const {id, line, order, from, to, count} = event.data;
+  const {id, line, order, from, to, count, point, working, fail} = event.data;
   const started = performance.now();
   try {
+    if (fail) {
+      // The page's test of a failing worker.
+      throw new Error('made to fail');
+    }
     if (last === null || last.line !== line || last.order !== order) {
       const reports = last !== null && last.line === line ? last.reports : core.reports(line);
       last = null;
       last = {line, order, reports, built: core.plot(line, order)};
     }
     const {x, f, df} = core.sample(from, to, count);
+    const zeros = core.zeros();
+    const values = Number.isFinite(point) ? core.point(point) : null;
+    if (working && last.steps === undefined) {
+      last.steps = core.steps(line);
+    }
     self.postMessage({
       type: 'result',
       id,
       ...last.reports,
       ...last.built,
-      x, f, df,
+      x, f, df, zeros,
+      point: Number.isFinite(point) ? point : null,
+      values,
+      steps: working ? last.steps : null,
       computeMs: performance.now() - started,
     }, [x.buffer, f.buffer, df.buffer]);
   } catch (error) {

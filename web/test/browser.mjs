@@ -25,7 +25,12 @@
 //   second derivative chosen, compares all reports with the native
 //   programs' output for the corpus, and measures input event to updated
 //   texts, typeset formulas and plot;
-// - saves screenshots (light, dark, phone, a refused line with its hint)
+// - walks through a table of user journeys (the working, a point and its
+//   tangent, copying a formula's LaTeX, a link reloaded, Back and Forward,
+//   hints applied, zeros listed, a worker made to fail), each step checking
+//   what the user sees;
+// - saves screenshots (light, dark, phone light and dark, a refused line
+//   with its hint)
 //   and the timings in --out.
 // Exits 1 at any failed check. The timings are reported, not checked.
 import {execFileSync} from 'node:child_process';
@@ -60,6 +65,8 @@ mkdirSync(options.out, {recursive: true});
 
 // The line on the desktop screenshot, the one that web/README.md shows.
 const kScreenshotLine = 'y = 2*sin(x) + ln(x+4)';
+// The same with the point a = 1 and its tangent, as the screenshots show it.
+const kScreenshotFragment = `#f=${encodeURIComponent(kScreenshotLine)}&a=1`;
 
 let failures = 0;
 function check(condition, message) {
@@ -340,9 +347,233 @@ const clipboardAfter = async (button) => {
 const copiedDerivative = await clipboardAfter('#copy-derivative');
 check(copiedDerivative === '3*x^2', `copy derivative: ${JSON.stringify(copiedDerivative)}`);
 const copiedLink = await clipboardAfter('#copy-link');
-check(copiedLink === `${servedOrigin}/#x%5E3`, `copy link: ${JSON.stringify(copiedLink)}`);
+check(copiedLink === `${servedOrigin}/#f=x%5E3`, `copy link: ${JSON.stringify(copiedLink)}`);
 await checkPolicy(served.page, 'served page');
 await served.page.close();
+
+// ---- user journeys: each a list of what the user does and what the page
+// then shows them. Run on the served page, whose clipboard can be read.
+//   ['type', line]           types the line key by key and presses Enter
+//   ['see', selector, text]  the element's visible text contains `text`
+//   ['value', selector, v]   a field's value is `v`
+//   ['click', selector]      clicks it ('shift+' in front: with Shift)
+//   ['point', a]             types a into the point field and presses Enter
+//   ['copy', selector, text] clicks the copy button (Shift with 'shift+'),
+//                            and the clipboard then holds `text`
+//   ['reload'] ['back'] ['forward']   the browser's own
+//   ['open', fragment]       opens the page at that address
+//   ['call', code]           runs code in the page (the test's hooks)
+//   ['holds', code, text]    the code's value, in the page, is `text`
+const kDerivativeLatex = String.raw`2 \cdot x \cdot \sin\left(x\right)+x^{2} \cdot ` +
+                         String.raw`\cos\left(x\right)`;
+const journeys = [
+  {name: 'the derivative at a point, copied, kept by the link', actions: [
+    ['type', 'x^2*sin(x)'],
+    ['see', '#derivative', '<Derivative> 2*x*sin(x)+x^2*cos(x)'],
+    ['see', '#higher-text', 'x^2*cos(x)+2*x*sin(x)'],
+    ['click', '#higher-toggle'],
+    ['see', '#higher-text', '2*x*sin(x)+x^2*cos(x)'],
+    ['see', '#higher-toggle', 'The tidy text'],
+    ['click', '#higher-toggle'],
+    ['see', '#higher-text', 'x^2*cos(x)+2*x*sin(x)'],
+    ['click', '#working summary'],
+    ['see', '#steps', 'product'],
+    ['see', '#working-note', "from d/dx(f) to symdiff's derivative"],
+    ['click', '#steps > li:last-child summary'],
+    ['see', '#steps > li:last-child .step-after .step-text', '2*x*sin(x)+x^2*cos(x)'],
+    ['point', '1'],
+    ['see', '#point-values', 'f′(1) = 2.223244'],
+    ['see', '#point-values', 'f(1) = 0.841471'],
+    ['see', '#tangent-text', 'y = 0.841471 + 2.223244*(x - 1)'],
+    ['copy', '.copy-formula[data-formula="derivative"]', kDerivativeLatex],
+    ['copy', 'shift+.copy-formula[data-formula="derivative"]', '2*x*sin(x)+x^2*cos(x)'],
+    ['copy', '.copy-formula[data-formula="tangent"]', String.raw`y = 0.841471 + 2.223244\,\left(x - 1\right)`],
+    ['reload'],
+    ['value', '#expression', 'x^2*sin(x)'],
+    ['value', '#point', '1'],
+    ['see', '#point-values', 'f′(1) = 2.223244'],
+    ['type', 'sin(x)'],
+    ['see', '#derivative', '<Derivative> cos(x)'],
+    ['back'],
+    ['value', '#expression', 'x^2*sin(x)'],
+    ['see', '#derivative', '<Derivative> 2*x*sin(x)+x^2*cos(x)'],
+    ['forward'],
+    ['value', '#expression', 'sin(x)'],
+  ]},
+  {name: 'hints that fix', actions: [
+    ['type', 'y = 2x+1'],
+    ['see', '#hint', 'write 2*x for 2x'],
+    ['click', '#apply-fix'],
+    ['value', '#expression', 'y = 2*x+1'],
+    ['see', '#derivative', '<Derivative> 2'],
+    ['type', '|x|+x'],
+    ['see', '#hint', 'write abs(x) for |x|'],
+    ['click', '#apply-fix'],
+    ['value', '#expression', 'abs(x)+x'],
+    ['type', 'x.^2'],
+    ['see', '#hint', 'write ^ for .^'],
+    ['click', '#apply-fix'],
+    ['value', '#expression', 'x^2'],
+    ['see', '#derivative', '<Derivative> 2*x'],
+    ['type', 'sqrt(x'],
+    ['click', '#apply-fix'],
+    ['value', '#expression', 'sqrt(x)'],
+    ['click', '#apply-fix'],
+    ['value', '#expression', '(x^0.5)'],
+    ['see', '#derivative', '<Derivative> 0.5*x^(-0.5)'],
+  ]},
+  {name: 'a domain fault at the point, in words', actions: [
+    ['type', 'ln(x)'],
+    ['point', '-1'],
+    ['see', '#point-values', 'f(-1) cannot be computed: ln(x): x must be in (0;+~)'],
+    ['see', '#tangent-text', 'No tangent at a'],
+    ['point', '2'],
+    ['see', '#point-values', 'f′(2) = 0.5'],
+  ]},
+  {name: 'the whole state in the link, and hashchange', actions: [
+    ['open', '#f=x%5E3&n=2&from=0&to=4&a=2&theme=dark'],
+    ['value', '#expression', 'x^3'],
+    ['value', '#from', '0'],
+    ['value', '#to', '4'],
+    ['value', '#point', '2'],
+    ['holds', 'document.querySelector("#order input:checked").value', '2'],
+    ['holds', 'document.documentElement.dataset.theme', 'dark'],
+    ['see', '#point-values', 'f″(2) = 12'],
+    ['click', '#order input[value="3"]'],
+    ['holds', 'new URLSearchParams(location.hash.slice(1)).get("n")', '3'],
+    ['call', 'location.hash = "#f=cos(x)"'],
+    ['value', '#expression', 'cos(x)'],
+    ['value', '#from', '-5'],
+    ['holds', 'document.documentElement.dataset.theme ?? "none"', 'none'],
+  ]},
+  {name: 'zeros, extrema and inflections listed', actions: [
+    ['type', 'x^3-x'],
+    ['see', '#zeros-list', 'zero of f at x = -1, f(x) = 0'],
+    ['see', '#zeros-list', 'zero of f at x = 1, f(x) = 0'],
+    ['see', '#zeros-list', 'extremum (f′ = 0) at x = 0.57735, f(x) = -0.3849'],
+    ['see', '#plot-summary', 'Marked: zero of f at x = -1'],
+    ['click', '#order input[value="2"]'],
+    ['see', '#zeros-list', 'inflection (f″ = 0) at x = 0, f(x) = 0'],
+  ]},
+  {name: 'the plot: a click sets a, Shift+wheel zooms y, a double click resets', actions: [
+    ['type', 'sin(x)'],
+    ['call', 'window.symdiffPage.clickPlotAt(0.75)'],
+    ['holds', 'String(Math.abs(Number(document.getElementById("point").value) - 2.5) < 0.05)',
+     'true'],
+    ['see', '#point-values', 'f(2.5'],
+    ['call', 'window.symdiffPage.wheelPlot({deltaY: -100, shiftKey: true})'],
+    ['holds', 'JSON.stringify(window.symdiffPage.state.interval)', '[-5,5]'],
+    ['holds', 'String(window.symdiffPage.state.userY !== null)', 'true'],
+    ['call', 'window.symdiffPage.plot.over.dispatchEvent(new MouseEvent("dblclick", {bubbles: true}))'],
+    ['holds', 'String(window.symdiffPage.state.userY)', 'null'],
+    ['holds', 'window.symdiffPage.plot.axes.map((a) => a.label).join()', 'x,y'],
+  ]},
+  {name: 'a worker that fails: replaced, then stopped for good', actions: [
+    ['type', 'x^2'],
+    ['call', 'window.symdiffPage.failWorker(1)'],
+    ['see', '#status', 'a new one was started (failure 1 of 3 in a row)'],
+    ['type', 'x^3'],
+    ['see', '#derivative', '<Derivative> 3*x^2'],
+    ['holds', 'document.getElementById("status").textContent', ''],
+    ['call', 'window.symdiffPage.failWorker(3)'],
+    ['see', '#status', 'failed 3 times in a row (made to fail) and is stopped'],
+    ['type', 'x^4'],
+    ['see', '#status', 'is stopped; reload the page to start it again'],
+    ['see', '#derivative', '<Derivative> 3*x^2'],
+    ['reload'],
+    ['see', '#derivative', '<Derivative> 4*x^3'],
+  ]},
+];
+
+// Waits until `condition` holds in the page, or fails the journey's step.
+async function waitFor(page, condition, arg, what) {
+  try {
+    await page.waitForFunction(condition, {timeout: 10000}, arg);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function runJourney(journey) {
+  let {page} = await openPage(undefined, `${servedOrigin}/`);
+  const settle = () => page.evaluate(() => window.symdiffPage.settled());
+  for (const [verb, target, expected] of journey.actions) {
+    const where = `journey "${journey.name}", ${verb} ${target ?? ''}`;
+    const shift = typeof target === 'string' && target.startsWith('shift+');
+    const selector = shift ? target.slice('shift+'.length) : target;
+    if (verb === 'type') {
+      await typeLine(page, target);
+      await page.keyboard.press('Enter');
+      await settle();
+    } else if (verb === 'see') {
+      const seen = await waitFor(page, ([sel, text]) => {
+        const element = document.querySelector(sel);
+        return element !== null && element.innerText.includes(text);
+      }, [selector, expected]);
+      const shown = await page.$eval(selector, (e) => e.innerText).catch(() => '(none)');
+      check(seen, `${where}: sees ${JSON.stringify(expected)}, not ${JSON.stringify(shown)}`);
+    } else if (verb === 'value') {
+      const seen = await waitFor(page, ([sel, text]) => document.querySelector(sel)?.value === text,
+                                 [selector, expected]);
+      const value = await page.$eval(selector, (e) => e.value);
+      check(seen, `${where}: holds ${JSON.stringify(expected)}, not ${JSON.stringify(value)}`);
+    } else if (verb === 'click' || verb === 'copy') {
+      if (shift) {
+        await page.keyboard.down('Shift');
+      }
+      if (verb === 'copy') {
+        await page.evaluate(() => navigator.clipboard.writeText('(nothing)'));
+      }
+      await page.click(selector);
+      if (shift) {
+        await page.keyboard.up('Shift');
+      }
+      if (verb === 'copy') {
+        await waitFor(page, (sel) => document.querySelector(sel).textContent === 'Copied', selector);
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        check(copied === expected, `${where}: the clipboard holds ${JSON.stringify(copied)}`);
+      }
+      await settle();
+    } else if (verb === 'point') {
+      await page.click('#point', {clickCount: 3});
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type(target);
+      await page.keyboard.press('Enter');
+      await settle();
+    } else if (verb === 'reload') {
+      await page.reload();
+      await page.waitForFunction(() => window.symdiffPage?.state.firstResultMs !== null);
+      await settle();
+    } else if (verb === 'back' || verb === 'forward') {
+      await page.evaluate((way) => (way === 'back' ? history.back() : history.forward()), verb);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      await settle();
+    } else if (verb === 'open') {
+      await page.close();
+      ({page} = await openPage(undefined, `${servedOrigin}/${target}`));
+      await settle();
+    } else if (verb === 'call') {
+      await page.evaluate(target);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      await settle();
+    } else if (verb === 'holds') {
+      const seen = await waitFor(page, ([code, text]) => String(eval(code)) === text,
+                                 [target, expected]);
+      const value = await page.evaluate((code) => String(eval(code)), target);
+      check(seen, `${where}: ${JSON.stringify(value)}, not ${JSON.stringify(expected)}`);
+    } else {
+      check(false, `${where}: no such step`);
+    }
+  }
+  await checkPolicy(page, `journey "${journey.name}"`);
+  await page.close();
+}
+
+for (const journey of journeys) {
+  await runJourney(journey);
+}
+phaseDone(`${journeys.length} user journeys`);
 server.close();
 phaseDone('the page from a static server');
 
@@ -512,13 +743,16 @@ for (const line of ['x^3', 'sin(x)*x', 'x^4+x']) {
     await setOrder(page, order);
     await setLine(page, line);
     const higher = await page.evaluate(() => ({
-      text: document.getElementById('higher').hidden ? null : document.getElementById('higher-text').textContent,
+      text: document.getElementById('higher').hidden ? null : document.getElementById('higher-text').dataset.plain,
+      tidy: document.getElementById('higher-text').dataset.tidy,
+      shown: document.getElementById('higher-text').textContent,
       legend: window.symdiffPage.plot.series[2].label,
       typeset: document.getElementById('typeset-derivative').dataset.latex ?? '',
       points: window.symdiffPage.plot.data[2].filter((v) => v !== null).length,
     }));
     const primes = "'".repeat(order);
-    check(higher.text === expected && higher.legend === `f${['', '′', '″', '‴'][order]}(x)` &&
+    check(higher.text === expected && higher.tidy !== '' && higher.shown === higher.tidy &&
+          higher.legend === `f${['', '′', '″', '‴'][order]}(x)` &&
           higher.typeset.startsWith(`f${primes}(x) =`) && higher.points > 100,
           `${line}, order ${order}: ${JSON.stringify(higher)}, expected ${JSON.stringify(expected)}`);
   }
@@ -620,6 +854,12 @@ phaseDone('corpus');
 // Screenshots: light and dark at desktop size, and the phone.
 await page.setViewport({width: 1100, height: 1000});
 await setLine(page, kScreenshotLine);
+await page.evaluate(() => {
+  const field = document.getElementById('point');
+  field.value = '1';
+  field.dispatchEvent(new Event('change'));
+});
+await page.evaluate(() => window.symdiffPage.settled());
 await page.mouse.move(0, 0);  // no button shown hovered
 const settleFrame = (target) => target.evaluate(
     () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
@@ -647,7 +887,7 @@ const schemeFacts = async (target) => {
 const light = (await openPage({width: 1100, height: 1000}, pageUrl + '#' + encodeURIComponent(kScreenshotLine))).page;
 const lightFacts = await schemeFacts(light);
 await light.close();
-const dark = (await openPage({width: 1100, height: 1000}, pageUrl + '#' + encodeURIComponent(kScreenshotLine), 'dark')).page;
+const dark = (await openPage({width: 1100, height: 1000}, pageUrl + kScreenshotFragment, 'dark')).page;
 const darkFacts = await schemeFacts(dark);
 check(luminance(darkFacts.background) < 0.15 && luminance(darkFacts.field) < 0.2 &&
       luminance(darkFacts.text) > 0.7 && luminance(darkFacts.formula) > 0.7 &&
@@ -697,6 +937,21 @@ const overflow = await phone.evaluate(() => document.documentElement.scrollWidth
 check(overflow <= 0, `phone: the page is ${overflow} px wider than the screen`);
 await phone.screenshot({path: path.join(options.out, 'page-phone.png'), fullPage: true});
 await phone.close();
+// The phone at the screenshot's line, in either scheme; the dark one with
+// the working open. web/README.md shows these.
+for (const scheme of ['light', 'dark']) {
+  const shot = (await openPage({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true,
+                                hasTouch: true}, pageUrl + kScreenshotFragment, scheme)).page;
+  if (scheme === 'dark') {
+    await shot.click('#working summary');
+    await shot.waitForFunction(() => document.querySelectorAll('#steps li').length > 0);
+  }
+  await settleFrame(shot);
+  const wider = await shot.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+  check(wider <= 0, `phone (${scheme}): the page is ${wider} px wider than the screen`);
+  await shot.screenshot({path: path.join(options.out, `page-phone-${scheme}.png`)});
+  await shot.close();
+}
 
 await browser.close();
 

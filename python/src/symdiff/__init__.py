@@ -19,7 +19,7 @@ Every failure raises MathError, a ValueError, with the library's message.
 
 from ._errors import MathError
 from . import _symdiff, _sympy
-from ._symdiff import Expr, __version__, derivative, line_report, value
+from ._symdiff import Expr, Step, __version__, derivative, line_report, value
 
 Expr.__module__ = __name__
 derivative.__module__ = __name__
@@ -38,4 +38,4 @@ def _expr_from_state(state):
     bytes of the tree, for every pickle protocol."""
     return _symdiff._expr_from_state(state)
 
-__all__ = ["Expr", "MathError", "__version__", "derivative", "line_report", "value"]
+__all__ = ["Expr", "MathError", "Step", "__version__", "derivative", "line_report", "value"]
