@@ -16,42 +16,11 @@
 
 #include "double_double.h"
 #include "exp_log_tables.h"
-
-// On x86 builds for processors that may lack the fused multiply-add, the
-// functions that need exact products are compiled twice, once for a
-// processor with it, and choose at run time. The error-free products give
-// the same doubles either way, so the results do not depend on the choice.
-// (SYMDIFF_MATH_NO_DISPATCH builds the plain copy alone, to test it on a
-// processor that has the fused multiply-add.)
-#if !defined(__FMA__) && !defined(SYMDIFF_MATH_NO_DISPATCH) && \
-    (defined(__x86_64__) || defined(__i386__)) &&              \
-    (defined(__GNUC__) || defined(__clang__))
-#define SYMDIFF_MATH_FMA_DISPATCH 1
-#define SYMDIFF_MATH_TARGET_FMA __attribute__((target("fma")))
-#endif
-
-// The shared parts are inlined into each function, also into the copies
-// compiled for the fused multiply-add, where they then use it.
-#if defined(__GNUC__) || defined(__clang__)
-#define SYMDIFF_MATH_INLINE __attribute__((always_inline)) inline
-#define SYMDIFF_MATH_NOINLINE __attribute__((noinline))
-#else
-#define SYMDIFF_MATH_INLINE inline
-#define SYMDIFF_MATH_NOINLINE
-#endif
+#include "fma_dispatch.h"
 
 namespace symdiff::math::exp_log {
 
-// Whether the processor running this has the fused multiply-add and the
-// build chooses at run time.
-inline bool DetectFma() {
-#if defined(SYMDIFF_MATH_FMA_DISPATCH)
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("fma");
-#else
-  return false;
-#endif
-}
+using math::DetectFma;
 
 inline std::uint64_t BitsOf(double x) {
   std::uint64_t bits;

@@ -42,6 +42,7 @@
 #include "accurate.h"
 #include "cr_math.h"
 #include "double_double.h"
+#include "fma_dispatch.h"
 #include "trig_common.h"
 #include "trig_tables.h"
 #include "two_over_pi.h"
@@ -150,8 +151,8 @@ std::uint64_t TwoOverPiWindow(int bit) {
 // pieces of pi/2 is exact, and ax - k * kHalfPi1 is exact (Sterbenz). When
 // the rest of the first two pieces falls below 2^-20 the reduction starts
 // again with Payne-Hanek, which keeps enough bits for any cancellation.
-[[gnu::always_inline]] inline Reduced Reduce(double ax) {
-  if (ax < 0x1p20) {
+[[gnu::always_inline]] inline Reduced ReduceModerate(double ax) {
+  {
     const double k = (ax * tt::kTwoOverPi + 0x1.8p52) - 0x1.8p52;
     const auto quadrant = static_cast<unsigned>(static_cast<int>(k)) & 3;
     const double a = ax - k * tt::kHalfPi1;
@@ -172,9 +173,9 @@ std::uint64_t TwoOverPiWindow(int bit) {
 }
 
 // r = c + t with c = j/256 and |t| <= 2^-9 (a little more when r comes
-// from Cody-Waite): t as a double split into 26 and 27 bits (Veltkamp), the
-// rest of r, the corrections sin t - t and cos t - 1, and the table's row
-// for c.
+// from Cody-Waite): t as a double, in the plain copy also split into 26 and
+// 27 bits (Veltkamp), the rest of r, the corrections sin t - t and cos t -
+// 1, and the table's row for c.
 struct Expansion {
   const double* row;  // sin c, cos c, -sin c: head and rest each
   double t;
@@ -185,13 +186,17 @@ struct Expansion {
   double cos_rest;
 };
 
-[[gnu::always_inline]] inline Expansion Expand(DoubleDouble r) {
+template <bool kFma>
+SYMDIFF_MATH_INLINE Expansion Expand(DoubleDouble r) {
   constexpr double kRound = 0x1.8p52;  // adding it rounds to a whole number
   const double j = (r.hi * tt::kSinCosStep + kRound) - kRound;
   const double t = r.hi - j * (1.0 / tt::kSinCosStep);  // exact
   const double t2 = t * t;
-  const double split = t * 134217729.0;  // 2^27 + 1
-  const double t_head = split - (split - t);
+  double t_head = t;
+  if constexpr (!kFma) {
+    const double split = t * 134217729.0;  // 2^27 + 1
+    t_head = split - (split - t);
+  }
   return {tt::kSinCos[static_cast<int>(j) + tt::kSinCosLimit],
           t,
           t_head,
@@ -203,33 +208,46 @@ struct Expansion {
 
 // a + b t + a (cos t - 1) + b (sin t - t) for the table's values a and b,
 // each a head and a rest: sin(c + t) with a = sin c, b = cos c, and
-// cos(c + t) with a = cos c, b = -sin c. The head of b times the head of t
-// is exact; |a| >= |b t| or a = 0. `corrections` is the last two terms as
-// evaluated in double, whose size sets most of the error bound.
+// cos(c + t) with a = cos c, b = -sin c. The head of b times t is exact:
+// in the plain copy as the head of b times the head of t plus the rounded
+// head of b times the tail of t; with the fused multiply-add as the rounded
+// product plus its exact error. Either way the parts after the first are
+// below 2^-26 |b t| and take two roundings, as counted in the bound.
+// |a| >= |b t| or a = 0. `corrections` is the last two terms as evaluated
+// in double, whose size sets most of the error bound.
 struct Sum {
   DoubleDouble y;
   double corrections;
 };
 
-[[gnu::always_inline]] inline Sum Combine(const double* a, const double* b,
-                                          const Expansion& e) {
-  const DoubleDouble s = FastTwoSum(a[0], b[0] * e.t_head);
-  const double small = ((s.lo + a[1]) + b[0] * (e.t_tail + e.t_lo)) +
-                       (b[1] * e.t - a[0] * e.t * e.t_lo);
+template <bool kFma>
+SYMDIFF_MATH_INLINE Sum Combine(const double* a, const double* b,
+                                const Expansion& e) {
+  DoubleDouble bt;  // the head of b times t: bt.hi + bt.lo, bt.hi exact
+  if constexpr (kFma) {
+    const DoubleDouble p = trig::FusedProduct(b[0], e.t);
+    bt = {p.hi, p.lo + b[0] * e.t_lo};
+  } else {
+    bt = {b[0] * e.t_head, b[0] * (e.t_tail + e.t_lo)};
+  }
+  const DoubleDouble s = FastTwoSum(a[0], bt.hi);
+  const double small =
+      ((s.lo + a[1]) + bt.lo) + (b[1] * e.t - a[0] * e.t * e.t_lo);
   const double big = (a[0] + a[1]) * e.cos_rest + (b[0] + b[1]) * e.sin_rest;
   return {FastTwoSum(s.hi, small + big), big};
 }
 
 // The proven bound of the absolute error of a Combine result.
-double ErrorOf(const Sum& s) {
+SYMDIFF_MATH_INLINE double ErrorOf(const Sum& s) {
   return kSinCosError * std::fabs(s.y.hi) +
          kCorrectionError * std::fabs(s.corrections);
 }
 
 // sin r for even quadrants, cos r for odd ones, chosen without a branch.
-[[gnu::always_inline]] inline Sum SinOrCos(const Expansion& e, bool odd) {
+template <bool kFma>
+SYMDIFF_MATH_INLINE Sum SinOrCos(const Expansion& e, bool odd) {
   const double* a = e.row + (odd ? 2 : 0);
-  return Combine(a, a + 2, e);
+  return Combine<kFma>(a, a + 2, e);
 }
 
 struct Folded {
@@ -237,60 +255,89 @@ struct Folded {
   unsigned quadrant;
 };
 
-[[gnu::always_inline]] inline Folded Fold(double ax) {
-  const Reduced red = Reduce(ax);
-  return {Expand(red.r), red.quadrant};
+// The bits of the power of two 2^e, for a normal one.
+constexpr std::uint64_t PowerOfTwoBits(int e) {
+  return static_cast<std::uint64_t>(1023 + e) << 52;
+}
+
+// The common arguments, 2^kTinyExponent <= ax < 2^20, in one integer
+// comparison of the bits (their order is that of the positive doubles;
+// below the lower end the difference wraps around to a large number): the
+// rest, the tiny ones, the large ones, the infinities and NaNs, take their
+// own branches.
+template <int kTinyExponent>
+SYMDIFF_MATH_INLINE bool Moderate(double ax) {
+  constexpr std::uint64_t kLow = PowerOfTwoBits(kTinyExponent);
+  constexpr std::uint64_t kHigh = PowerOfTwoBits(20);
+  return trig::BitsOf(ax) - kLow < kHigh - kLow;
+}
+
+template <bool kFma>
+SYMDIFF_MATH_INLINE Folded Fold(double ax, bool moderate) {
+  const Reduced red = moderate ? ReduceModerate(ax) : ReduceLarge(ax);
+  return {Expand<kFma>(red.r), red.quadrant};
 }
 
 // y with its sign bit flipped when `negative`, without a branch.
-double WithSign(double y, bool negative) {
+SYMDIFF_MATH_INLINE double WithSign(double y, bool negative) {
   return trig::FromBits(trig::BitsOf(y) ^ (std::uint64_t{negative} << 63));
 }
 
-}  // namespace
-
-double Sin(double x) {
+template <bool kFma>
+SYMDIFF_MATH_INLINE double SinOf(double x) {
   const double ax = std::fabs(x);
-  // |sin x - x| < x^3/6 < 2^-54.5 |x|: x is nearest.
-  if (ax < 0x1p-26) return x;
-  if (!(ax <= 0x1.fffffffffffffp1023))
-    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
-  const Folded f = Fold(ax);
+  const bool moderate = Moderate<-26>(ax);
+  if (!moderate) [[unlikely]] {
+    // |sin x - x| < x^3/6 < 2^-54.5 |x|: x is nearest.
+    if (ax < 0x1p-26) return x;
+    if (!(ax <= 0x1.fffffffffffffp1023))
+      return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
+  }
+  const Folded f = Fold<kFma>(ax, moderate);
   // sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r.
-  const Sum y = SinOrCos(f.e, f.quadrant & 1);
+  const Sum y = SinOrCos<kFma>(f.e, f.quadrant & 1);
   double result;
   if (trig::RoundWithin(y.y, ErrorOf(y), &result))
     return WithSign(result, (x < 0) != (f.quadrant >= 2));
   return accurate::Sin(x);
 }
 
-double Cos(double x) {
+template <bool kFma>
+SYMDIFF_MATH_INLINE double CosOf(double x) {
   const double ax = std::fabs(x);
-  // 1 - cos x < x^2/2 < 2^-55: 1 is nearest.
-  if (ax < 0x1p-27) return 1.0;
-  if (!(ax <= 0x1.fffffffffffffp1023))
-    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
-  const Folded f = Fold(ax);
+  const bool moderate = Moderate<-27>(ax);
+  if (!moderate) [[unlikely]] {
+    // 1 - cos x < x^2/2 < 2^-55: 1 is nearest.
+    if (ax < 0x1p-27) return 1.0;
+    if (!(ax <= 0x1.fffffffffffffp1023))
+      return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
+  }
+  const Folded f = Fold<kFma>(ax, moderate);
   // cos(k pi/2 + r) = cos r, -sin r, -cos r, sin r.
-  const Sum y = SinOrCos(f.e, !(f.quadrant & 1));
+  const Sum y = SinOrCos<kFma>(f.e, !(f.quadrant & 1));
   double result;
   if (trig::RoundWithin(y.y, ErrorOf(y), &result))
     return WithSign(result, f.quadrant == 1 || f.quadrant == 2);
   return accurate::Cos(x);
 }
 
-double Tan(double x) {
+template <bool kFma>
+SYMDIFF_MATH_INLINE double TanOf(double x) {
   const double ax = std::fabs(x);
-  // |tan x - x| < x^3/3 < 2^-55.5 |x|: x is nearest.
-  if (ax < 0x1p-27) return x;
-  if (!(ax <= 0x1.fffffffffffffp1023))
-    return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
-  const Folded f = Fold(ax);
+  const bool moderate = Moderate<-27>(ax);
+  if (!moderate) [[unlikely]] {
+    // |tan x - x| < x^3/3 < 2^-55.5 |x|: x is nearest.
+    if (ax < 0x1p-27) return x;
+    if (!(ax <= 0x1.fffffffffffffp1023))
+      return x != x ? trig::Quiet(x) : trig::DefaultNaN(true);
+  }
+  const Folded f = Fold<kFma>(ax, moderate);
   // tan(k pi/2 + r) = tan r for even k, -1/tan r for odd k.
   const bool odd = f.quadrant & 1;
-  const Sum n = SinOrCos(f.e, odd);
-  const Sum d = SinOrCos(f.e, !odd);
-  const DoubleDouble y = trig::Divide(n.y, d.y);
+  const Sum n = SinOrCos<kFma>(f.e, odd);
+  const Sum d = SinOrCos<kFma>(f.e, !odd);
+  const double reciprocal = 1 / d.y.hi;
+  const DoubleDouble y = trig::Divide<kFma>(n.y, d.y, reciprocal);
   // The relative errors of n and d add up, and the quotient's 2^-76:
   // (e_n / |n| + e_d / |d|) |y| with |y| / |n| = 1 / |d|.
   const double ay = std::fabs(y.hi);
@@ -298,10 +345,49 @@ double Tan(double x) {
       (2 * kSinCosError + 0x1p-76) * ay +
       kCorrectionError *
           (std::fabs(n.corrections) + ay * std::fabs(d.corrections)) *
-          std::fabs(1 / d.y.hi);
+          std::fabs(reciprocal);
   double result;
   if (trig::RoundWithin(y, e, &result)) return WithSign(result, (x < 0) != odd);
   return accurate::Tan(x);
+}
+
+#if defined(SYMDIFF_MATH_FMA_DISPATCH)
+SYMDIFF_MATH_TARGET_FMA double SinWithFma(double x) { return SinOf<true>(x); }
+SYMDIFF_MATH_TARGET_FMA double CosWithFma(double x) { return CosOf<true>(x); }
+SYMDIFF_MATH_TARGET_FMA double TanWithFma(double x) { return TanOf<true>(x); }
+const bool kHasFma = DetectFma();
+#endif
+
+}  // namespace
+
+double Sin(double x) {
+#if defined(__FMA__)
+  return SinOf<true>(x);
+#elif defined(SYMDIFF_MATH_FMA_DISPATCH)
+  return kHasFma ? SinWithFma(x) : SinOf<false>(x);
+#else
+  return SinOf<false>(x);
+#endif
+}
+
+double Cos(double x) {
+#if defined(__FMA__)
+  return CosOf<true>(x);
+#elif defined(SYMDIFF_MATH_FMA_DISPATCH)
+  return kHasFma ? CosWithFma(x) : CosOf<false>(x);
+#else
+  return CosOf<false>(x);
+#endif
+}
+
+double Tan(double x) {
+#if defined(__FMA__)
+  return TanOf<true>(x);
+#elif defined(SYMDIFF_MATH_FMA_DISPATCH)
+  return kHasFma ? TanWithFma(x) : TanOf<false>(x);
+#else
+  return TanOf<false>(x);
+#endif
 }
 
 }  // namespace symdiff::math

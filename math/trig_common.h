@@ -1,6 +1,7 @@
 // Helpers shared by the trigonometric functions and their inverses: the bits
-// of a double, the NaNs they return, the quotient of two double-doubles and
-// the rounding test of the two-step evaluation.
+// of a double, the NaNs they return, the exact product by the fused
+// multiply-add, the quotient of two double-doubles and the rounding test of
+// the two-step evaluation.
 #ifndef SYMDIFF_MATH_TRIG_COMMON_H_
 #define SYMDIFF_MATH_TRIG_COMMON_H_
 
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "double_double.h"
+#include "fma_dispatch.h"
 
 namespace symdiff::math::trig {
 
@@ -37,29 +39,50 @@ inline double DefaultNaN(bool negative) {
   return FromBits(negative ? 0xFFF8000000000000 : 0x7FF8000000000000);
 }
 
+// a * b exactly (no overflow, no underflow) with the fused multiply-add:
+// for the copies compiled for it.
+SYMDIFF_MATH_INLINE DoubleDouble FusedProduct(double a, double b) {
+  const double p = a * b;
+  return {p, __builtin_fma(a, b, -p)};
+}
+
 // (n.hi + n.lo) / (d.hi + d.lo), d != 0, relative error below 2^-76 (the
-// small terms' roundings): q, the product of n.hi and the reciprocal of d.hi
-// cut to 26 bits, times the halves of d.hi (Veltkamp) is exact, so is
-// n.hi - q * head(d.hi) (Sterbenz), and the remainder divided by d comes
-// from the same reciprocal.
-inline DoubleDouble Divide(DoubleDouble n, DoubleDouble d) {
-  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-  const double reciprocal = 1 / d.hi;
-  const double q1 = n.hi * reciprocal;
-  const double q_split = q1 * kSplitter;
-  const double q = q_split - (q_split - q1);
-  const double d_split = d.hi * kSplitter;
-  const double d_head = d_split - (d_split - d.hi);
-  const double rest =
-      (((n.hi - q * d_head) - q * (d.hi - d_head)) + n.lo) - q * d.lo;
-  return FastTwoSum(q, rest * reciprocal);
+// small terms' roundings), with `reciprocal` = 1 / d.hi as computed. Plain:
+// q, the product of n.hi and the reciprocal cut to 26 bits, times the halves
+// of d.hi (Veltkamp) is exact, so is n.hi - q * head(d.hi) (Sterbenz), and
+// the remainder divided by d comes from the same reciprocal. With the fused
+// multiply-add: q = n.hi * reciprocal, q * d.hi exactly as p + p_lo, n.hi -
+// p exact (Sterbenz), the remainder (below 2^-50 |n|) rounding by 2^-103 of
+// the quotient at most.
+template <bool kFma>
+SYMDIFF_MATH_INLINE DoubleDouble Divide(DoubleDouble n, DoubleDouble d,
+                                        double reciprocal) {
+  if constexpr (kFma) {
+    const double q = n.hi * reciprocal;
+    const DoubleDouble p = FusedProduct(q, d.hi);
+    const double rest = (((n.hi - p.hi) - p.lo) + n.lo) - q * d.lo;
+    return FastTwoSum(q, rest * reciprocal);
+  } else {
+    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+    const double q1 = n.hi * reciprocal;
+    const double q_split = q1 * kSplitter;
+    const double q = q_split - (q_split - q1);
+    const double d_split = d.hi * kSplitter;
+    const double d_head = d_split - (d_split - d.hi);
+    const double rest =
+        (((n.hi - q * d_head) - q * (d.hi - d_head)) + n.lo) - q * d.lo;
+    return FastTwoSum(q, rest * reciprocal);
+  }
 }
 
 // Rounds y = hi + lo to the nearest double when every value within e of
 // it rounds to the same one; false otherwise. e is a proven bound of the
-// absolute error of y, and has a margin of 2^-20 e for the roundings of
-// the test's own two sums (below 2^-105 |y|).
-inline bool RoundWithin(DoubleDouble y, double e, double* result) {
+// absolute error of y, at least 2^-80 |hi| in every use, and has a margin of
+// 2^-20 e for the roundings of the test's own sums lo +- e: at most
+// 2^-53 (|lo| + e), below 2^-103 |hi| + 2^-53 e where y is left
+// unnormalised with |lo| <= 2^-50 |hi|, and below 2^-105 |hi| + 2^-53 e
+// otherwise.
+SYMDIFF_MATH_INLINE bool RoundWithin(DoubleDouble y, double e, double* result) {
   const double margin = e * 0x1.00001p0;
   const double below = y.hi + (y.lo - margin);
   const double above = y.hi + (y.lo + margin);

@@ -952,6 +952,16 @@ for (const scheme of ['light', 'dark']) {
   await shot.screenshot({path: path.join(options.out, `page-phone-${scheme}.png`)});
   await shot.close();
 }
+// A long typeset f″ with its copy button, and the tidy text with its toggle,
+// stay within a phone's width.
+{
+  const narrow = (await openPage({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true,
+                                  hasTouch: true}, pageUrl + '#f=x%5E3%2F(1%2Bx)&n=2')).page;
+  await narrow.evaluate(() => window.symdiffPage.settled());
+  const wider = await narrow.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+  check(wider <= 0, `phone, f″ of x^3/(1+x): the page is ${wider} px wider than the screen`);
+  await narrow.close();
+}
 
 await browser.close();
 
