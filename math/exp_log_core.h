@@ -54,17 +54,14 @@ SYMDIFF_MATH_INLINE double Abs(double x) {
   return FromBits(BitsOf(x) & ~(std::uint64_t{1} << 63));
 }
 
-// a * b + c: fused in the copy compiled for the fused multiply-add, two
-// roundings elsewhere. The error bounds below count a rounding for the
-// product and one for the sum, so they hold for both; the fast results may
-// differ in their last bits between the copies, the rounded ones never do.
+// a * b + c with two roundings in both copies: the fused multiply-add is
+// used for exact products only, so that the fast results are the same
+// doubles whichever copy runs (the error bounds below count a rounding for
+// the product and one for the sum). The parameter stays for the callers'
+// symmetry.
 template <bool kFma>
 SYMDIFF_MATH_INLINE double MulAdd(double a, double b, double c) {
-  if constexpr (kFma) {
-    return __builtin_fma(a, b, c);
-  } else {
-    return a * b + c;
-  }
+  return a * b + c;
 }
 
 // a * b exactly (no overflow, no underflow): with the fused multiply-add
