@@ -25,6 +25,12 @@ void Engine::StartOperation(std::size_t kept_nodes, int simplify_enabled) {
   work_ = 0;
 }
 
+void Engine::GrowMemo() {
+  // The nodes made next get theirs at the same time, a few hundred at once.
+  constexpr std::size_t kAhead = 256;
+  memo_.resize(graph_.size() + kAhead);
+}
+
 Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
   // Each level of a rule's recursion is a few frames; this many levels fit
   // the default stack with room to spare, sanitizer frames included.

@@ -150,6 +150,28 @@ GraphNode Graph::Describe(int kind, double value, NodeId left,
   return node;
 }
 
+NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
+  const auto hash =
+      static_cast<std::uint32_t>(NodeHash(seed_, kind, value, left, right));
+  const std::size_t mask = table_.size() - 1;
+  std::size_t slot = hash & mask;
+  for (std::size_t probe = 0;; ++probe, slot = (slot + 1) & mask) {
+    const Slot& entry = table_[slot];
+    if (entry.generation != generation_) {
+      probes_ += probe;
+      return Insert(kind, value, left, right, hash);
+    }
+    if (entry.hash == hash) {
+      const GraphNode& node = nodes_[entry.id];
+      if (node.left == left && node.right == right && node.kind == kind &&
+          std::memcmp(&node.value, &value, sizeof(value)) == 0) {
+        probes_ += probe;
+        return entry.id;
+      }
+    }
+  }
+}
+
 std::size_t Graph::FreeSlot(std::uint32_t hash, std::size_t& probe) const {
   const std::size_t mask = table_.size() - 1;
   std::size_t slot = hash & mask;

@@ -96,29 +96,10 @@ class Graph {
 
   // The node of these parts, made on first use; the same parts (the value
   // compared by its bits) always give the same id. Throws "Exception:
-  // expression too deep" for a node deeper than kMaxDepth. The lookup is
-  // here, so that it is inlined; making a node is not.
-  NodeId Make(int kind, double value, NodeId left, NodeId right) {
-    const auto hash =
-        static_cast<std::uint32_t>(NodeHash(seed_, kind, value, left, right));
-    const std::size_t mask = table_.size() - 1;
-    std::size_t slot = hash & mask;
-    for (std::size_t probe = 0;; ++probe, slot = (slot + 1) & mask) {
-      const Slot& entry = table_[slot];
-      if (entry.generation != generation_) {
-        probes_ += probe;
-        return Insert(kind, value, left, right, hash);
-      }
-      if (entry.hash == hash) {
-        const GraphNode& node = nodes_[entry.id];
-        if (node.left == left && node.right == right && node.kind == kind &&
-            std::memcmp(&node.value, &value, sizeof(value)) == 0) {
-          probes_ += probe;
-          return entry.id;
-        }
-      }
-    }
-  }
+  // expression too deep" for a node deeper than kMaxDepth. Not inlined: the
+  // rules make nodes in many places, and one copy of the lookup keeps their
+  // code small.
+  [[gnu::hot]] NodeId Make(int kind, double value, NodeId left, NodeId right);
   NodeId NumberNode(double value) {
     return Make(Number, value, kNoNode, kNoNode);
   }
@@ -192,9 +173,10 @@ class Graph {
     std::uint32_t hash;
   };
 
-  GraphNode Describe(int kind, double value, NodeId left, NodeId right) const;
-  NodeId Insert(int kind, double value, NodeId left, NodeId right,
-                std::uint32_t hash);
+  [[gnu::hot]] GraphNode Describe(int kind, double value, NodeId left,
+                                  NodeId right) const;
+  [[gnu::hot]] NodeId Insert(int kind, double value, NodeId left, NodeId right,
+                             std::uint32_t hash);
   // The first free slot for the hash, and how far past its own it lies.
   std::size_t FreeSlot(std::uint32_t hash, std::size_t& probe) const;
   void Grow();

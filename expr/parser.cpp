@@ -302,7 +302,7 @@ struct Form {
 // Decides what the prepared text of `length` characters is. Throws
 // "Exception: illegal syntax" for an operator without its operands, empty
 // call parentheses, or a text that is nothing else and no number either.
-Form Classify(const char* text, std::size_t length) {
+[[gnu::hot]] Form Classify(const char* text, std::size_t length) {
   Form form;
   if (length == 0) {
     return form;

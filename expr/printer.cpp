@@ -107,7 +107,7 @@ std::size_t NumberText(double value, char* text) {
   return std::strlen(TrimZeros(text));
 }
 
-void PrintNumber(double value, Appender& out) {
+[[gnu::hot]] void PrintNumber(double value, Appender& out) {
   char text[kFixedTextSize];
   const std::size_t length = NumberText(value, text);
   if (value < kZero) {
@@ -128,7 +128,7 @@ class Printer {
 
   // Every node starts with the room check. `depth` counts the levels
   // above, which a hand-built tree may have too many of.
-  void Print(Ref node, std::size_t depth) {
+  [[gnu::hot]] void Print(Ref node, std::size_t depth) {
     out_.CheckRoom();
     if (depth > kMaxDepth) {
       ThrowMath(kMsgTooDeep);

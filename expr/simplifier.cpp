@@ -179,8 +179,8 @@ NodeId Engine::DenormalizeRule(NodeId id) {
   const NodeId l = Denormalize(node.left);
   const NodeId r = Denormalize(node.right);
   const int code = CodeOf(node.value);
-  const NodeId zero = graph_.NumberNode(kZero);
   if (code == Multiply && graph_[l].kind == Number && graph_[l].value < kZero) {
+    const NodeId zero = graph_.NumberNode(kZero);
     const double k = graph_[l].value * -1;
     if (k != 1) {
       return graph_.OperatorNode(

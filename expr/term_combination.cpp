@@ -49,8 +49,8 @@ class Engine::TermCombination {
   explicit TermCombination(Engine& engine)
       : engine_(engine), graph_(engine.graph_) {}
 
-  NodeId CombineChain(NodeId id);
-  NodeId CombinePowerOfPower(NodeId id);
+  [[gnu::hot]] NodeId CombineChain(NodeId id);
+  [[gnu::hot]] NodeId CombinePowerOfPower(NodeId id);
 
  private:
   // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
@@ -120,14 +120,18 @@ class Engine::TermCombination {
   };
 
   // The steps of the chain rule.
-  void CollectChain(NodeId id, int op);
+  [[gnu::hot]] void CollectChain(NodeId id, int op);
   double AbsorbNumbers(const Lists& lists, int op) const;
-  Prefix WrapEntries(const Lists& lists, int op);
+  [[gnu::hot]] Prefix WrapEntries(const Lists& lists, int op);
   MergeOutcome MergeEntries(std::size_t first, int op);
-  MergeOutcome MergeEveryPair(std::size_t first, int op);
-  NodeId RebuildLeftDeep(std::size_t first, int op, const Prefix& prefix,
-                         const MergeOutcome& merged);
-  NodeId EntryNode(const ChainEntry& entry, int op, bool& same_entries);
+  [[gnu::hot]] MergeOutcome MergeEveryPair(std::size_t first, int op);
+  [[gnu::hot]] NodeId RebuildLeftDeep(std::size_t first, int op,
+                                      const Prefix& prefix,
+                                      const MergeOutcome& merged);
+  [[gnu::hot]] NodeId EntryNode(const ChainEntry& entry, int op,
+                                bool& same_entries);
+  [[gnu::hot]] NodeId FoldWithConstant(double code, NodeId constant,
+                                       NodeId chain);
 
   void CollectOperands(NodeId id, int op, std::vector<NodeId>& operands) const;
   ChainEntry MakeEntry(double code, NodeId left, NodeId right,
@@ -169,6 +173,21 @@ class Engine::TermCombination {
     }
     return one_;
   }
+  // The Number node of a chain's constant; the empty sum's 0 and the empty
+  // product's 1, the most common, are made once. (Only the bits of 1 equal 1;
+  // -0 equals 0 too, and has a node of its own.)
+  NodeId ConstantNode(double value) {
+    if (value == 1) {
+      return One();
+    }
+    if (value == 0 && !std::signbit(value)) {
+      if (zero_ == kNoNode) {
+        zero_ = graph_.NumberNode(0);
+      }
+      return zero_;
+    }
+    return graph_.NumberNode(value);
+  }
 
   Engine& engine_;
   Graph& graph_;
@@ -189,6 +208,7 @@ class Engine::TermCombination {
   // did not append.
   std::size_t kept_operands_ = 0;
   NodeId one_ = kNoNode;
+  NodeId zero_ = kNoNode;
 };
 
 void Engine::TermCombinationDeleter::operator()(TermCombination* rules) const {
@@ -262,7 +282,7 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
     engine_.Spend(operands_.size() - lists.first_operand() + kept_operands_);
     // 2. Absorb the numbers into one constant, in list order. 3. The
     // constant node.
-    constant = graph_.NumberNode(AbsorbNumbers(lists, op));
+    constant = ConstantNode(AbsorbNumbers(lists, op));
     // 4. Wrap the rest: t becomes t * 1 in a sum, t ^ 1 in a product.
     const Prefix prefix = WrapEntries(lists, op);
     // 5. Merge every later entry j into an earlier entry i where they are
@@ -277,16 +297,39 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
     chain = RebuildLeftDeep(lists.first_entry(), op, prefix, merged);
   }
   // 7. The constant on the left of the chain: c op (((e0 op e1) op e2) ...).
-  NodeId result = graph_.OperatorNode(node.value, constant, chain);
   // 8. Fold: merged coefficients and exponents are summed, wrappers and a
   // neutral constant go.
-  result = engine_.FoldConstants(result);
+  NodeId result = FoldWithConstant(node.value, constant, chain);
   // 9. After a merge, combine again what now stands on the right.
   if (changed && graph_[result].kind == Operator) {
     result = WithRight(result, engine_.CombineTerms(graph_[result].right));
   }
   // 10. Fold once more.
   return engine_.FoldConstants(result);
+}
+
+// Steps 7 and 8: FoldConstants of `constant op chain`. Folding drops a
+// neutral constant (0 + R, 1 * R) before a chain that is not constant once
+// folded, leaving the folded chain; that node is then not made at all, but
+// for the depth it would have had.
+NodeId Engine::TermCombination::FoldWithConstant(double code, NodeId constant,
+                                                 NodeId chain) {
+  const auto fold_whole = [&] {
+    return engine_.FoldConstants(graph_.OperatorNode(code, constant, chain));
+  };
+  const double neutral = CodeOf(code) == Add ? 0 : 1;
+  if (graph_[constant].value != neutral || graph_[chain].constant) {
+    return fold_whole();
+  }
+  if (graph_[chain].depth + 1 > kMaxDepth) {
+    ThrowMath(kMsgTooDeep);
+  }
+  const NodeId folded = engine_.FoldConstants(chain);
+  if (graph_[folded].constant) {
+    return fold_whole();  // a constant of two constants: evaluated whole
+  }
+  engine_.Spend(1);
+  return folded;
 }
 
 // Appends the leaves of the maximal chain of `op` operators at the node,

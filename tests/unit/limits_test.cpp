@@ -119,6 +119,27 @@ TEST(Limits, DepthOfHandBuiltTrees) {
   }
 }
 
+// Term combination rebuilds a sum or product of two operands as a chain
+// under its constant, one level deeper than the tree, and folding then drops
+// a neutral constant (0 + chain, 1 * chain); the node of that constant counts
+// all the same. So a chain as deep as the limit fails, whichever side holds
+// the deep operand, and one level less does not.
+TEST(Limits, ChainUnderItsConstantAtTheLimit) {
+  for (const int op : {Add, Multiply}) {
+    for (const bool deep_left : {true, false}) {
+      for (const std::size_t levels : {kMaxDepth - 1, kMaxDepth}) {
+        SCOPED_TRACE(testing::Message()
+                     << op << " " << deep_left << " " << levels);
+        Tree deep = NestedCalls(levels - 1);
+        Tree tree = deep_left ? Op(op, std::move(deep), Var())
+                              : Op(op, Var(), std::move(deep));
+        EXPECT_EQ(ErrorOf([&] { tree->Simplify(); }),
+                  levels == kMaxDepth ? kMsgTooDeep : "");
+      }
+    }
+  }
+}
+
 TEST(Limits, DeletesTreesOfAnyDepth) {
   for (const std::size_t levels : {std::size_t{1} << 20, kMaxDepth * 50}) {
     Tree calls = NestedCalls(levels);
