@@ -1,7 +1,9 @@
 // Node construction, deep copy, destruction and structural queries; the
 // error type and the small shared helpers.
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "expr_node.h"
 #include "node_internal.h"
@@ -160,4 +162,19 @@ int ExprNode::IsConstant() const { return IsConstantBelow(*this, 1); }
 
 int ExprNode::Equals(const ExprNode* other) const {
   return EqualsBelow(*this, *other, 1);
+}
+
+void expr_internal::AppendTreeBytes(const ExprNode& node, std::string& out) {
+  out += static_cast<char>(node.kind);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &node.value, sizeof(bits));
+  for (int k = 0; k < 8; ++k) {
+    out += static_cast<char>((bits >> (8 * k)) & 0xffU);
+  }
+  if (node.kind == Operator || node.kind == Function) {
+    AppendTreeBytes(*node.left, out);
+  }
+  if (node.kind == Operator) {
+    AppendTreeBytes(*node.right, out);
+  }
 }

@@ -4,6 +4,7 @@
 #define SYMDIFF_EXPR_NODE_INTERNAL_H_
 
 #include <memory>
+#include <string>
 
 #include "expr_node.h"
 
@@ -60,6 +61,13 @@ inline bool IsNumber(const ExprNode* node, double value) {
 inline bool IsOperator(const ExprNode* node, int code) {
   return node->kind == Operator && CodeOf(node->value) == code;
 }
+
+// Appends the bytes of a tree, by which Exprs are pickled, compared and
+// hashed (the Python module and the value type): each node in prefix order as
+// its kind (one byte) and its value (the eight bytes of the double,
+// little-endian), the operands following their node. Recursion is bounded by
+// the trees' depth limit.
+void AppendTreeBytes(const ExprNode& node, std::string& out);
 
 }  // namespace expr_internal
 

@@ -61,24 +61,7 @@ std::size_t EvaluationError::index() const noexcept { return index_; }
 
 namespace {
 
-// The bytes of a tree as Python's Expr hashes and pickles them: each node in
-// prefix order as its kind (one byte) and its value (the eight bytes of the
-// double, little-endian). Recursion is bounded by the trees' depth limit.
-void AppendTree(const ExprNode& node, std::string& out) {
-  out += static_cast<char>(node.kind);
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &node.value, sizeof(bits));
-  for (int k = 0; k < 8; ++k) {
-    out += static_cast<char>((bits >> (8 * k)) & 0xffU);
-  }
-  if (node.kind == Operator || node.kind == Function) {
-    AppendTree(*node.left, out);
-  }
-  if (node.kind == Operator) {
-    AppendTree(*node.right, out);
-  }
-}
-
+// Two trees alike bit for bit, as their bytes (AppendTreeBytes) compare.
 bool SameTree(const ExprNode& a, const ExprNode& b) {
   if (a.kind != b.kind || std::memcmp(&a.value, &b.value, sizeof(double))) {
     return false;
@@ -97,7 +80,7 @@ bool SameTree(const ExprNode& a, const ExprNode& b) {
 struct Expr::Impl {
   explicit Impl(NodePtr root) : tree(std::move(root)) {
     std::string bytes;
-    AppendTree(*tree, bytes);
+    expr_internal::AppendTreeBytes(*tree, bytes);
     hash = std::hash<std::string_view>()(bytes);
   }
 

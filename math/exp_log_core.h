@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bits.h"
 #include "double_double.h"
 #include "exp_log_tables.h"
 #include "fma_dispatch.h"
@@ -22,17 +23,8 @@ namespace symdiff::math::exp_log {
 
 using math::DetectFma;
 
-inline std::uint64_t BitsOf(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
-
-inline double FromBits(std::uint64_t bits) {
-  double x;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
+using math::BitsOf;
+using math::FromBits;
 
 // The NaNs as the reports have always printed them, made from bits (the
 // NaNs of arithmetic differ between machines): a NaN argument comes back

@@ -9,24 +9,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bits.h"
 #include "double_double.h"
 #include "fma_dispatch.h"
 
 namespace symdiff::math::trig {
 
-// The bits of a double and back (std::bit_cast is missing from some of the
-// standard libraries the project builds with).
-inline std::uint64_t BitsOf(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
-
-inline double FromBits(std::uint64_t bits) {
-  double x;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
+using math::BitsOf;
+using math::FromBits;
 
 // The NaNs as the reports have always printed them, made from bits (the
 // NaNs of arithmetic differ between machines): a NaN argument comes back

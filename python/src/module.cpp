@@ -153,29 +153,13 @@ std::string PrintWhole(const ExprNode& tree) {
   }
 }
 
-// The bytes of a tree, by which Exprs are pickled, compared and hashed: each
-// node in prefix order as its kind (one byte) and its value (the eight bytes
-// of the double, little-endian), the operands following their node.
+// The bytes of a tree, by which Exprs are pickled, compared and hashed, after
+// a tag naming their format.
 constexpr char kTreeFormat[] = "symdiff-tree-1:";
-
-void AppendTree(const ExprNode& node, std::string& out) {
-  out += static_cast<char>(node.kind);
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &node.value, sizeof(bits));
-  for (int k = 0; k < 8; ++k) {
-    out += static_cast<char>((bits >> (8 * k)) & 0xffU);
-  }
-  if (node.kind == Operator || node.kind == Function) {
-    AppendTree(*node.left, out);
-  }
-  if (node.kind == Operator) {
-    AppendTree(*node.right, out);
-  }
-}
 
 std::string TreeBytes(const ExprNode& tree) {
   std::string out = kTreeFormat;
-  AppendTree(tree, out);
+  expr_internal::AppendTreeBytes(tree, out);
   return out;
 }
 
