@@ -47,13 +47,13 @@ bool Negligible(const MpFloat& term, std::int64_t sum_exponent) {
   return term.IsZero() || term.Exponent() < sum_exponent - MpFloat::kBits - 8;
 }
 
-// t + t^3/3 + t^5/5 + ... = atanh(t), for |t| <= 1/2.
-MpFloat AtanhSeries(const MpFloat& t) {
-  const MpFloat t2 = t * t;
+// t + s t^3/3 + s^2 t^5/5 + ... for the square s of t or its negation:
+// atanh(t) and atan(t).
+MpFloat OddSeries(const MpFloat& t, const MpFloat& s) {
   MpFloat power = t;
   MpFloat sum = t;
   for (std::uint64_t k = 3;; k += 2) {
-    power = power * t2;
+    power = power * s;
     const MpFloat term = power.DividedBy(k);
     if (Negligible(term, sum.Exponent())) break;
     sum = sum + term;
@@ -61,19 +61,11 @@ MpFloat AtanhSeries(const MpFloat& t) {
   return sum;
 }
 
+// t + t^3/3 + t^5/5 + ... = atanh(t), for |t| <= 1/2.
+MpFloat AtanhSeries(const MpFloat& t) { return OddSeries(t, t * t); }
+
 // t - t^3/3 + t^5/5 - ... = atan(t), for |t| <= 1/4.
-MpFloat AtanSeries(const MpFloat& t) {
-  const MpFloat t2 = -(t * t);
-  MpFloat power = t;
-  MpFloat sum = t;
-  for (std::uint64_t k = 3;; k += 2) {
-    power = power * t2;
-    const MpFloat term = power.DividedBy(k);
-    if (Negligible(term, sum.Exponent())) break;
-    sum = sum + term;
-  }
-  return sum;
-}
+MpFloat AtanSeries(const MpFloat& t) { return OddSeries(t, -(t * t)); }
 
 struct Constants {
   MpFloat ln2;

@@ -30,48 +30,33 @@ inline DoubleDouble TwoSum(double a, double b) {
   return {s, (a - (s - bb)) + (b - bb)};
 }
 
+// The head of Veltkamp's split of a into halves of 26 and 27 bits: a's
+// leading 26 bits, so that a - head is exact and the products of heads and
+// tails are exact too.
+inline double VeltkampHead(double a) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double c = kSplitter * a;
+  return c - (c - a);
+}
+
 // a * b exactly, unless it overflows or underflows.
 inline DoubleDouble TwoProduct(double a, double b) {
   const double p = a * b;
 #if defined(__FMA__)
   return {p, std::fma(a, b, -p)};
 #else
-  // Veltkamp's split into halves of 26 and 27 bits.
-  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-  const double ca = kSplitter * a;
-  const double ah = ca - (ca - a);
+  const double ah = VeltkampHead(a);
   const double al = a - ah;
-  const double cb = kSplitter * b;
-  const double bh = cb - (cb - b);
+  const double bh = VeltkampHead(b);
   const double bl = b - bh;
   return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
 #endif
-}
-
-// (a.hi + a.lo) + (b.hi + b.lo), relative error below 2^-103.
-inline DoubleDouble Add(DoubleDouble a, DoubleDouble b) {
-  const DoubleDouble s = TwoSum(a.hi, b.hi);
-  const DoubleDouble t = TwoSum(a.lo, b.lo);
-  DoubleDouble r = FastTwoSum(s.hi, s.lo + t.hi);
-  return FastTwoSum(r.hi, r.lo + t.lo);
-}
-
-// a + (b.hi + b.lo).
-inline DoubleDouble Add(double a, DoubleDouble b) {
-  const DoubleDouble s = TwoSum(a, b.hi);
-  return FastTwoSum(s.hi, s.lo + b.lo);
 }
 
 // (a.hi + a.lo) * (b.hi + b.lo), relative error below 2^-102.
 inline DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
   const DoubleDouble p = TwoProduct(a.hi, b.hi);
   return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
-}
-
-// a * (b.hi + b.lo).
-inline DoubleDouble Multiply(double a, DoubleDouble b) {
-  const DoubleDouble p = TwoProduct(a, b.hi);
-  return FastTwoSum(p.hi, p.lo + a * b.lo);
 }
 
 }  // namespace symdiff::math

@@ -75,9 +75,7 @@ SYMDIFF_MATH_INLINE DoubleDouble ExactSquare(double a) {
   if constexpr (kFma) {
     return ExactProduct<true>(a, a);
   } else {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    const double ca = kSplitter * a;
-    const double hi = ca - (ca - a);
+    const double hi = VeltkampHead(a);
     const double lo = a - hi;
     const double p = a * a;
     return {p, ((hi * hi - p) + 2.0 * hi * lo) + lo * lo};

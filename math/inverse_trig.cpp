@@ -91,8 +91,7 @@ SYMDIFF_MATH_INLINE Series TaylorNear(const double (&table)[kPoints][12],
   if constexpr (kFma) {
     bh = trig::FusedProduct(row[2], h);
   } else {
-    const double split = h * 134217729.0;  // 2^27 + 1
-    const double h_head = split - (split - h);
+    const double h_head = VeltkampHead(h);
     bh = {row[2] * h_head, row[2] * (h - h_head)};
   }
   const DoubleDouble s = FastTwoSum(row[0], bh.hi);
@@ -120,8 +119,7 @@ SYMDIFF_MATH_INLINE DoubleDouble SquareRoot(double z) {
     const DoubleDouble square = trig::FusedProduct(s, s);
     rest = (z - square.hi) - square.lo;
   } else {
-    const double split = s * 134217729.0;
-    const double head = split - (split - s);
+    const double head = VeltkampHead(s);
     const double tail = s - head;
     rest = ((z - head * head) - 2 * head * tail) - tail * tail;
   }
@@ -175,11 +173,8 @@ SYMDIFF_MATH_INLINE double AtanOf(double x) {
     const DoubleDouble p = trig::FusedProduct(v, u);
     w = {v, ((1 - p.hi) - p.lo) * v};
   } else {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    const double v_split = v * kSplitter;
-    const double v_head = v_split - (v_split - v);
-    const double u_split = u * kSplitter;
-    const double u_head = u_split - (u_split - u);
+    const double v_head = VeltkampHead(v);
+    const double u_head = VeltkampHead(u);
     const double rest = (1 - v_head * u_head) - v_head * (u - u_head);
     w = FastTwoSum(v_head, rest * v);
   }

@@ -194,8 +194,7 @@ SYMDIFF_MATH_INLINE Expansion Expand(DoubleDouble r) {
   const double t2 = t * t;
   double t_head = t;
   if constexpr (!kFma) {
-    const double split = t * 134217729.0;  // 2^27 + 1
-    t_head = split - (split - t);
+    t_head = VeltkampHead(t);
   }
   return {tt::kSinCos[static_cast<int>(j) + tt::kSinCosLimit],
           t,

@@ -53,12 +53,8 @@ SYMDIFF_MATH_INLINE DoubleDouble Divide(DoubleDouble n, DoubleDouble d,
     const double rest = (((n.hi - p.hi) - p.lo) + n.lo) - q * d.lo;
     return FastTwoSum(q, rest * reciprocal);
   } else {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    const double q1 = n.hi * reciprocal;
-    const double q_split = q1 * kSplitter;
-    const double q = q_split - (q_split - q1);
-    const double d_split = d.hi * kSplitter;
-    const double d_head = d_split - (d_split - d.hi);
+    const double q = VeltkampHead(n.hi * reciprocal);
+    const double d_head = VeltkampHead(d.hi);
     const double rest =
         (((n.hi - q * d_head) - q * (d.hi - d_head)) + n.lo) - q * d.lo;
     return FastTwoSum(q, rest * reciprocal);
