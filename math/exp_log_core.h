@@ -62,8 +62,7 @@ SYMDIFF_MATH_INLINE double MulAdd(double a, double b, double c) {
 template <bool kFma>
 SYMDIFF_MATH_INLINE DoubleDouble ExactProduct(double a, double b) {
   if constexpr (kFma) {
-    const double p = a * b;
-    return {p, __builtin_fma(a, b, -p)};
+    return FusedProduct(a, b);
   } else {
     return TwoProduct(a, b);
   }

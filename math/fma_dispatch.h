@@ -11,6 +11,8 @@
 #ifndef SYMDIFF_MATH_FMA_DISPATCH_H_
 #define SYMDIFF_MATH_FMA_DISPATCH_H_
 
+#include "double_double.h"
+
 #if !defined(__FMA__) && !defined(SYMDIFF_MATH_NO_DISPATCH) && \
     (defined(__x86_64__) || defined(__i386__)) &&              \
     (defined(__GNUC__) || defined(__clang__))
@@ -39,6 +41,13 @@ inline bool DetectFma() {
 #else
   return false;
 #endif
+}
+
+// a * b exactly (no overflow, no underflow) with the fused multiply-add:
+// for the copies compiled for it.
+SYMDIFF_MATH_INLINE DoubleDouble FusedProduct(double a, double b) {
+  const double p = a * b;
+  return {p, __builtin_fma(a, b, -p)};
 }
 
 }  // namespace symdiff::math

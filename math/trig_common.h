@@ -29,12 +29,7 @@ inline double DefaultNaN(bool negative) {
   return FromBits(negative ? 0xFFF8000000000000 : 0x7FF8000000000000);
 }
 
-// a * b exactly (no overflow, no underflow) with the fused multiply-add:
-// for the copies compiled for it.
-SYMDIFF_MATH_INLINE DoubleDouble FusedProduct(double a, double b) {
-  const double p = a * b;
-  return {p, __builtin_fma(a, b, -p)};
-}
+using math::FusedProduct;
 
 // (n.hi + n.lo) / (d.hi + d.lo), d != 0, relative error below 2^-76 (the
 // small terms' roundings), with `reciprocal` = 1 / d.hi as computed. Plain:
