@@ -152,6 +152,17 @@ class Engine::TermCombination {
     return graph_[part].comparable ? graph_[part].without_minus_zero : kNoNode;
   }
   bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
+  // Whether folding gives the term back: known from its parts, or, for a
+  // term of a chain of at most `count` entries, from the engine's memo, where
+  // every folded result is its own fold (a constant that fails to evaluate
+  // folds to itself, which its parts cannot tell). The memo is asked only
+  // where the chain built with the term's wrapper could be no deeper than the
+  // graph allows, so that leaving the wrapper out changes no depth failure.
+  bool KnownFolded(NodeId term, std::size_t count) const {
+    return graph_[term].folded ||
+           (graph_[term].depth + count + 2 <= kMaxDepth &&
+            term < engine_.memo_.size() && engine_.memo_[term].folded == term);
+  }
 
   int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
   bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
@@ -607,11 +618,11 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
 NodeId Engine::TermCombination::EntryNode(const ChainEntry& entry, int op,
                                           bool& same_entries) {
   // Folding, which follows in step 8, takes the wrapper t * 1 or t ^ 1 of a
-  // folded term that is not constant off again; it is left out here instead
-  // of being built for that.
+  // term that is not constant and folds to itself off again; it is left out
+  // here instead of being built for that.
   const GraphNode& term = graph_[entry.left];
-  if (entry.code == WrapperOf(op) && entry.right_is_one && term.folded &&
-      !term.constant) {
+  if (entry.code == WrapperOf(op) && entry.right_is_one && !term.constant &&
+      KnownFolded(entry.left, entries_.size())) {
     same_entries = same_entries && !graph_.IsOperator(entry.left, op) &&
                    !graph_.IsOperator(entry.left, WrapperOf(op));
     return entry.left;
