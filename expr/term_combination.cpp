@@ -50,6 +50,7 @@ class Engine::TermCombination {
       : engine_(engine), graph_(engine.graph_) {}
 
   [[gnu::hot]] NodeId CombineChain(NodeId id);
+  NodeId CombineCleanChain(NodeId id, int op, std::size_t count);
   [[gnu::hot]] NodeId CombinePowerOfPower(NodeId id);
 
  private:
@@ -167,7 +168,7 @@ class Engine::TermCombination {
   int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
   bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
   void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
-  void CheckCleanChain(NodeId chain, int op);
+  void CheckCleanChain(NodeId chain, int op, std::size_t count);
   void CheckPrefix(std::size_t first, std::size_t end, int op, NodeId chain);
   void CheckKeptEntries(int op);
 
@@ -218,6 +219,9 @@ class Engine::TermCombination {
   // The operands of the kept chains met by the last collection, which it
   // did not append.
   std::size_t kept_operands_ = 0;
+  // The number of operands of each clean chain, by node id; 0 for any other
+  // node.
+  std::vector<std::uint32_t> clean_counts_;
   NodeId one_ = kNoNode;
   NodeId zero_ = kNoNode;
 };
@@ -282,6 +286,9 @@ NodeId Engine::TermCombination::CombinePowerOfPower(NodeId id) {
 NodeId Engine::TermCombination::CombineChain(NodeId id) {
   const GraphNode node = graph_[id];
   const int op = CodeOf(node.value);
+  if (node.clean_chain && id < clean_counts_.size() && clean_counts_[id] != 0) {
+    return CombineCleanChain(id, op, clean_counts_[id]);
+  }
   NodeId constant = kNoNode;
   NodeId chain = kNoNode;
   bool changed = false;
@@ -317,6 +324,23 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
   }
   // 10. Fold once more.
   return engine_.FoldConstants(result);
+}
+
+// The chain rule on a clean chain of `count` operands. Its steps would find
+// no number, so that the constant is the neutral one, and no pair that
+// merges, and the rebuilt chain would be the chain itself: only steps 7, 8
+// and 10 are left. The work counted is that of the steps left out: each
+// operand collected, and the pairs compared, every pair of a short chain
+// and two steps an entry for the index of a long one, which offers none.
+NodeId Engine::TermCombination::CombineCleanChain(NodeId id, int op,
+                                                  std::size_t count) {
+  CheckCleanChain(id, op, count);
+  engine_.Spend(count);
+  engine_.Spend(count < kIndexedChainLength ? count * (count + 1) / 2 - 1
+                                            : count * 2);
+  const NodeId constant = ConstantNode(op == Add ? 0 : 1);
+  return engine_.FoldConstants(
+      FoldWithConstant(graph_[id].value, constant, id));
 }
 
 // Steps 7 and 8: FoldConstants of `constant op chain`. Folding drops a
@@ -657,10 +681,15 @@ NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
     const NodeId term = EntryNode(entries_[k], op, same_entries);
     chain = chain == kNoNode ? term : graph_.OperatorNode(op, chain, term);
   }
-  if (!merged.changed && same_entries && entries_.size() - first >= 2) {
+  const std::size_t count = entries_.size() - first;
+  if (!merged.changed && same_entries && count >= 2) {
     graph_.MarkCleanChain(chain);
-    CheckCleanChain(chain, op);
-    if (entries_.size() - first >= kKeptChainLength) {
+    if (chain >= clean_counts_.size()) {
+      clean_counts_.resize(graph_.size());
+    }
+    clean_counts_[chain] = static_cast<std::uint32_t>(count);
+    CheckCleanChain(chain, op, count);
+    if (count >= kKeptChainLength) {
       kept_chain_ = chain;
       kept_op_ = op;
       kept_entries_.assign(
@@ -719,15 +748,21 @@ void Engine::TermCombination::CheckKeptEntries([[maybe_unused]] int op) {
   }
 }
 
-// In a debug build, checks what a clean chain promises: its operands are no
-// numbers, and no later entry merges into an earlier one as they stand.
-void Engine::TermCombination::CheckCleanChain([[maybe_unused]] NodeId chain,
-                                              [[maybe_unused]] int op) {
+// In a debug build, checks what a clean chain promises: it has `count`
+// operands, which are no numbers, and no later entry merges into an earlier
+// one as they stand.
+void Engine::TermCombination::CheckCleanChain(
+    [[maybe_unused]] NodeId chain, [[maybe_unused]] int op,
+    [[maybe_unused]] std::size_t count) {
   if constexpr (!kCheckInvariants) {
     return;
   }
   std::vector<NodeId> operands;
   CollectOperands(chain, op, operands);
+  if (operands.size() != count) {
+    FailCheck("term combination: a clean chain has another count", graph_,
+              chain);
+  }
   if (operands.size() > kMostCheckedEntries) {
     return;
   }
