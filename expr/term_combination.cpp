@@ -35,6 +35,10 @@ constexpr std::size_t kIndexedChainLength = 16;
 // level.
 constexpr std::size_t kKeptChainLength = 4;
 
+// A long chain that starts with the kept entries and has at most this many
+// entries after them merges them through the kept entries' index.
+constexpr std::size_t kMostEntriesAfterKept = 8;
+
 // In a debug build, every pair of a newly clean chain of at most this many
 // entries is checked.
 [[maybe_unused]] constexpr std::size_t kMostCheckedEntries = 256;
@@ -124,7 +128,8 @@ class Engine::TermCombination {
   [[gnu::hot]] void CollectChain(NodeId id, int op);
   double AbsorbNumbers(const Lists& lists, int op) const;
   [[gnu::hot]] Prefix WrapEntries(const Lists& lists, int op);
-  MergeOutcome MergeEntries(std::size_t first, int op);
+  MergeOutcome MergeEntries(std::size_t first, int op, const Prefix& prefix);
+  MergeOutcome MergeAfterKept(std::size_t first, std::size_t end, int op);
   [[gnu::hot]] MergeOutcome MergeEveryPair(std::size_t first, int op);
   [[gnu::hot]] NodeId RebuildLeftDeep(std::size_t first, int op,
                                       const Prefix& prefix,
@@ -171,6 +176,20 @@ class Engine::TermCombination {
   void CheckCleanChain(NodeId chain, int op, std::size_t count);
   void CheckPrefix(std::size_t first, std::size_t end, int op, NodeId chain);
   void CheckKeptEntries(int op);
+  void CheckKeptIndex(int op);
+
+  // The index of the kept entries' parts: each part that can be like a part
+  // of another entry (in a product the bases, in a sum both parts but the
+  // Number 1), by its key, with the position of its entry. The entries of a
+  // clean chain merge with none of each other, so that no key is held by two
+  // of them. Open addressing; kNoNode marks a free slot.
+  bool IndexedPart(NodeId key, bool is_one, int op) const {
+    return key != kNoNode && (op == Multiply || !is_one);
+  }
+  void IndexKeptEntries(std::size_t from, int op);
+  void AddKeptKey(NodeId key, std::uint32_t position);
+  std::uint32_t FindKeptKey(NodeId key) const;
+  static constexpr std::uint32_t kNoPosition = ~std::uint32_t{0};
 
   // The node with its right operand replaced.
   NodeId WithRight(NodeId id, NodeId right) {
@@ -216,6 +235,14 @@ class Engine::TermCombination {
   NodeId kept_chain_ = kNoNode;
   int kept_op_ = 0;
   std::vector<ChainEntry> kept_entries_;
+  // The index of the kept entries' parts, once a long chain has asked for
+  // it (`kept_indexed_`); it grows with the kept chain, as one that starts
+  // with the kept chain and merges nothing takes its place.
+  std::vector<std::pair<NodeId, std::uint32_t>> kept_index_;
+  std::size_t kept_keys_ = 0;
+  bool kept_indexed_ = false;
+  // The entries that took another in, of the merge after the kept entries.
+  std::vector<std::size_t> takers_;
   // The operands of the kept chains met by the last collection, which it
   // did not append.
   std::size_t kept_operands_ = 0;
@@ -305,7 +332,10 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
     const Prefix prefix = WrapEntries(lists, op);
     // 5. Merge every later entry j into an earlier entry i where they are
     // like terms (four rules, in order) or like factors.
-    const MergeOutcome merged = MergeEntries(lists.first_entry(), op);
+    const MergeOutcome merged =
+        entries_.size() - lists.first_entry() < kIndexedChainLength
+            ? MergeEveryPair(lists.first_entry(), op)
+            : MergeEntries(lists.first_entry(), op, prefix);
     changed = merged.changed;
     // 6. Nothing left: the node is the constant.
     if (entries_.size() == lists.first_entry()) {
@@ -553,10 +583,12 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
   return outcome;
 }
 
-// Step 5 on the entries from `first` on: every pair is compared once, the
-// earlier entry i against each later entry j in turn, and a merged entry j
-// leaves the list, which keeps its order. The outcome gives the first entry
-// that took another in.
+// Step 5 on the entries from `first` on, a long chain (short ones try every
+// pair, MergeEveryPair): every pair is compared once, the earlier entry i
+// against each later entry j in turn, and a merged entry j leaves the list,
+// which keeps its order. The outcome gives the first entry that took another
+// in. A chain that starts with the kept entries is merged through their
+// index (MergeAfterKept).
 //
 // Only the entries j that hold a part with the key of one of i's parts can
 // merge with it, so the pairs of a long chain are not all tried: an index of
@@ -565,12 +597,14 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
 // (No pair of one clean block shares a key that the index holds, so the
 // index never offers one.)
 Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
-    std::size_t first, int op) {
+    std::size_t first, int op, const Prefix& prefix) {
   const std::size_t count = entries_.size() - first;
-  if (count < kIndexedChainLength) {
-    return MergeEveryPair(first, op);
-  }
   engine_.Spend(count * 2);
+  if (prefix.chain == kept_chain_ && op == kept_op_ &&
+      prefix.end - first == kept_entries_.size() &&
+      entries_.size() - prefix.end <= kMostEntriesAfterKept) {
+    return MergeAfterKept(first, prefix.end, op);
+  }
   // The parts that can be like another: in a product the bases only, in a
   // sum both parts but the Number 1.
   std::vector<std::pair<NodeId, std::uint32_t>>& index = merge_index_;
@@ -635,6 +669,127 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
   return outcome;
 }
 
+// Step 5 on a long chain whose entries from `first` to `end` are the kept
+// entries, with a few more after them. Trying every pair with the earlier
+// entry first (i) gives the same merges as taking each later entry (j) in
+// turn into the first entry before it that it is like, as that entry stands
+// by then: either way an entry meets j after it has taken in every entry
+// before j that it takes. The kept entries merge with none of each other,
+// so that an entry j is taken by the first kept entry that holds one of its
+// keys, which the index of the kept entries tells unless that entry has
+// taken something in already (those few are tried one by one), or else by
+// the first entry after the kept ones that it is like. The work counted is
+// that of the index: one step a merge.
+Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeAfterKept(
+    std::size_t first, std::size_t end, int op) {
+  if (!kept_indexed_) {
+    kept_index_.clear();
+    kept_keys_ = 0;
+    kept_indexed_ = true;
+    IndexKeptEntries(0, op);
+  }
+  CheckKeptIndex(op);
+  MergeOutcome outcome;
+  takers_.clear();
+  std::size_t kept = end;
+  for (std::size_t j = end; j < entries_.size(); ++j) {
+    const ChainEntry b = entries_[j];
+    std::size_t taker = kNoEntry;
+    const auto offer = [&](NodeId key, bool is_one) {
+      if (!IndexedPart(key, is_one, op)) {
+        return;
+      }
+      const std::uint32_t position = FindKeptKey(key);
+      if (position != kNoPosition &&
+          std::find(takers_.begin(), takers_.end(), first + position) ==
+              takers_.end()) {
+        taker = std::min(taker, first + std::size_t{position});
+      }
+    };
+    offer(b.left_key, b.left_is_one);
+    if (op == Add) {
+      offer(b.right_key, b.right_is_one);
+    }
+    for (const std::size_t t : takers_) {
+      if (t < taker && MergeRuleOf(entries_[t], b, op) != 0) {
+        taker = t;
+      }
+    }
+    for (std::size_t i = end; taker == kNoEntry && i < kept; ++i) {
+      if (MergeRuleOf(entries_[i], b, op) != 0) {
+        taker = i;
+      }
+    }
+    if (taker == kNoEntry) {
+      entries_[kept++] = b;  // compaction keeps the order
+      continue;
+    }
+    engine_.Spend(1);
+    MergeRules(entries_[taker], b, op);
+    outcome.changed = true;
+    outcome.first_taker = std::min(outcome.first_taker, taker);
+    if (taker < end &&
+        std::find(takers_.begin(), takers_.end(), taker) == takers_.end()) {
+      takers_.push_back(taker);
+    }
+  }
+  entries_.resize(kept);
+  return outcome;
+}
+
+// Adds the parts of the kept entries from `from` on to their index.
+void Engine::TermCombination::IndexKeptEntries(std::size_t from, int op) {
+  for (std::size_t k = from; k < kept_entries_.size(); ++k) {
+    const ChainEntry& entry = kept_entries_[k];
+    const auto position = static_cast<std::uint32_t>(k);
+    if (IndexedPart(entry.left_key, entry.left_is_one, op)) {
+      AddKeptKey(entry.left_key, position);
+    }
+    if (op == Add && IndexedPart(entry.right_key, entry.right_is_one, op)) {
+      AddKeptKey(entry.right_key, position);
+    }
+  }
+}
+
+void Engine::TermCombination::AddKeptKey(NodeId key, std::uint32_t position) {
+  if ((kept_keys_ + 1) * 2 > kept_index_.size()) {
+    std::vector<std::pair<NodeId, std::uint32_t>> old;
+    old.swap(kept_index_);
+    kept_index_.assign(std::max<std::size_t>(64, old.size() * 2), {kNoNode, 0});
+    kept_keys_ = 0;
+    for (const auto& [old_key, old_position] : old) {
+      if (old_key != kNoNode) {
+        AddKeptKey(old_key, old_position);
+      }
+    }
+  }
+  const std::size_t mask = kept_index_.size() - 1;
+  for (std::size_t slot = (key * 0x9e3779b1U) & mask;;
+       slot = (slot + 1) & mask) {
+    if (kept_index_[slot].first == key) {
+      return;  // both parts of one entry
+    }
+    if (kept_index_[slot].first == kNoNode) {
+      kept_index_[slot] = {key, position};
+      ++kept_keys_;
+      return;
+    }
+  }
+}
+
+std::uint32_t Engine::TermCombination::FindKeptKey(NodeId key) const {
+  const std::size_t mask = kept_index_.size() - 1;
+  for (std::size_t slot = (key * 0x9e3779b1U) & mask;;
+       slot = (slot + 1) & mask) {
+    if (kept_index_[slot].first == key) {
+      return kept_index_[slot].second;
+    }
+    if (kept_index_[slot].first == kNoNode) {
+      return kNoPosition;
+    }
+  }
+}
+
 // The node an entry stands for in the rebuilt chain. Collecting the operands
 // of the chain built gives the same entries again, unless a term that loses
 // its wrapper is itself a chain of op or a wrapper: then `same_entries`
@@ -690,11 +845,25 @@ NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
     clean_counts_[chain] = static_cast<std::uint32_t>(count);
     CheckCleanChain(chain, op, count);
     if (count >= kKeptChainLength) {
+      const std::size_t before = kept_entries_.size();
+      if (prefix.chain == kept_chain_ && op == kept_op_ &&
+          prefix.end - first == before) {
+        // The kept chain grows: its entries and their index stay.
+        kept_entries_.insert(
+            kept_entries_.end(),
+            entries_.begin() + static_cast<std::ptrdiff_t>(prefix.end),
+            entries_.end());
+        if (kept_indexed_) {
+          IndexKeptEntries(before, op);
+        }
+      } else {
+        kept_entries_.assign(
+            entries_.begin() + static_cast<std::ptrdiff_t>(first),
+            entries_.end());
+        kept_indexed_ = false;
+      }
       kept_chain_ = chain;
       kept_op_ = op;
-      kept_entries_.assign(
-          entries_.begin() + static_cast<std::ptrdiff_t>(first),
-          entries_.end());
     }
   }
   return chain;
@@ -744,6 +913,35 @@ void Engine::TermCombination::CheckKeptEntries([[maybe_unused]] int op) {
   }
   if (!same) {
     FailCheck("term combination: kept entries are not the chain's", graph_,
+              kept_chain_);
+  }
+}
+
+// In a debug build, checks that the index of the kept entries holds the key
+// of every part that can be like another, with its entry's position, and
+// nothing else.
+void Engine::TermCombination::CheckKeptIndex([[maybe_unused]] int op) {
+  if constexpr (!kCheckInvariants) {
+    return;
+  }
+  std::size_t keys = 0;
+  bool same = true;
+  for (std::size_t k = 0; k < kept_entries_.size(); ++k) {
+    const ChainEntry& entry = kept_entries_[k];
+    const bool left = IndexedPart(entry.left_key, entry.left_is_one, op);
+    const bool right = op == Add &&
+                       IndexedPart(entry.right_key, entry.right_is_one, op) &&
+                       entry.right_key != entry.left_key;
+    if (left) {
+      same = same && FindKeptKey(entry.left_key) == k;
+    }
+    if (op == Add && IndexedPart(entry.right_key, entry.right_is_one, op)) {
+      same = same && FindKeptKey(entry.right_key) == k;
+    }
+    keys += (left ? 1 : 0) + (right ? 1 : 0);
+  }
+  if (!same || keys != kept_keys_) {
+    FailCheck("term combination: the kept entries' index is not theirs", graph_,
               kept_chain_);
   }
 }
