@@ -43,6 +43,66 @@ constexpr std::size_t kMostEntriesAfterKept = 8;
 // entries is checked.
 [[maybe_unused]] constexpr std::size_t kMostCheckedEntries = 256;
 
+// A table from node ids to numbers, by open addressing, for the few nodes
+// that term combination knows more of: the first number given for an id
+// stays.
+class IdTable {
+ public:
+  static constexpr std::uint32_t kAbsent = ~std::uint32_t{0};
+
+  void Clear() {
+    slots_.clear();
+    used_ = 0;
+  }
+  std::size_t size() const { return used_; }
+
+  void Add(NodeId id, std::uint32_t number) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+      Grow();
+    }
+    Slot& slot = slots_[IndexOf(id)];
+    if (slot.id == kNoNode) {
+      slot = {id, number};
+      ++used_;
+    }
+  }
+  std::uint32_t Find(NodeId id) const {
+    if (slots_.empty()) {
+      return kAbsent;
+    }
+    const Slot& slot = slots_[IndexOf(id)];
+    return slot.id == id ? slot.number : kAbsent;
+  }
+
+ private:
+  struct Slot {
+    NodeId id;
+    std::uint32_t number;
+  };
+  // The slot of the id, or the free one where it would go.
+  std::size_t IndexOf(NodeId id) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = (id * 0x9e3779b1U) & mask;; k = (k + 1) & mask) {
+      if (slots_[k].id == id || slots_[k].id == kNoNode) {
+        return k;
+      }
+    }
+  }
+  void Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2),
+                          {kNoNode, 0});
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.id != kNoNode) {
+        slots_[IndexOf(slot.id)] = slot;
+      }
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
 }  // namespace
 
 // The rules of a chain and their working lists. The lists are shared by the
@@ -187,9 +247,6 @@ class Engine::TermCombination {
     return key != kNoNode && (op == Multiply || !is_one);
   }
   void IndexKeptEntries(std::size_t from, int op);
-  void AddKeptKey(NodeId key, std::uint32_t position);
-  std::uint32_t FindKeptKey(NodeId key) const;
-  static constexpr std::uint32_t kNoPosition = ~std::uint32_t{0};
 
   // The node with its right operand replaced.
   NodeId WithRight(NodeId id, NodeId right) {
@@ -238,17 +295,15 @@ class Engine::TermCombination {
   // The index of the kept entries' parts, once a long chain has asked for
   // it (`kept_indexed_`); it grows with the kept chain, as one that starts
   // with the kept chain and merges nothing takes its place.
-  std::vector<std::pair<NodeId, std::uint32_t>> kept_index_;
-  std::size_t kept_keys_ = 0;
+  IdTable kept_index_;
   bool kept_indexed_ = false;
   // The entries that took another in, of the merge after the kept entries.
   std::vector<std::size_t> takers_;
   // The operands of the kept chains met by the last collection, which it
   // did not append.
   std::size_t kept_operands_ = 0;
-  // The number of operands of each clean chain, by node id; 0 for any other
-  // node.
-  std::vector<std::uint32_t> clean_counts_;
+  // The number of operands of each clean chain, by node id.
+  IdTable clean_counts_;
   NodeId one_ = kNoNode;
   NodeId zero_ = kNoNode;
 };
@@ -313,8 +368,11 @@ NodeId Engine::TermCombination::CombinePowerOfPower(NodeId id) {
 NodeId Engine::TermCombination::CombineChain(NodeId id) {
   const GraphNode node = graph_[id];
   const int op = CodeOf(node.value);
-  if (node.clean_chain && id < clean_counts_.size() && clean_counts_[id] != 0) {
-    return CombineCleanChain(id, op, clean_counts_[id]);
+  if (node.clean_chain) {
+    const std::uint32_t count = clean_counts_.Find(id);
+    if (count != IdTable::kAbsent) {
+      return CombineCleanChain(id, op, count);
+    }
   }
   NodeId constant = kNoNode;
   NodeId chain = kNoNode;
@@ -683,8 +741,7 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
 Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeAfterKept(
     std::size_t first, std::size_t end, int op) {
   if (!kept_indexed_) {
-    kept_index_.clear();
-    kept_keys_ = 0;
+    kept_index_.Clear();
     kept_indexed_ = true;
     IndexKeptEntries(0, op);
   }
@@ -699,8 +756,8 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeAfterKept(
       if (!IndexedPart(key, is_one, op)) {
         return;
       }
-      const std::uint32_t position = FindKeptKey(key);
-      if (position != kNoPosition &&
+      const std::uint32_t position = kept_index_.Find(key);
+      if (position != IdTable::kAbsent &&
           std::find(takers_.begin(), takers_.end(), first + position) ==
               takers_.end()) {
         taker = std::min(taker, first + std::size_t{position});
@@ -743,49 +800,10 @@ void Engine::TermCombination::IndexKeptEntries(std::size_t from, int op) {
     const ChainEntry& entry = kept_entries_[k];
     const auto position = static_cast<std::uint32_t>(k);
     if (IndexedPart(entry.left_key, entry.left_is_one, op)) {
-      AddKeptKey(entry.left_key, position);
+      kept_index_.Add(entry.left_key, position);
     }
     if (op == Add && IndexedPart(entry.right_key, entry.right_is_one, op)) {
-      AddKeptKey(entry.right_key, position);
-    }
-  }
-}
-
-void Engine::TermCombination::AddKeptKey(NodeId key, std::uint32_t position) {
-  if ((kept_keys_ + 1) * 2 > kept_index_.size()) {
-    std::vector<std::pair<NodeId, std::uint32_t>> old;
-    old.swap(kept_index_);
-    kept_index_.assign(std::max<std::size_t>(64, old.size() * 2), {kNoNode, 0});
-    kept_keys_ = 0;
-    for (const auto& [old_key, old_position] : old) {
-      if (old_key != kNoNode) {
-        AddKeptKey(old_key, old_position);
-      }
-    }
-  }
-  const std::size_t mask = kept_index_.size() - 1;
-  for (std::size_t slot = (key * 0x9e3779b1U) & mask;;
-       slot = (slot + 1) & mask) {
-    if (kept_index_[slot].first == key) {
-      return;  // both parts of one entry
-    }
-    if (kept_index_[slot].first == kNoNode) {
-      kept_index_[slot] = {key, position};
-      ++kept_keys_;
-      return;
-    }
-  }
-}
-
-std::uint32_t Engine::TermCombination::FindKeptKey(NodeId key) const {
-  const std::size_t mask = kept_index_.size() - 1;
-  for (std::size_t slot = (key * 0x9e3779b1U) & mask;;
-       slot = (slot + 1) & mask) {
-    if (kept_index_[slot].first == key) {
-      return kept_index_[slot].second;
-    }
-    if (kept_index_[slot].first == kNoNode) {
-      return kNoPosition;
+      kept_index_.Add(entry.right_key, position);
     }
   }
 }
@@ -839,10 +857,7 @@ NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
   const std::size_t count = entries_.size() - first;
   if (!merged.changed && same_entries && count >= 2) {
     graph_.MarkCleanChain(chain);
-    if (chain >= clean_counts_.size()) {
-      clean_counts_.resize(graph_.size());
-    }
-    clean_counts_[chain] = static_cast<std::uint32_t>(count);
+    clean_counts_.Add(chain, static_cast<std::uint32_t>(count));
     CheckCleanChain(chain, op, count);
     if (count >= kKeptChainLength) {
       const std::size_t before = kept_entries_.size();
@@ -933,14 +948,14 @@ void Engine::TermCombination::CheckKeptIndex([[maybe_unused]] int op) {
                        IndexedPart(entry.right_key, entry.right_is_one, op) &&
                        entry.right_key != entry.left_key;
     if (left) {
-      same = same && FindKeptKey(entry.left_key) == k;
+      same = same && kept_index_.Find(entry.left_key) == k;
     }
     if (op == Add && IndexedPart(entry.right_key, entry.right_is_one, op)) {
-      same = same && FindKeptKey(entry.right_key) == k;
+      same = same && kept_index_.Find(entry.right_key) == k;
     }
     keys += (left ? 1 : 0) + (right ? 1 : 0);
   }
-  if (!same || keys != kept_keys_) {
+  if (!same || keys != kept_index_.size()) {
     FailCheck("term combination: the kept entries' index is not theirs", graph_,
               kept_chain_);
   }
