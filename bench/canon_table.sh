@@ -145,9 +145,13 @@ per_line() {
     'BEGIN { printf "%.0f", (t - s) / n * per }'
 }
 # A whole number with thousands separators.
-commas() { printf "%'d" "$1" 2>/dev/null || echo "$1"; }
-export LC_NUMERIC=en_US.UTF-8
-locale -a 2>/dev/null | grep -qi '^en_US.utf' || LC_NUMERIC=C.UTF-8
+commas() {
+  awk -v n="$1" 'BEGIN {
+    s = sprintf("%d", n); sign = ""
+    if (s ~ /^-/) { sign = "-"; s = substr(s, 2) }
+    while (length(s) > 3) { out = "," substr(s, length(s) - 2) out; s = substr(s, 1, length(s) - 3) }
+    printf "%s%s%s", sign, s, out }'
+}
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
 change() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f %%", (a - b) / b * 100 }'; }
@@ -204,6 +208,7 @@ for program in symdiff test; do
   done
 done
 declare -A per_count=([corpus]=10000 [heavy]=10000 [long]=1000)
+declare -A per_text=([corpus]="10,000 corpus lines" [heavy]="10,000 heavy lines" [long]="1,000 long lines")
 for program in symdiff test; do
   for input in "${inputs[@]}"; do
     values=()
@@ -211,7 +216,7 @@ for program in symdiff test; do
       values+=("$(per_line "$c.$program" "$input" I1mr "${per_count[$input]}")")
     done
     values+=("")
-    row "$program, I1 misses per $(commas "${per_count[$input]}") ${input_name[$input]} lines" "${values[@]}"
+    row "$program, I1 misses per ${per_text[$input]}" "${values[@]}"
   done
 done
 for program in symdiff test; do
@@ -241,4 +246,5 @@ for program in symdiff test; do
   done
 done
 echo
-echo "Lines: corpus and heavy corpus 10,000 (seed 1), long lines 1,000; peak RSS on 100,000 corpus and heavy lines and $(wc -l <"$work/long.txt") long lines."
+echo "Lines: corpus and heavy corpus 10,000 (seed 1), long lines 1,000; peak RSS" \
+  "(median of 3) on 100,000 corpus and heavy lines and $(commas "$(wc -l <"$work/long.txt")") long lines."
