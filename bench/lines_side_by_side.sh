@@ -88,8 +88,14 @@ for k in "${!lines[@]}"; do
   ib=$(($(instructions "1.$k") - start[1]))
   shown=${line//|/\\|}
   ((${#shown} <= 72)) || shown="${shown:0:69}..."
-  awk -v a="$a" -v b="$b" -v ia="$ia" -v ib="$ib" -v line="$shown" 'BEGIN {
-    printf "| `%s` | %.3f | %.3f | %.2f | %d | %d | %+.1f %% |\n",
-      line, a, b, b / a, ia, ib, (ib - ia) / ia * 100 }'
+  awk -v a="$a" -v b="$b" -v ia="$ia" -v ib="$ib" -v line="$shown" '
+    function commas(n, s, out) {
+      s = sprintf("%d", n)
+      while (length(s) > 3) { out = "," substr(s, length(s) - 2) out; s = substr(s, 1, length(s) - 3) }
+      return s out
+    }
+    BEGIN {
+      printf "| `%s` | %.3f | %.3f | %.2f | %s | %s | %+.1f %% |\n",
+        line, a, b, b / a, commas(ia), commas(ib), (ib - ia) / ia * 100 }'
 done
 echo "load after:  $(uptime)" >&2
