@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Single lines measured on two builds side by side: symdiff's CPU time for
 # each line from a fresh engine (worst_line --measure: the fastest of 5 runs
-# inside one process) and its instructions (callgrind, the start-up
-# subtracted).
+# inside one process; of those, the fastest of ROUNDS processes) and its
+# instructions (callgrind, the start-up subtracted).
 #
-#   bench/lines_side_by_side.sh [-p PARALLEL] LINES A_DIR B_DIR
+#   bench/lines_side_by_side.sh [-p PARALLEL] [-r ROUNDS] LINES A_DIR B_DIR
 #
 # LINES holds one line a line, or worst_line's output (the cost, a tab, the
 # line); blank lines and lines that begin with '#' are skipped. A_DIR and
@@ -12,21 +12,25 @@
 # build with -DSYMDIFF_BUILD_BENCH=ON, or for a commit that is not checked
 # out, the directory bench/tools_against.sh makes. The callgrind runs go
 # first, PARALLEL (default 4) at a time; then the times, one line after
-# another, A and B in turns (A first on odd lines, B on even ones), so that
-# both see the same load. Prints a markdown table; the load average before
-# and after goes to standard error.
+# another, A and B in turns (ROUNDS times, default 3, A first in odd rounds
+# and B in even ones), so that both see the same load. Prints a markdown
+# table; the load average before and after goes to standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: bench/lines_side_by_side.sh [-p PARALLEL] LINES A_DIR B_DIR" >&2
+  echo "usage: bench/lines_side_by_side.sh [-p PARALLEL] [-r ROUNDS] LINES A_DIR B_DIR" >&2
   exit 2
 }
 parallel=4
-if [[ ${1:-} == -p ]]; then
-  parallel=${2:?$(usage)}
+rounds=3
+while [[ ${1:-} == -p || ${1:-} == -r ]]; do
+  case $1 in
+    -p) parallel=${2:?$(usage)} ;;
+    -r) rounds=${2:?$(usage)} ;;
+  esac
   shift 2
-fi
+done
 (($# == 3)) || usage
 list=$1
 dirs=("$2/bin" "$3/bin")
@@ -66,10 +70,12 @@ instructions() {
   awk '/^(summary|totals):/ { print $2; exit }' "$work/cg.$1"
 }
 
-# ms: the fastest of 5 runs, in milliseconds, of one line on one side.
+# ms SIDE LINE: the fastest of 5 runs, in milliseconds, of one line on one
+# side.
 ms() {
   printf '%s\n' "$2" | "${dirs[$1]}/worst_line" --measure | cut -f 1
 }
+min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? a : b }'; }
 
 printf '| A = %s, B = %s | A ms | B ms | B / A | A instructions | B instructions | B vs A |\n' \
   "${names[0]}" "${names[1]}"
@@ -77,13 +83,17 @@ echo "|---|---|---|---|---|---|---|"
 start=("$(instructions 0.startup)" "$(instructions 1.startup)")
 for k in "${!lines[@]}"; do
   line=${lines[$k]}
-  if ((k % 2 == 0)); then
-    a=$(ms 0 "$line")
-    b=$(ms 1 "$line")
-  else
-    b=$(ms 1 "$line")
-    a=$(ms 0 "$line")
-  fi
+  a=1e300
+  b=1e300
+  for ((r = 0; r < rounds; ++r)); do
+    if ((r % 2 == 0)); then
+      a=$(min "$a" "$(ms 0 "$line")")
+      b=$(min "$b" "$(ms 1 "$line")")
+    else
+      b=$(min "$b" "$(ms 1 "$line")")
+      a=$(min "$a" "$(ms 0 "$line")")
+    fi
+  done
   ia=$(($(instructions "0.$k") - start[0]))
   ib=$(($(instructions "1.$k") - start[1]))
   shown=${line//|/\\|}
