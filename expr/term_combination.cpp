@@ -194,6 +194,8 @@ class Engine::TermCombination {
   [[gnu::hot]] NodeId RebuildLeftDeep(std::size_t first, int op,
                                       const Prefix& prefix,
                                       const MergeOutcome& merged);
+  [[gnu::noinline]] void KeepEntries(std::size_t first, int op,
+                                     const Prefix& prefix, NodeId chain);
   [[gnu::hot]] NodeId EntryNode(const ChainEntry& entry, int op,
                                 bool& same_entries);
   [[gnu::hot]] NodeId FoldWithConstant(double code, NodeId constant,
@@ -860,28 +862,34 @@ NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
     clean_counts_.Add(chain, static_cast<std::uint32_t>(count));
     CheckCleanChain(chain, op, count);
     if (count >= kKeptChainLength) {
-      const std::size_t before = kept_entries_.size();
-      if (prefix.chain == kept_chain_ && op == kept_op_ &&
-          prefix.end - first == before) {
-        // The kept chain grows: its entries and their index stay.
-        kept_entries_.insert(
-            kept_entries_.end(),
-            entries_.begin() + static_cast<std::ptrdiff_t>(prefix.end),
-            entries_.end());
-        if (kept_indexed_) {
-          IndexKeptEntries(before, op);
-        }
-      } else {
-        kept_entries_.assign(
-            entries_.begin() + static_cast<std::ptrdiff_t>(first),
-            entries_.end());
-        kept_indexed_ = false;
-      }
-      kept_chain_ = chain;
-      kept_op_ = op;
+      KeepEntries(first, op, prefix, chain);
     }
   }
   return chain;
+}
+
+// Keeps the entries from `first` on, those of the clean chain just built. A
+// chain that starts with the kept one grows it: the kept entries and their
+// index stay, and only the entries after them are added.
+void Engine::TermCombination::KeepEntries(std::size_t first, int op,
+                                          const Prefix& prefix, NodeId chain) {
+  const std::size_t before = kept_entries_.size();
+  if (prefix.chain == kept_chain_ && op == kept_op_ &&
+      prefix.end - first == before) {
+    kept_entries_.insert(
+        kept_entries_.end(),
+        entries_.begin() + static_cast<std::ptrdiff_t>(prefix.end),
+        entries_.end());
+    if (kept_indexed_) {
+      IndexKeptEntries(before, op);
+    }
+  } else {
+    kept_entries_.assign(entries_.begin() + static_cast<std::ptrdiff_t>(first),
+                         entries_.end());
+    kept_indexed_ = false;
+  }
+  kept_chain_ = chain;
+  kept_op_ = op;
 }
 
 // In a debug build, checks that the entries from `first` to `end` rebuild
