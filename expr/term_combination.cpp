@@ -618,14 +618,20 @@ bool Engine::TermCombination::MergeRules(ChainEntry& a, const ChainEntry& b,
 Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
     std::size_t first, int op) {
   MergeOutcome outcome;
+  // The end of i's block, found once a block: while i is in it, nothing
+  // before its end leaves the list.
+  std::size_t block_end = first;
   for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
     const std::size_t count = entries_.size();
     engine_.Spend(count - i);
     ChainEntry& a = entries_[i];
-    std::size_t j = i + 1;
-    while (j < count && entries_[j].block == a.block) {
-      ++j;
+    if (block_end <= i) {
+      block_end = i + 1;
+      while (block_end < count && entries_[block_end].block == a.block) {
+        ++block_end;
+      }
     }
+    std::size_t j = block_end;
     std::size_t kept = j;
     for (; j < count; ++j) {
       if (MergeRules(a, entries_[j], op)) {
