@@ -35,6 +35,10 @@ constexpr std::size_t kIndexedChainLength = 16;
 // level.
 constexpr std::size_t kKeptChainLength = 4;
 
+// The number of operands of a clean chain longer than this is kept; that of
+// a shorter one is counted down its left side.
+constexpr std::size_t kCountedChainLength = 8;
+
 // A long chain that starts with the kept entries and has at most this many
 // entries after them merges them through the kept entries' index.
 constexpr std::size_t kMostEntriesAfterKept = 8;
@@ -220,6 +224,17 @@ class Engine::TermCombination {
     return graph_[part].comparable ? graph_[part].without_minus_zero : kNoNode;
   }
   bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
+  // The number of operands of a clean chain (IdTable::kAbsent: not known).
+  // A clean chain is left-deep, and none of its operands is a chain of op.
+  [[gnu::noinline]] std::uint32_t CleanCount(NodeId chain, int op) const {
+    std::uint32_t count = 1;
+    for (NodeId k = chain; graph_.IsOperator(k, op); k = graph_[k].left) {
+      if (++count > kCountedChainLength) {
+        return clean_counts_.Find(chain);
+      }
+    }
+    return count;
+  }
   // Whether folding gives the term back: known from its parts, or, for a
   // term of a chain of at most `count` entries, from the engine's memo, where
   // every folded result is its own fold (a constant that fails to evaluate
@@ -304,7 +319,8 @@ class Engine::TermCombination {
   // The operands of the kept chains met by the last collection, which it
   // did not append.
   std::size_t kept_operands_ = 0;
-  // The number of operands of each clean chain, by node id.
+  // The number of operands of each clean chain of more than
+  // kCountedChainLength, by node id.
   IdTable clean_counts_;
   NodeId one_ = kNoNode;
   NodeId zero_ = kNoNode;
@@ -371,7 +387,7 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
   const GraphNode node = graph_[id];
   const int op = CodeOf(node.value);
   if (node.clean_chain) {
-    const std::uint32_t count = clean_counts_.Find(id);
+    const std::uint32_t count = CleanCount(id, op);
     if (count != IdTable::kAbsent) {
       return CombineCleanChain(id, op, count);
     }
@@ -865,7 +881,9 @@ NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
   const std::size_t count = entries_.size() - first;
   if (!merged.changed && same_entries && count >= 2) {
     graph_.MarkCleanChain(chain);
-    clean_counts_.Add(chain, static_cast<std::uint32_t>(count));
+    if (count > kCountedChainLength) {
+      clean_counts_.Add(chain, static_cast<std::uint32_t>(count));
+    }
     CheckCleanChain(chain, op, count);
     if (count >= kKeptChainLength) {
       KeepEntries(first, op, prefix, chain);
