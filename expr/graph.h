@@ -39,21 +39,22 @@ std::uint64_t HashSeed();
 void SetHashSeed(std::uint64_t seed);
 
 // The hash of a node's parts under `seed`; the low bits choose its slot.
+// The parts are packed into two words, each mixed with its own half of the
+// key, and the two are multiplied into one 128-bit product whose halves are
+// folded together: every bit of either word reaches the low bits, and where
+// they land depends on the key.
 inline std::uint64_t NodeHash(std::uint64_t seed, int kind, double value,
                               NodeId left, NodeId right) {
-  const auto mix = [](std::uint64_t h, std::uint64_t v) {
-    return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
-  };
+  __extension__ using Wide = unsigned __int128;
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof(bits));
-  std::uint64_t h =
-      mix(seed, static_cast<std::uint64_t>(static_cast<unsigned>(kind)));
-  h = mix(h, bits);
-  h = mix(h, (static_cast<std::uint64_t>(left) << 32) | right);
-  h ^= h >> 29;
-  h *= 0xbf58476d1ce4e5b9ULL;
-  h ^= h >> 32;
-  return h;
+  const std::uint64_t children =
+      (static_cast<std::uint64_t>(left) << 32 | right) ^
+      static_cast<std::uint64_t>(static_cast<unsigned>(kind));
+  const Wide product = static_cast<Wide>(bits ^ seed) *
+                       (children ^ (seed * 0x9e3779b97f4a7c15ULL));
+  return static_cast<std::uint64_t>(product) ^
+         static_cast<std::uint64_t>(product >> 64);
 }
 
 // The longest run of slots a node may be placed past its own; a longer one
