@@ -66,9 +66,10 @@ constexpr std::size_t kMaxKeptCapacity = std::size_t{1} << 16;
 
 Graph::Graph()
     : table_(kInitialTableSize, Slot{kNoNode, 0, 0}), seed_(HashSeed()) {
-  // Node 0 is the missing child: a None node that owns nothing.
-  nodes_.push_back(Describe(None, kZero, kNoNode, kNoNode));
-  nodes_[kMissing].without_minus_zero = kMissing;
+  // Node 0 is the missing child: a None node that owns nothing, and is in
+  // no slot of the table.
+  nodes_.push_back(GraphNode{kZero, kNoNode, kNoNode, None, 1, 1, kMissing,
+                             true, false, true, true, true, false});
 }
 
 void Graph::Clear() {
@@ -91,65 +92,6 @@ void Graph::Clear() {
   seed_ = HashSeed();
 }
 
-GraphNode Graph::Describe(int kind, double value, NodeId left,
-                          NodeId right) const {
-  GraphNode node{value,
-                 left,
-                 right,
-                 kind,
-                 1,
-                 1,
-                 kNoNode,
-                 kind != Variable,
-                 IsTreeKind(kind) && !std::isnan(value),
-                 true,
-                 true,
-                 true,
-                 false};
-  const int code = CodeOf(value);
-  if (kind == Function) {
-    const GraphNode& argument = nodes_[left];
-    node.depth = argument.depth + 1;
-    node.tree_size = SizeSum(1, argument.tree_size);
-    node.constant = argument.constant;
-    node.comparable = node.comparable && argument.comparable;
-    node.normalized = argument.normalized;
-    node.denormalized = argument.denormalized;
-    // A call of a folded constant other than a number fails to evaluate, as
-    // its argument did, and stays.
-    node.folded =
-        argument.folded && (!argument.constant || argument.kind != Number);
-  } else if (kind == Operator) {
-    const GraphNode& l = nodes_[left];
-    const GraphNode& r = nodes_[right];
-    node.depth = std::max(l.depth, r.depth) + 1;
-    node.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
-    node.constant = l.constant && r.constant;
-    node.comparable = node.comparable && l.comparable && r.comparable;
-    node.normalized =
-        l.normalized && r.normalized && code != Subtract && code != Divide;
-    node.denormalized =
-        l.denormalized && r.denormalized &&
-        !(code == Multiply && l.kind == Number && l.value < kZero) &&
-        !(code == Add && r.kind == Operator && CodeOf(r.value) == Subtract &&
-          nodes_[r.left].kind == Number && nodes_[r.left].value == 0);
-    // Folding changes a node over folded operands only where an operand is
-    // a constant number: two numbers, or one number 0 or 1 under + * ^ (a
-    // folded constant that is no number is one that fails to evaluate).
-    bool folds = false;
-    if (l.constant && r.constant) {
-      folds = l.kind == Number && r.kind == Number;
-    } else if (l.constant || r.constant) {
-      const GraphNode& c = l.constant ? l : r;
-      folds =
-          c.kind == Number && (c.value == 0 || c.value == 1) &&
-          (code == Multiply || code == Power || (code == Add && c.value == 0));
-    }
-    node.folded = l.folded && r.folded && !folds;
-  }
-  return node;
-}
-
 NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
   const auto hash =
       static_cast<std::uint32_t>(NodeHash(seed_, kind, value, left, right));
@@ -159,7 +101,7 @@ NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
     const Slot& entry = table_[slot];
     if (entry.generation != generation_) {
       probes_ += probe;
-      return Insert(kind, value, left, right, hash);
+      return Insert(kind, value, left, right, hash, slot, probe);
     }
     if (entry.hash == hash) {
       const GraphNode& node = nodes_[entry.id];
@@ -182,34 +124,107 @@ std::size_t Graph::FreeSlot(std::uint32_t hash, std::size_t& probe) const {
 }
 
 NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
-                     std::uint32_t hash) {
-  GraphNode node = Describe(kind, value, left, right);
+                     std::uint32_t hash, std::size_t slot, std::size_t probe) {
+  // What the node's parts give, read from its children. The flags are
+  // combined with & rather than &&: they are all loaded anyway, and a branch
+  // for each would cost more than it saves.
+  GraphNode node;
+  node.value = value;
+  node.left = left;
+  node.right = right;
+  node.kind = kind;
+  node.clean_chain = false;
+  // The children's twins without -0 (GraphNode::without_minus_zero).
+  NodeId twin_left = left;
+  NodeId twin_right = right;
+  if (kind == Operator) {
+    const GraphNode& l = nodes_[left];
+    const GraphNode& r = nodes_[right];
+    const int code = CodeOf(value);
+    node.depth = std::max(l.depth, r.depth) + 1;
+    node.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
+    node.constant = l.constant & r.constant;
+    node.comparable = !std::isnan(value) & l.comparable & r.comparable;
+    node.normalized =
+        l.normalized & r.normalized & (code != Subtract) & (code != Divide);
+    bool denormalized = l.denormalized & r.denormalized;
+    if (denormalized) {
+      denormalized =
+          !(code == Multiply && l.kind == Number && l.value < kZero) &&
+          !(code == Add && r.kind == Operator && CodeOf(r.value) == Subtract &&
+            nodes_[r.left].kind == Number && nodes_[r.left].value == 0);
+    }
+    node.denormalized = denormalized;
+    // Folding changes a node over folded operands only where an operand is
+    // a constant number: two numbers, or one number 0 or 1 under + * ^ (a
+    // folded constant that is no number is one that fails to evaluate).
+    bool folded = l.folded & r.folded;
+    if (folded && (l.constant | r.constant)) {
+      bool folds = false;
+      if (l.constant && r.constant) {
+        folds = l.kind == Number && r.kind == Number;
+      } else {
+        const GraphNode& c = l.constant ? l : r;
+        folds = c.kind == Number && (c.value == 0 || c.value == 1) &&
+                (code == Multiply || code == Power ||
+                 (code == Add && c.value == 0));
+      }
+      folded = !folds;
+    }
+    node.folded = folded;
+    twin_left = l.without_minus_zero;
+    twin_right = r.without_minus_zero;
+  } else if (kind == Function) {
+    const GraphNode& argument = nodes_[left];
+    node.depth = argument.depth + 1;
+    node.tree_size = SizeSum(1, argument.tree_size);
+    node.constant = argument.constant;
+    node.comparable = !std::isnan(value) & argument.comparable;
+    node.normalized = argument.normalized;
+    node.denormalized = argument.denormalized;
+    // A call of a folded constant other than a number fails to evaluate, as
+    // its argument did, and stays.
+    node.folded =
+        argument.folded & (!argument.constant | (argument.kind != Number));
+    twin_left = argument.without_minus_zero;
+    if (right != kNoNode) {
+      twin_right = nodes_[right].without_minus_zero;
+    }
+  } else {
+    node.depth = 1;
+    node.tree_size = 1;
+    node.constant = kind != Variable;
+    node.comparable = IsTreeKind(kind) && !std::isnan(value);
+    node.normalized = true;
+    node.folded = true;
+    node.denormalized = true;
+    if (left != kNoNode) {
+      twin_left = nodes_[left].without_minus_zero;
+    }
+    if (right != kNoNode) {
+      twin_right = nodes_[right].without_minus_zero;
+    }
+  }
   if (node.depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
   // The twin that Equals compares reads -0 as 0; it is made first, since
   // making it may move the table.
-  const auto without_minus_zero_of = [this](NodeId child) {
-    return child == kNoNode ? kNoNode : nodes_[child].without_minus_zero;
-  };
-  if (IsNegativeZero(value) || without_minus_zero_of(left) != left ||
-      without_minus_zero_of(right) != right) {
-    node.without_minus_zero =
-        Make(kind, IsNegativeZero(value) ? 0.0 : value,
-             without_minus_zero_of(left), without_minus_zero_of(right));
+  NodeId twin = kNoNode;
+  const bool minus_zero = IsNegativeZero(value);
+  if (minus_zero || twin_left != left || twin_right != right) {
+    twin = Make(kind, minus_zero ? 0.0 : value, twin_left, twin_right);
+    slot = FreeSlot(hash, probe);
   }
   // Each step below either changes nothing or cannot fail, so that a
   // failure to allocate leaves the graph as it was.
   if ((nodes_.size() + 1) * 2 > table_.size()) {
     Grow();
+    slot = FreeSlot(hash, probe);
   }
   const auto id = static_cast<NodeId>(nodes_.size());
+  node.without_minus_zero = twin == kNoNode ? id : twin;
   nodes_.push_back(node);
-  if (node.without_minus_zero == kNoNode) {
-    nodes_.back().without_minus_zero = id;
-  }
-  std::size_t probe = 0;
-  const std::size_t slot = FreeSlot(hash, probe);
   table_[slot] = {id, generation_, hash};
   if (probe > kMaxProbe) {
     Rekey();

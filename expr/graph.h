@@ -174,10 +174,11 @@ class Graph {
     std::uint32_t hash;
   };
 
-  [[gnu::hot]] GraphNode Describe(int kind, double value, NodeId left,
-                                  NodeId right) const;
+  // Makes the node of these parts, which is in no slot yet; `slot` is the
+  // free slot that the lookup stopped at, `probe` slots past the hash's own.
   [[gnu::hot]] NodeId Insert(int kind, double value, NodeId left, NodeId right,
-                             std::uint32_t hash);
+                             std::uint32_t hash, std::size_t slot,
+                             std::size_t probe);
   // The first free slot for the hash, and how far past its own it lies.
   std::size_t FreeSlot(std::uint32_t hash, std::size_t& probe) const;
   void Grow();
