@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -65,66 +66,95 @@ constexpr std::size_t kInitialTableSize = 256;
 constexpr std::size_t kMaxKeptCapacity = std::size_t{1} << 16;
 
 Graph::Graph()
-    : table_(kInitialTableSize, Slot{kNoNode, 0, 0}), seed_(HashSeed()) {
+    : table_(kInitialTableSize, kFree),
+      mask_(kInitialTableSize - 1),
+      seed_(HashSeed()) {
   // Node 0 is the missing child: a None node that owns nothing, and is in
   // no slot of the table.
-  nodes_.push_back(GraphNode{kZero, kNoNode, kNoNode, None, 1, 1, kMissing,
-                             true, false, true, true, true, false});
+  GraphNode missing{};
+  missing.value = kZero;
+  missing.left = kNoNode;
+  missing.right = kNoNode;
+  missing.kind = None;
+  missing.tree_size = 1;
+  missing.without_minus_zero = kMissing;
+  missing.depth = 1;
+  missing.constant = true;
+  missing.comparable = false;
+  missing.normalized = true;
+  missing.folded = true;
+  missing.denormalized = true;
+  missing.clean_chain = false;
+  nodes_.push_back(missing);
 }
 
 void Graph::Clear() {
-  if (nodes_.capacity() > kMaxKeptCapacity) {
+  // A table much larger than the nodes it held needed is made smaller, so
+  // that freeing its slots costs no more than making the nodes did.
+  const bool smaller_table =
+      table_.size() > kInitialTableSize && table_.size() > 8 * nodes_.size();
+  if (nodes_.capacity() > kMaxKeptCapacity || smaller_table) {
     // The smaller storage is made before anything is dropped, so that a
     // failure to make it leaves the graph as it was.
-    std::vector<GraphNode> kept(nodes_.begin(), nodes_.begin() + 1);
-    std::vector<Slot> table(kInitialTableSize, Slot{kNoNode, 0, 0});
-    nodes_.swap(kept);
-    table_.swap(table);
-    generation_ = 1;
-  } else {
-    nodes_.resize(1);
-    // A new generation frees every slot at once.
-    if (++generation_ == 0) {
-      std::fill(table_.begin(), table_.end(), Slot{kNoNode, 0, 0});
-      generation_ = 1;
+    std::vector<Slot> table(
+        smaller_table
+            ? std::max(kInitialTableSize, std::bit_ceil(2 * nodes_.size()))
+            : table_.size(),
+        kFree);
+    if (nodes_.capacity() > kMaxKeptCapacity) {
+      std::vector<GraphNode> kept(nodes_.begin(), nodes_.begin() + 1);
+      nodes_.swap(kept);
     }
+    table_.swap(table);
+    mask_ = table_.size() - 1;
+  } else {
+    std::fill(table_.begin(), table_.end(), kFree);
   }
+  nodes_.resize(1);
   seed_ = HashSeed();
 }
 
 NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
   const auto hash =
       static_cast<std::uint32_t>(NodeHash(seed_, kind, value, left, right));
-  const std::size_t mask = table_.size() - 1;
-  std::size_t slot = hash & mask;
-  for (std::size_t probe = 0;; ++probe, slot = (slot + 1) & mask) {
-    const Slot& entry = table_[slot];
-    if (entry.generation != generation_) {
-      probes_ += probe;
-      return Insert(kind, value, left, right, hash, slot, probe);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof(bits));
+  // The children as the node holds them, left first, read as one word.
+  const std::uint64_t children = static_cast<std::uint64_t>(right) << 32 |
+                                 static_cast<std::uint64_t>(left);
+  const Slot* const table = table_.data();
+  const std::size_t mask = mask_;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const Slot entry = table[slot];
+    if (entry.id == kNoNode) {
+      return Insert(kind, value, children, hash, slot);
     }
     if (entry.hash == hash) {
       const GraphNode& node = nodes_[entry.id];
-      if (node.left == left && node.right == right && node.kind == kind &&
-          std::memcmp(&node.value, &value, sizeof(value)) == 0) {
-        probes_ += probe;
+      std::uint64_t node_bits = 0;
+      std::uint64_t node_children = 0;
+      std::memcpy(&node_bits, &node.value, sizeof(node_bits));
+      std::memcpy(&node_children, &node.left, sizeof(node_children));
+      if (node_children == children && node_bits == bits && node.kind == kind) {
+        probes_ += (slot - hash) & mask;
         return entry.id;
       }
     }
   }
 }
 
-std::size_t Graph::FreeSlot(std::uint32_t hash, std::size_t& probe) const {
-  const std::size_t mask = table_.size() - 1;
-  std::size_t slot = hash & mask;
-  for (probe = 0; table_[slot].generation == generation_; ++probe) {
-    slot = (slot + 1) & mask;
+std::size_t Graph::FreeSlot(std::uint32_t hash) const {
+  std::size_t slot = hash & mask_;
+  while (table_[slot].id != kNoNode) {
+    slot = (slot + 1) & mask_;
   }
   return slot;
 }
 
-NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
-                     std::uint32_t hash, std::size_t slot, std::size_t probe) {
+NodeId Graph::Insert(int kind, double value, std::uint64_t children,
+                     std::uint32_t hash, std::size_t slot) {
+  const auto left = static_cast<NodeId>(children);
+  const auto right = static_cast<NodeId>(children >> 32);
   // What the node's parts give, read from its children. The flags are
   // combined with & rather than &&: they are all loaded anyway, and a branch
   // for each would cost more than it saves.
@@ -137,11 +167,12 @@ NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
   // The children's twins without -0 (GraphNode::without_minus_zero).
   NodeId twin_left = left;
   NodeId twin_right = right;
+  std::uint32_t depth = 1;
   if (kind == Operator) {
     const GraphNode& l = nodes_[left];
     const GraphNode& r = nodes_[right];
     const int code = CodeOf(value);
-    node.depth = std::max(l.depth, r.depth) + 1;
+    depth = std::max(l.depth, r.depth) + 1U;
     node.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
     node.constant = l.constant & r.constant;
     node.comparable = !std::isnan(value) & l.comparable & r.comparable;
@@ -176,7 +207,7 @@ NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
     twin_right = r.without_minus_zero;
   } else if (kind == Function) {
     const GraphNode& argument = nodes_[left];
-    node.depth = argument.depth + 1;
+    depth = argument.depth + 1U;
     node.tree_size = SizeSum(1, argument.tree_size);
     node.constant = argument.constant;
     node.comparable = !std::isnan(value) & argument.comparable;
@@ -191,7 +222,6 @@ NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
       twin_right = nodes_[right].without_minus_zero;
     }
   } else {
-    node.depth = 1;
     node.tree_size = 1;
     node.constant = kind != Variable;
     node.comparable = IsTreeKind(kind) && !std::isnan(value);
@@ -205,27 +235,31 @@ NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
       twin_right = nodes_[right].without_minus_zero;
     }
   }
-  if (node.depth > kMaxDepth) {
+  if (depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
+  node.depth = static_cast<std::uint16_t>(depth);
   // The twin that Equals compares reads -0 as 0; it is made first, since
   // making it may move the table.
   NodeId twin = kNoNode;
   const bool minus_zero = IsNegativeZero(value);
   if (minus_zero || twin_left != left || twin_right != right) {
     twin = Make(kind, minus_zero ? 0.0 : value, twin_left, twin_right);
-    slot = FreeSlot(hash, probe);
+    slot = FreeSlot(hash);
   }
   // Each step below either changes nothing or cannot fail, so that a
   // failure to allocate leaves the graph as it was.
   if ((nodes_.size() + 1) * 2 > table_.size()) {
     Grow();
-    slot = FreeSlot(hash, probe);
+    slot = FreeSlot(hash);
   }
   const auto id = static_cast<NodeId>(nodes_.size());
   node.without_minus_zero = twin == kNoNode ? id : twin;
   nodes_.push_back(node);
-  table_[slot] = {id, generation_, hash};
+  table_[slot] = {id, hash};
+  // The slots passed on the way, counted from the hash's own.
+  const std::size_t probe = (slot - hash) & mask_;
+  probes_ += probe;
   if (probe > kMaxProbe) {
     Rekey();
   }
@@ -233,19 +267,20 @@ NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
 }
 
 void Graph::Grow() {
-  std::vector<Slot> table(table_.size() * 2, Slot{kNoNode, 0, 0});
+  std::vector<Slot> table(table_.size() * 2, kFree);
   const std::size_t mask = table.size() - 1;
   for (const Slot& entry : table_) {
-    if (entry.generation != generation_) {
+    if (entry.id == kNoNode) {
       continue;
     }
     std::size_t slot = entry.hash & mask;
-    while (table[slot].generation == generation_) {
+    while (table[slot].id != kNoNode) {
       slot = (slot + 1) & mask;
     }
     table[slot] = entry;
   }
   table_.swap(table);
+  mask_ = mask;
 }
 
 // A new key, and every node placed again by it: a run of nodes placed past
@@ -254,17 +289,16 @@ void Graph::Grow() {
 void Graph::Rekey() {
   const std::uint64_t seed =
       NodeHash(seed_, None, 0.0, kNoNode, static_cast<NodeId>(rekeys_ + 1));
-  std::vector<Slot> table(table_.size(), Slot{kNoNode, 0, 0});
-  const std::size_t mask = table.size() - 1;
+  std::vector<Slot> table(table_.size(), kFree);
   for (NodeId id = 1; id < nodes_.size(); ++id) {
     const GraphNode& node = nodes_[id];
     const auto hash = static_cast<std::uint32_t>(
         NodeHash(seed, node.kind, node.value, node.left, node.right));
-    std::size_t slot = hash & mask;
-    while (table[slot].generation == generation_) {
-      slot = (slot + 1) & mask;
+    std::size_t slot = hash & mask_;
+    while (table[slot].id != kNoNode) {
+      slot = (slot + 1) & mask_;
     }
-    table[slot] = {id, generation_, hash};
+    table[slot] = {id, hash};
   }
   table_.swap(table);
   seed_ = seed;
