@@ -7,6 +7,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -151,83 +152,109 @@ std::size_t Graph::FreeSlot(std::uint32_t hash) const {
   return slot;
 }
 
+namespace {
+
+// A node's flags as one byte, read and written whole where a node is made:
+// the bit fields lie in the byte after the depth, from its lowest bit in
+// the order they are declared (the layout of the C++ ABI of every target
+// this builds for; graph_test checks it).
+constexpr std::size_t kFlagsOffset = offsetof(GraphNode, depth) + sizeof(Depth);
+enum : unsigned {
+  kConstant = 1U << 0,
+  kComparable = 1U << 1,
+  kNormalized = 1U << 2,
+  kFolded = 1U << 3,
+  kDenormalized = 1U << 4,
+  // the sixth, clean_chain, is never set where a node is made
+  kInherited = kConstant | kComparable | kNormalized | kFolded | kDenormalized,
+};
+
+unsigned FlagsOf(const GraphNode& node) {
+  unsigned char byte = 0;
+  std::memcpy(&byte,
+              reinterpret_cast<const unsigned char*>(&node) + kFlagsOffset, 1);
+  return byte;
+}
+
+void SetFlags(GraphNode& node, unsigned flags) {
+  const auto byte = static_cast<unsigned char>(flags);
+  std::memcpy(reinterpret_cast<unsigned char*>(&node) + kFlagsOffset, &byte, 1);
+}
+
+// The flag, where `keep` holds; none otherwise.
+constexpr unsigned FlagIf(bool keep, unsigned flag) {
+  return static_cast<unsigned>(-static_cast<int>(keep)) & flag;
+}
+
+}  // namespace
+
+unsigned Graph::FlagsForTest(const GraphNode& node) { return FlagsOf(node); }
+
 NodeId Graph::Insert(int kind, double value, std::uint64_t children,
                      std::uint32_t hash, std::size_t slot) {
   const auto left = static_cast<NodeId>(children);
   const auto right = static_cast<NodeId>(children >> 32);
-  // What the node's parts give, read from its children. The flags are
-  // combined with & rather than &&: they are all loaded anyway, and a branch
-  // for each would cost more than it saves.
-  GraphNode node;
-  node.value = value;
-  node.left = left;
-  node.right = right;
-  node.kind = kind;
-  node.clean_chain = false;
+  // What the node's parts give, read from its children, in plain values
+  // that are stored once at the end. Most flags hold where they hold for
+  // every child, and are combined as bits of one byte.
+  std::uint32_t depth = 1;
+  std::uint32_t tree_size = 1;
+  // A NaN is never equal to anything.
+  unsigned flags = ~FlagIf(std::isnan(value), kComparable);
   // The children's twins without -0 (GraphNode::without_minus_zero).
   NodeId twin_left = left;
   NodeId twin_right = right;
-  std::uint32_t depth = 1;
   if (kind == Operator) {
     const GraphNode& l = nodes_[left];
     const GraphNode& r = nodes_[right];
     const int code = CodeOf(value);
-    depth = std::max(l.depth, r.depth) + 1U;
-    node.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
-    node.constant = l.constant & r.constant;
-    node.comparable = !std::isnan(value) & l.comparable & r.comparable;
-    node.normalized =
-        l.normalized & r.normalized & (code != Subtract) & (code != Divide);
-    bool denormalized = l.denormalized & r.denormalized;
-    if (denormalized) {
-      denormalized =
-          !(code == Multiply && l.kind == Number && l.value < kZero) &&
-          !(code == Add && r.kind == Operator && CodeOf(r.value) == Subtract &&
-            nodes_[r.left].kind == Number && nodes_[r.left].value == 0);
+    depth = std::max<std::uint32_t>(l.depth, r.depth) + 1U;
+    tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
+    const unsigned l_flags = FlagsOf(l);
+    const unsigned r_flags = FlagsOf(r);
+    flags &= l_flags & r_flags & kInherited &
+             ~FlagIf(code == Subtract || code == Divide, kNormalized);
+    if ((flags & kDenormalized) != 0 &&
+        ((code == Multiply && l.kind == Number && l.value < kZero) ||
+         (code == Add && r.kind == Operator && CodeOf(r.value) == Subtract &&
+          nodes_[r.left].kind == Number && nodes_[r.left].value == 0))) {
+      flags &= ~kDenormalized;
     }
-    node.denormalized = denormalized;
     // Folding changes a node over folded operands only where an operand is
     // a constant number: two numbers, or one number 0 or 1 under + * ^ (a
     // folded constant that is no number is one that fails to evaluate).
-    bool folded = l.folded & r.folded;
-    if (folded && (l.constant | r.constant)) {
+    if ((flags & kFolded) != 0 && ((l_flags | r_flags) & kConstant) != 0) {
       bool folds = false;
-      if (l.constant && r.constant) {
+      if ((flags & kConstant) != 0) {
         folds = l.kind == Number && r.kind == Number;
       } else {
-        const GraphNode& c = l.constant ? l : r;
+        const GraphNode& c = (l_flags & kConstant) != 0 ? l : r;
         folds = c.kind == Number && (c.value == 0 || c.value == 1) &&
                 (code == Multiply || code == Power ||
                  (code == Add && c.value == 0));
       }
-      folded = !folds;
+      flags &= ~FlagIf(folds, kFolded);
     }
-    node.folded = folded;
     twin_left = l.without_minus_zero;
     twin_right = r.without_minus_zero;
   } else if (kind == Function) {
     const GraphNode& argument = nodes_[left];
     depth = argument.depth + 1U;
-    node.tree_size = SizeSum(1, argument.tree_size);
-    node.constant = argument.constant;
-    node.comparable = !std::isnan(value) & argument.comparable;
-    node.normalized = argument.normalized;
-    node.denormalized = argument.denormalized;
+    tree_size = SizeSum(1, argument.tree_size);
+    const unsigned argument_flags = FlagsOf(argument);
+    flags &= argument_flags & kInherited;
     // A call of a folded constant other than a number fails to evaluate, as
     // its argument did, and stays.
-    node.folded =
-        argument.folded & (!argument.constant | (argument.kind != Number));
+    flags &= ~FlagIf(
+        (argument_flags & kConstant) != 0 && argument.kind == Number, kFolded);
     twin_left = argument.without_minus_zero;
     if (right != kNoNode) {
       twin_right = nodes_[right].without_minus_zero;
     }
   } else {
-    node.tree_size = 1;
-    node.constant = kind != Variable;
-    node.comparable = IsTreeKind(kind) && !std::isnan(value);
-    node.normalized = true;
-    node.folded = true;
-    node.denormalized = true;
+    flags &= kNormalized | kFolded | kDenormalized |
+             FlagIf(kind != Variable, kConstant) |
+             FlagIf(IsTreeKind(kind), kComparable);
     if (left != kNoNode) {
       twin_left = nodes_[left].without_minus_zero;
     }
@@ -238,7 +265,6 @@ NodeId Graph::Insert(int kind, double value, std::uint64_t children,
   if (depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
-  node.depth = static_cast<std::uint16_t>(depth);
   // The twin that Equals compares reads -0 as 0; it is made first, since
   // making it may move the table.
   NodeId twin = kNoNode;
@@ -254,7 +280,15 @@ NodeId Graph::Insert(int kind, double value, std::uint64_t children,
     slot = FreeSlot(hash);
   }
   const auto id = static_cast<NodeId>(nodes_.size());
+  GraphNode node;
+  node.value = value;
+  node.left = left;
+  node.right = right;
+  node.kind = kind;
+  node.tree_size = tree_size;
   node.without_minus_zero = twin == kNoNode ? id : twin;
+  node.depth = depth;
+  SetFlags(node, flags);
   nodes_.push_back(node);
   table_[slot] = {id, hash};
   // The slots passed on the way, counted from the hash's own.

@@ -155,6 +155,11 @@ class Graph {
   // The times the graph drew a new key since it was made.
   std::size_t rekeys() const { return rekeys_; }
 
+  // The flags of the node as the node store reads and writes them whole:
+  // bit 0 constant, then comparable, normalized, folded, denormalized and
+  // clean_chain (for the test of that layout).
+  static unsigned FlagsForTest(const GraphNode& node);
+
   // ExprNode::Equals: the same structure, -0 and 0 alike, no NaN anywhere.
   bool Equals(NodeId a, NodeId b) const {
     return nodes_[a].comparable && nodes_[b].comparable &&
