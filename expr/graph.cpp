@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -90,28 +89,25 @@ Graph::Graph()
 }
 
 void Graph::Clear() {
-  // A table much larger than the nodes it held needed is made smaller, so
-  // that freeing its slots costs no more than making the nodes did.
-  const bool smaller_table =
-      table_.size() > kInitialTableSize && table_.size() > 8 * nodes_.size();
-  if (nodes_.capacity() > kMaxKeptCapacity || smaller_table) {
+  if (nodes_.capacity() > kMaxKeptCapacity) {
     // The smaller storage is made before anything is dropped, so that a
     // failure to make it leaves the graph as it was.
-    std::vector<Slot> table(
-        smaller_table
-            ? std::max(kInitialTableSize, std::bit_ceil(2 * nodes_.size()))
-            : table_.size(),
-        kFree);
-    if (nodes_.capacity() > kMaxKeptCapacity) {
-      std::vector<GraphNode> kept(nodes_.begin(), nodes_.begin() + 1);
-      nodes_.swap(kept);
-    }
+    std::vector<GraphNode> kept(nodes_.begin(), nodes_.begin() + 1);
+    std::vector<Slot> table(kInitialTableSize, kFree);
+    nodes_.swap(kept);
     table_.swap(table);
     mask_ = table_.size() - 1;
+    base_ = 1;
   } else {
-    std::fill(table_.begin(), table_.end(), kFree);
+    // Moving the base past every serial number in use frees every slot at
+    // once; long before the numbers run out, the table is emptied instead.
+    base_ += static_cast<std::uint32_t>(nodes_.size());
+    if (base_ > kMaxBase) {
+      std::fill(table_.begin(), table_.end(), kFree);
+      base_ = 1;
+    }
+    nodes_.resize(1);
   }
-  nodes_.resize(1);
   seed_ = HashSeed();
 }
 
@@ -125,20 +121,22 @@ NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
                                  static_cast<std::uint64_t>(left);
   const Slot* const table = table_.data();
   const std::size_t mask = mask_;
+  const std::uint32_t base = base_;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const Slot entry = table[slot];
-    if (entry.id == kNoNode) {
+    if (entry.serial < base) {
       return Insert(kind, value, children, hash, slot);
     }
     if (entry.hash == hash) {
-      const GraphNode& node = nodes_[entry.id];
+      const NodeId id = entry.serial - base;
+      const GraphNode& node = nodes_[id];
       std::uint64_t node_bits = 0;
       std::uint64_t node_children = 0;
       std::memcpy(&node_bits, &node.value, sizeof(node_bits));
       std::memcpy(&node_children, &node.left, sizeof(node_children));
       if (node_children == children && node_bits == bits && node.kind == kind) {
         probes_ += (slot - hash) & mask;
-        return entry.id;
+        return id;
       }
     }
   }
@@ -146,7 +144,7 @@ NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
 
 std::size_t Graph::FreeSlot(std::uint32_t hash) const {
   std::size_t slot = hash & mask_;
-  while (table_[slot].id != kNoNode) {
+  while (table_[slot].serial >= base_) {
     slot = (slot + 1) & mask_;
   }
   return slot;
@@ -190,42 +188,43 @@ constexpr unsigned FlagIf(bool keep, unsigned flag) {
 
 unsigned Graph::FlagsForTest(const GraphNode& node) { return FlagsOf(node); }
 
-NodeId Graph::Insert(int kind, double value, std::uint64_t children,
-                     std::uint32_t hash, std::size_t slot) {
-  const auto left = static_cast<NodeId>(children);
-  const auto right = static_cast<NodeId>(children >> 32);
-  // What the node's parts give, read from its children, in plain values
-  // that are stored once at the end. Most flags hold where they hold for
-  // every child, and are combined as bits of one byte.
-  std::uint32_t depth = 1;
-  std::uint32_t tree_size = 1;
-  // A NaN is never equal to anything.
-  unsigned flags = ~FlagIf(std::isnan(value), kComparable);
+// What a new node's parts give, read from its children.
+struct Graph::Description {
+  std::uint32_t depth;
+  std::uint32_t tree_size;
+  unsigned flags;
   // The children's twins without -0 (GraphNode::without_minus_zero).
-  NodeId twin_left = left;
-  NodeId twin_right = right;
-  if (kind == Operator) {
+  NodeId twin_left;
+  NodeId twin_right;
+};
+
+Graph::Description Graph::DescribeOperator(double value, NodeId left,
+                                           NodeId right) const {
+  // Most flags hold where they hold for every child, and are combined as
+  // bits of one byte. A NaN is never equal to anything.
+  Description d{1, 1, ~FlagIf(std::isnan(value), kComparable), left, right};
+  {
     const GraphNode& l = nodes_[left];
     const GraphNode& r = nodes_[right];
     const int code = CodeOf(value);
-    depth = std::max<std::uint32_t>(l.depth, r.depth) + 1U;
-    tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
+    d.depth = std::max<std::uint32_t>(l.depth, r.depth) + 1U;
+    d.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
     const unsigned l_flags = FlagsOf(l);
     const unsigned r_flags = FlagsOf(r);
-    flags &= l_flags & r_flags & kInherited &
-             ~FlagIf(code == Subtract || code == Divide, kNormalized);
-    if ((flags & kDenormalized) != 0 &&
+    d.flags &= l_flags & r_flags & kInherited &
+               ~FlagIf(code == Subtract || code == Divide, kNormalized);
+    if ((d.flags & kDenormalized) != 0 &&
         ((code == Multiply && l.kind == Number && l.value < kZero) ||
          (code == Add && r.kind == Operator && CodeOf(r.value) == Subtract &&
           nodes_[r.left].kind == Number && nodes_[r.left].value == 0))) {
-      flags &= ~kDenormalized;
+      d.flags &= ~kDenormalized;
     }
     // Folding changes a node over folded operands only where an operand is
     // a constant number: two numbers, or one number 0 or 1 under + * ^ (a
     // folded constant that is no number is one that fails to evaluate).
-    if ((flags & kFolded) != 0 && ((l_flags | r_flags) & kConstant) != 0) {
+    if ((d.flags & kFolded) != 0 && ((l_flags | r_flags) & kConstant) != 0) {
       bool folds = false;
-      if ((flags & kConstant) != 0) {
+      if ((d.flags & kConstant) != 0) {
         folds = l.kind == Number && r.kind == Number;
       } else {
         const GraphNode& c = (l_flags & kConstant) != 0 ? l : r;
@@ -233,64 +232,108 @@ NodeId Graph::Insert(int kind, double value, std::uint64_t children,
                 (code == Multiply || code == Power ||
                  (code == Add && c.value == 0));
       }
-      flags &= ~FlagIf(folds, kFolded);
+      d.flags &= ~FlagIf(folds, kFolded);
     }
-    twin_left = l.without_minus_zero;
-    twin_right = r.without_minus_zero;
-  } else if (kind == Function) {
+    d.twin_left = l.without_minus_zero;
+    d.twin_right = r.without_minus_zero;
+  }
+  return d;
+}
+
+Graph::Description Graph::Describe(int kind, double value, NodeId left,
+                                   NodeId right) const {
+  if (kind == Operator) {
+    return DescribeOperator(value, left, right);
+  }
+  Description d{1, 1, ~FlagIf(std::isnan(value), kComparable), left, right};
+  if (kind == Function) {
     const GraphNode& argument = nodes_[left];
-    depth = argument.depth + 1U;
-    tree_size = SizeSum(1, argument.tree_size);
+    d.depth = argument.depth + 1U;
+    d.tree_size = SizeSum(1, argument.tree_size);
     const unsigned argument_flags = FlagsOf(argument);
-    flags &= argument_flags & kInherited;
+    d.flags &= argument_flags & kInherited;
     // A call of a folded constant other than a number fails to evaluate, as
     // its argument did, and stays.
-    flags &= ~FlagIf(
+    d.flags &= ~FlagIf(
         (argument_flags & kConstant) != 0 && argument.kind == Number, kFolded);
-    twin_left = argument.without_minus_zero;
+    d.twin_left = argument.without_minus_zero;
     if (right != kNoNode) {
-      twin_right = nodes_[right].without_minus_zero;
+      d.twin_right = nodes_[right].without_minus_zero;
     }
   } else {
-    flags &= kNormalized | kFolded | kDenormalized |
-             FlagIf(kind != Variable, kConstant) |
-             FlagIf(IsTreeKind(kind), kComparable);
+    d.flags &= kNormalized | kFolded | kDenormalized |
+               FlagIf(kind != Variable, kConstant) |
+               FlagIf(IsTreeKind(kind), kComparable);
     if (left != kNoNode) {
-      twin_left = nodes_[left].without_minus_zero;
+      d.twin_left = nodes_[left].without_minus_zero;
     }
     if (right != kNoNode) {
-      twin_right = nodes_[right].without_minus_zero;
+      d.twin_right = nodes_[right].without_minus_zero;
     }
   }
-  if (depth > kMaxDepth) {
+  return d;
+}
+
+void Graph::Store(int kind, double value, NodeId left, NodeId right,
+                  const Description& d, NodeId without_minus_zero) {
+  GraphNode node;
+  node.value = value;
+  node.left = left;
+  node.right = right;
+  node.kind = kind;
+  node.tree_size = d.tree_size;
+  node.without_minus_zero = without_minus_zero;
+  node.depth = d.depth;
+  SetFlags(node, d.flags);
+  nodes_.push_back(node);
+}
+
+NodeId Graph::Insert(int kind, double value, std::uint64_t children,
+                     std::uint32_t hash, std::size_t slot) {
+  const auto left = static_cast<NodeId>(children);
+  const auto right = static_cast<NodeId>(children >> 32);
+  // Everything but an operator, and everything that calls out (a node too
+  // deep, a twin to make, a table or a node store to grow, a new key), is
+  // left to InsertSlowly, so that this path keeps to few registers.
+  if (kind != Operator) {
+    return InsertSlowly(kind, value, left, right, hash);
+  }
+  const Description d = DescribeOperator(value, left, right);
+  if (d.depth > kMaxDepth || IsNegativeZero(value) || d.twin_left != left ||
+      d.twin_right != right || (nodes_.size() + 1) * 2 > table_.size() ||
+      nodes_.size() == nodes_.capacity() ||
+      ((slot - hash) & mask_) > kMaxProbe) {
+    return InsertSlowly(kind, value, left, right, hash);
+  }
+  const auto id = static_cast<NodeId>(nodes_.size());
+  Store(kind, value, left, right, d, id);
+  table_[slot] = {base_ + id, hash};
+  probes_ += (slot - hash) & mask_;
+  return id;
+}
+
+NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
+                           std::uint32_t hash) {
+  const Description d = Describe(kind, value, left, right);
+  if (d.depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
   // The twin that Equals compares reads -0 as 0; it is made first, since
   // making it may move the table.
   NodeId twin = kNoNode;
   const bool minus_zero = IsNegativeZero(value);
-  if (minus_zero || twin_left != left || twin_right != right) {
-    twin = Make(kind, minus_zero ? 0.0 : value, twin_left, twin_right);
-    slot = FreeSlot(hash);
+  if (minus_zero || d.twin_left != left || d.twin_right != right) {
+    twin = Make(kind, minus_zero ? 0.0 : value, d.twin_left, d.twin_right);
   }
   // Each step below either changes nothing or cannot fail, so that a
   // failure to allocate leaves the graph as it was.
   if ((nodes_.size() + 1) * 2 > table_.size()) {
     Grow();
-    slot = FreeSlot(hash);
   }
   const auto id = static_cast<NodeId>(nodes_.size());
-  GraphNode node;
-  node.value = value;
-  node.left = left;
-  node.right = right;
-  node.kind = kind;
-  node.tree_size = tree_size;
-  node.without_minus_zero = twin == kNoNode ? id : twin;
-  node.depth = depth;
-  SetFlags(node, flags);
-  nodes_.push_back(node);
-  table_[slot] = {id, hash};
+  Store(kind, value, left, right, d, twin == kNoNode ? id : twin);
+  const std::size_t slot = FreeSlot(hash);
+  table_[slot] = {base_ + id, hash};
   // The slots passed on the way, counted from the hash's own.
   const std::size_t probe = (slot - hash) & mask_;
   probes_ += probe;
@@ -304,11 +347,11 @@ void Graph::Grow() {
   std::vector<Slot> table(table_.size() * 2, kFree);
   const std::size_t mask = table.size() - 1;
   for (const Slot& entry : table_) {
-    if (entry.id == kNoNode) {
+    if (entry.serial < base_) {
       continue;
     }
     std::size_t slot = entry.hash & mask;
-    while (table[slot].id != kNoNode) {
+    while (table[slot].serial >= base_) {
       slot = (slot + 1) & mask;
     }
     table[slot] = entry;
@@ -329,10 +372,10 @@ void Graph::Rekey() {
     const auto hash = static_cast<std::uint32_t>(
         NodeHash(seed, node.kind, node.value, node.left, node.right));
     std::size_t slot = hash & mask_;
-    while (table[slot].id != kNoNode) {
+    while (table[slot].serial >= base_) {
       slot = (slot + 1) & mask_;
     }
-    table[slot] = {id, hash};
+    table[slot] = {base_ + id, hash};
   }
   table_.swap(table);
   seed_ = seed;

@@ -188,21 +188,39 @@ class Graph {
   void ExportInto(NodeId id, ExprNode& root) const;
 
  private:
-  // A slot of the table: a node id, kNoNode in a free slot, and the low half
-  // of the node's hash, so that a lookup passes other nodes without reading
-  // them and growing never hashes again.
+  // A slot of the table: the serial number of a node, which is its id plus
+  // the graph's base, and the low half of the node's hash, so that a lookup
+  // passes other nodes without reading them and growing never hashes again.
+  // A number below the base is a free slot: clearing the graph moves the
+  // base past every number in use, and so frees every slot at once.
   struct Slot {
-    NodeId id;
+    std::uint32_t serial;
     std::uint32_t hash;
   };
-  static constexpr Slot kFree{kNoNode, 0};
+  static constexpr Slot kFree{0, 0};  // below every base
+  // The base stays far below the largest number, so that a graph can make
+  // 2^31 nodes before the serial numbers would run out.
+  static constexpr std::uint32_t kMaxBase = 0x7fffffffU;
 
+  struct Description;
+  // What a new node's parts give (graph.cpp).
+  Description Describe(int kind, double value, NodeId left, NodeId right) const;
+  [[gnu::hot]] Description DescribeOperator(double value, NodeId left,
+                                            NodeId right) const;
   // Makes the node of these parts, which is in no slot yet; `children` are
   // the left and the right one in the low and the high half, and `slot` is
   // the free slot that the lookup stopped at. (Fewer arguments leave the
   // lookup more registers.)
   [[gnu::hot]] NodeId Insert(int kind, double value, std::uint64_t children,
                              std::uint32_t hash, std::size_t slot);
+  // The same, where the node is too deep, needs its -0 twin, the table or
+  // the store must grow, or the slot lies too far: it finds its slot again.
+  NodeId InsertSlowly(int kind, double value, NodeId left, NodeId right,
+                      std::uint32_t hash);
+  // Appends the node.
+  [[gnu::hot]] void Store(int kind, double value, NodeId left, NodeId right,
+                          const Description& description,
+                          NodeId without_minus_zero);
   // The first free slot for the hash.
   std::size_t FreeSlot(std::uint32_t hash) const;
   void Grow();
@@ -211,6 +229,7 @@ class Graph {
   std::vector<GraphNode> nodes_;
   std::vector<Slot> table_;  // open addressing over node ids
   std::size_t mask_;         // table_.size() - 1
+  std::uint32_t base_ = 1;   // the serial number of node 0
   std::uint64_t seed_;
   std::size_t probes_ = 0;
   std::size_t rekeys_ = 0;
