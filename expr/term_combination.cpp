@@ -118,7 +118,7 @@ class Engine::TermCombination {
       : engine_(engine), graph_(engine.graph_) {}
 
   [[gnu::hot]] NodeId CombineChain(NodeId id);
-  NodeId CombineCleanChain(NodeId id, int op, std::size_t count);
+  [[gnu::hot]] NodeId CombineCleanChain(NodeId id, int op, std::size_t count);
   [[gnu::hot]] NodeId CombinePowerOfPower(NodeId id);
 
  private:
