@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -101,6 +102,54 @@ std::size_t DecimalLength(const char* whole, std::size_t length) {
   return i;
 }
 
+// The value of the decimal number of `length` characters (as DecimalLength
+// accepts it) when its digits make a whole number N below 2^53 and its
+// decimal exponent E (the exponent less the fraction's digits) is within 22
+// of 0: N and 10^|E| are then doubles exactly, and one multiplication or
+// division rounds N * 10^E correctly, as the full conversion does. False for
+// any other number, which the full conversion reads.
+bool ConvertExactly(const char* text, std::size_t length, double& number) {
+  constexpr std::uint64_t kLargestExact = std::uint64_t{1} << 53;
+  static constexpr double kPowersOfTen[] = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t digits = 0;
+  int exponent = 0;
+  std::size_t i = 0;
+  for (; i < length && IsDigit(text[i]); ++i) {
+    if (digits >= kLargestExact / 10) {
+      return false;
+    }
+    digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  }
+  if (i < length && text[i] == '.') {
+    for (++i; i < length && IsDigit(text[i]); ++i) {
+      if (digits >= kLargestExact / 10) {
+        return false;
+      }
+      digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+      --exponent;
+    }
+  }
+  if (i < length) {  // 'e' or 'E', then the exponent's digits
+    int stated = 0;
+    for (++i; i < length; ++i) {
+      if (stated > 100) {
+        return false;
+      }
+      stated = stated * 10 + (text[i] - '0');
+    }
+    exponent += stated;
+  }
+  if (exponent < -22 || exponent > 22) {
+    return false;
+  }
+  const double whole = static_cast<double>(digits);
+  number = exponent >= 0 ? whole * kPowersOfTen[exponent]
+                         : whole / kPowersOfTen[-exponent];
+  return true;
+}
+
 // Converts a decimal number that is too large or too small for from_chars
 // with the C library's rounding, in the "C" locale whatever the process's.
 double ConvertOutOfRange(const std::string& digits) {
@@ -127,6 +176,9 @@ double ConvertNumber(const char* text, std::size_t text_length) {
     ThrowMath(kMsgIllegalSyntax);
   }
   double number = 0.0;
+  if (ConvertExactly(text, length, number)) {
+    return number;
+  }
   const auto [end, error] =
       expr_internal::FromChars(text, text + length, number);
   if (error == std::errc::result_out_of_range) {
@@ -165,11 +217,23 @@ constexpr SplitTable kSplitTable = MakeSplitTable();
 static_assert(kSplitTable.of[static_cast<unsigned char>('+')] == Add &&
               kSplitTable.of[static_cast<unsigned char>('^')] == Power);
 
+// The parentheses of a prepared text, paired as they nest: each ')' with
+// the nearest '(' before it that is not paired yet. Entry i holds the
+// distance from character i to its partner (negative for a ')'), 0 for a
+// character that has none. A piece of the text reads the entries from its
+// own first character on. Texts of at most kMaxTextLength characters keep
+// every distance in range.
+using Pairs = const std::int16_t*;
+static_assert(kMaxTextLength <= 32767);
+
 // Where the text splits: the first operator code, in the order 1 to 5, whose
 // symbol stands outside all parentheses, at its rightmost such place; 0 when
 // there is none. One scan from the end serves all five symbols; it runs from
-// the end, so the depth goes negative inside a group.
-int FindSplit(const char* text, std::size_t length, std::size_t& at) {
+// the end, so the depth goes negative inside a group. With `pairs` (or null)
+// the scan steps over a group whose '(' is in the piece at once: no symbol
+// inside it is outside all parentheses, and the depth is the same after it.
+[[gnu::hot]] int FindSplit(const char* text, std::size_t length,
+                           std::size_t& at, Pairs pairs) {
   std::ptrdiff_t rightmost[kLastOperator + 1] = {-1, -1, -1, -1, -1, -1};
   int depth = 0;
   for (std::size_t i = length; i-- > 0;) {
@@ -180,7 +244,12 @@ int FindSplit(const char* text, std::size_t length, std::size_t& at) {
     if (code == kOpen) {
       ++depth;
     } else if (code == kClose) {
-      --depth;
+      if (pairs != nullptr && depth <= 0 && pairs[i] != 0 &&
+          static_cast<std::ptrdiff_t>(i) + pairs[i] >= 0) {
+        i = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) + pairs[i]);
+      } else {
+        --depth;
+      }
     } else if (depth == 0 && rightmost[code] < 0) {
       rightmost[code] = static_cast<std::ptrdiff_t>(i);
       if (code == Add) {
@@ -191,6 +260,64 @@ int FindSplit(const char* text, std::size_t length, std::size_t& at) {
   for (int code = Add; code <= kLastOperator; ++code) {
     if (rightmost[code] >= 0) {
       at = static_cast<std::size_t>(rightmost[code]);
+      return code;
+    }
+  }
+  return 0;
+}
+
+// For a text whose parentheses all pair up: at each operator symbol and
+// each ')' of the text, and at its end, the place of the nearest symbol of
+// each operator code before it within the same group of parentheses (-1:
+// none). A piece of the text ends at its end, at a symbol or at a ')', and
+// its symbols outside all parentheses are those of its group that stand in
+// it, so the split of the piece [begin, end) is the first code whose
+// nearest symbol before `end` is at `begin` or after it.
+struct Nearest {
+  std::int16_t of[kLastOperator + 1];
+};
+
+// Fills `nearest` (room for length + 1 entries) with the help of `groups`
+// (room for the text's '(' count plus one); false when a parenthesis of the
+// text has no partner.
+bool IndexSymbols(const char* text, std::size_t length, Nearest* nearest,
+                  Nearest* groups) {
+  constexpr Nearest kNone = {{-1, -1, -1, -1, -1, -1}};
+  Nearest current = kNone;
+  std::size_t open = 0;
+  for (std::size_t j = 0; j < length; ++j) {
+    const int code = kSplitTable.of[static_cast<unsigned char>(text[j])];
+    if (code == kOther) {
+      continue;
+    }
+    if (code == kOpen) {
+      groups[open++] = current;
+      current = kNone;
+      continue;
+    }
+    nearest[j] = current;
+    if (code == kClose) {
+      if (open == 0) {
+        return false;
+      }
+      current = groups[--open];
+    } else {
+      current.of[code] = static_cast<std::int16_t>(j);
+    }
+  }
+  nearest[length] = current;
+  return open == 0;
+}
+
+// The split of the piece [begin, end) of an indexed text, as FindSplit
+// finds it; `at` counts from the piece's start.
+int IndexedSplit(const Nearest* nearest, std::size_t begin, std::size_t end,
+                 std::size_t& at) {
+  const Nearest& before = nearest[end];
+  for (int code = Add; code <= kLastOperator; ++code) {
+    if (before.of[code] >= 0 &&
+        static_cast<std::size_t>(before.of[code]) >= begin) {
+      at = static_cast<std::size_t>(before.of[code]) - begin;
       return code;
     }
   }
@@ -249,11 +376,23 @@ void Balance(const char* text) {
 
 // Of a text of `length` characters, how many leading characters are
 // parentheses that enclose the whole of it, with as many at its end:
-// '((x))' strips 2, '()' strips 1 and is empty, '(x)*(x)' strips none.
-std::size_t EnclosingParentheses(const char* text, std::size_t length) {
+// '((x))' strips 2, '()' strips 1 and is empty, '(x)*(x)' strips none. With
+// `pairs` (or null), the first '(' closes before the end exactly when its
+// partner stands before the last character.
+std::size_t EnclosingParentheses(const char* text, std::size_t length,
+                                 Pairs pairs) {
   std::size_t begin = 0;
   std::size_t end = length;
   while (end - begin >= 2 && text[begin] == '(' && text[end - 1] == ')') {
+    if (pairs != nullptr) {
+      if (pairs[begin] != 0 &&
+          begin + static_cast<std::size_t>(pairs[begin]) < end - 1) {
+        break;
+      }
+      ++begin;
+      --end;
+      continue;
+    }
     int depth = 1;
     for (std::size_t i = begin + 1; i + 1 < end && depth != 0; ++i) {
       if (text[i] == '(') {
@@ -288,6 +427,49 @@ std::size_t PrepareWhole(char* text) {
   return length;
 }
 
+// PrepareWhole, and the pairs of the prepared text's parentheses into
+// `pairs`, which has room for each of its characters: one pass, which
+// throws "Exception: illegal parenthesis" only once it has seen the whole
+// text, before anything else of it is examined. While it runs, the entry of
+// each '(' not yet paired holds the index of the one before it (-1: none).
+std::size_t PrepareAndPair(char* text, std::int16_t* pairs) {
+  int balance = 0;
+  std::ptrdiff_t open = -1;  // the last '(' not yet paired
+  std::size_t length = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    const char c = *p;
+    if (IsBlank(c)) {
+      continue;
+    }
+    const auto i = static_cast<std::ptrdiff_t>(length);
+    pairs[length] = 0;
+    if (c == '(') {
+      ++balance;
+      pairs[length] = static_cast<std::int16_t>(open);
+      open = i;
+    } else if (c == ')') {
+      --balance;
+      if (open >= 0) {
+        const std::ptrdiff_t before = pairs[open];
+        pairs[open] = static_cast<std::int16_t>(i - open);
+        pairs[length] = static_cast<std::int16_t>(open - i);
+        open = before;
+      }
+    }
+    text[length++] = c;
+  }
+  if (balance != 0) {
+    ThrowMath(kMsgIllegalParenthesis);
+  }
+  while (open >= 0) {  // left unpaired
+    const std::ptrdiff_t before = pairs[open];
+    pairs[open] = 0;
+    open = before;
+  }
+  text[length] = '\0';
+  return length;
+}
+
 // What a prepared text is, by the first rule that applies to it.
 struct Form {
   enum Rule { kEmpty, kVariable, kE, kPi, kSplit, kCall, kNumber };
@@ -299,29 +481,39 @@ struct Form {
   double number = 0.0;              // kNumber
 };
 
-// Decides what the prepared text of `length` characters is. Throws
-// "Exception: illegal syntax" for an operator without its operands, empty
-// call parentheses, or a text that is nothing else and no number either.
-[[gnu::hot]] Form Classify(const char* text, std::size_t length) {
+// Decides what the prepared text of `length` characters is, with the pairs
+// of its parentheses or null, and the index of the whole text it is the
+// piece at `begin` of, or null. Throws "Exception: illegal syntax" for an
+// operator without its operands, empty call parentheses, or a text that is
+// nothing else and no number either.
+[[gnu::hot]] Form Classify(const char* text, std::size_t length, Pairs pairs,
+                           const Nearest* nearest = nullptr,
+                           std::size_t begin = 0) {
   Form form;
   if (length == 0) {
     return form;
   }
-  if (IsName(text, length, "x")) {
-    form.rule = Form::kVariable;
-    return form;
-  }
-  if (IsName(text, length, "e")) {
-    form.rule = Form::kE;
-    return form;
-  }
-  if (IsName(text, length, "pi")) {
-    form.rule = Form::kPi;
-    return form;
+  if (length <= 2) {
+    if (IsName(text, length, "x")) {
+      form.rule = Form::kVariable;
+      return form;
+    }
+    if (IsName(text, length, "e")) {
+      form.rule = Form::kE;
+      return form;
+    }
+    if (IsName(text, length, "pi")) {
+      form.rule = Form::kPi;
+      return form;
+    }
   }
 
   // The operator found first is the one applied last: '+' binds loosest.
-  if (const int code = FindSplit(text, length, form.at); code != 0) {
+  if (const int code =
+          nearest != nullptr
+              ? IndexedSplit(nearest, begin, begin + length, form.at)
+              : FindSplit(text, length, form.at, pairs);
+      code != 0) {
     if (form.at + 1 == length || (form.at == 0 && code >= Multiply)) {
       ThrowMath(kMsgIllegalSyntax);
     }
@@ -363,54 +555,131 @@ double LeafValue(const Form& form) {
 
 namespace expr_internal {
 
+namespace {
+
+// The private copy of the text that a parse works on, with room for the
+// pairs of its parentheses; a line's text fits in the copy's own room.
+class WorkingCopy {
+ public:
+  WorkingCopy(const char* text, std::size_t length) {
+    if (length >= kShort) {
+      room_ = length + 1;
+      long_text_ = std::make_unique<char[]>(length + 1);
+      long_pairs_ = std::make_unique<std::int16_t[]>(length + 1);
+      long_nearest_ = std::make_unique<Nearest[]>(2 * (length + 1));
+      text_ = long_text_.get();
+      pairs_ = long_pairs_.get();
+      nearest_ = long_nearest_.get();
+    }
+    std::memcpy(text_, text, length + 1);
+  }
+  WorkingCopy(const WorkingCopy&) = delete;
+  WorkingCopy& operator=(const WorkingCopy&) = delete;
+
+  char* text() { return text_; }
+  std::int16_t* pairs() { return pairs_; }
+  // Room for the nearest symbols at each place and for the groups above.
+  Nearest* nearest() { return nearest_; }
+  Nearest* groups() { return nearest_ + room_; }
+
+ private:
+  static constexpr std::size_t kShort = 256;
+  char short_text_[kShort];
+  std::int16_t short_pairs_[kShort];
+  Nearest short_nearest_[2 * kShort];
+  char* text_ = short_text_;
+  std::int16_t* pairs_ = short_pairs_;
+  Nearest* nearest_ = short_nearest_;
+  std::size_t room_ = kShort;
+  std::unique_ptr<char[]> long_text_;
+  std::unique_ptr<std::int16_t[]> long_pairs_;
+  std::unique_ptr<Nearest[]> long_nearest_;
+};
+
+// The runs of the parse constructor on the pieces of one prepared text,
+// whose parentheses' pairs start at `pairs`.
+class PieceParser {
+ public:
+  PieceParser(Engine& engine, const char* whole, Pairs pairs,
+              const Nearest* nearest)
+      : engine_(engine), whole_(whole), pairs_(pairs), nearest_(nearest) {}
+
+  // One run on a piece of `length` characters: the operands and the
+  // argument are built from their own pieces of it, and the node is
+  // simplified once they are done.
+  [[gnu::hot]] NodeId Parse(const char* text, std::size_t length,
+                            std::size_t depth) {
+    if (depth > kMaxDepth) {
+      ThrowMath(kMsgTooDeep);
+    }
+    const auto begin = static_cast<std::size_t>(text - whole_);
+    const std::size_t stripped =
+        EnclosingParentheses(text, length, pairs_ + begin);
+    text += stripped;
+    length -= 2 * stripped;
+    const Form form = Classify(text, length, pairs_ + begin + stripped,
+                               nearest_, begin + stripped);
+    Graph& graph = engine_.graph();
+    NodeId node = kNoNode;
+    switch (form.rule) {
+      case Form::kSplit: {
+        const NodeId left = Parse(text, form.at, depth + 1);
+        const NodeId right =
+            Parse(text + form.at + 1, length - form.at - 1, depth + 1);
+        node = graph.OperatorNode(form.code, left, right);
+        break;
+      }
+      case Form::kCall: {
+        const NodeId argument = Parse(text + form.argument_offset,
+                                      length - form.argument_offset, depth + 1);
+        node = graph.FunctionNode(form.code, argument);
+        break;
+      }
+      case Form::kVariable:
+        node = graph.Make(Variable, kZero, kNoNode, kNoNode);
+        break;
+      default:
+        node = graph.NumberNode(LeafValue(form));
+        break;
+    }
+    return engine_.Simplify(node);
+  }
+
+ private:
+  Engine& engine_;
+  const char* whole_;
+  Pairs pairs_;
+  const Nearest* nearest_;  // null: the text is not indexed
+};
+
+}  // namespace
+
 NodeId Engine::Parse(const char* text) {
   if (text == nullptr) {
     ThrowMath(kMsgIllegalSyntax);
   }
-  if (strnlen(text, kMaxTextLength + 1) > kMaxTextLength) {
+  const std::size_t whole = strnlen(text, kMaxTextLength + 1);
+  if (whole > kMaxTextLength) {
     ThrowMath(kMsgTooLong);
   }
-  std::string copy(text);
-  const std::size_t length = PrepareWhole(copy.data());
-  return ParseText(copy.data(), length, 1);
+  WorkingCopy copy(text, whole);
+  const std::size_t length = PrepareAndPair(copy.text(), copy.pairs());
+  const bool indexed =
+      IndexSymbols(copy.text(), length, copy.nearest(), copy.groups());
+  return PieceParser(*this, copy.text(), copy.pairs(),
+                     indexed ? copy.nearest() : nullptr)
+      .Parse(copy.text(), length, 1);
 }
 
-// One run of the parse constructor on a piece of the prepared text, of
-// `length` characters: the operands and the argument are built from their
-// own pieces of it, and the node is simplified once they are done.
+// One run of the parse constructor on a piece of a prepared text, which
+// has no blanks and as many '(' as ')'.
 NodeId Engine::ParseText(const char* text, std::size_t length,
                          std::size_t depth) {
-  if (depth > kMaxDepth) {
-    ThrowMath(kMsgTooDeep);
-  }
-  const std::size_t stripped = EnclosingParentheses(text, length);
-  text += stripped;
-  length -= 2 * stripped;
-  const Form form = Classify(text, length);
-  NodeId node = kNoNode;
-  switch (form.rule) {
-    case Form::kSplit: {
-      const NodeId left = ParseText(text, form.at, depth + 1);
-      const NodeId right =
-          ParseText(text + form.at + 1, length - form.at - 1, depth + 1);
-      node = graph_.OperatorNode(form.code, left, right);
-      break;
-    }
-    case Form::kCall: {
-      const NodeId argument =
-          ParseText(text + form.argument_offset, length - form.argument_offset,
-                    depth + 1);
-      node = graph_.FunctionNode(form.code, argument);
-      break;
-    }
-    case Form::kVariable:
-      node = graph_.Make(Variable, kZero, kNoNode, kNoNode);
-      break;
-    default:
-      node = graph_.NumberNode(LeafValue(form));
-      break;
-  }
-  return Simplify(node);
+  const std::string piece(text, length);
+  WorkingCopy copy(piece.c_str(), length);
+  PrepareAndPair(copy.text(), copy.pairs());
+  return PieceParser(*this, copy.text(), copy.pairs(), nullptr)
+      .Parse(copy.text(), length, depth);
 }
 
 }  // namespace expr_internal
@@ -425,14 +694,14 @@ ExprNode::ExprNode(const char* text)
 
 ExprNode* ExprNode::PrepareText(char* text) {
   const std::size_t length = PrepareWhole(text);
-  const std::size_t stripped = EnclosingParentheses(text, length);
+  const std::size_t stripped = EnclosingParentheses(text, length, nullptr);
   std::memmove(text, text + stripped, length - 2 * stripped);
   text[length - 2 * stripped] = '\0';
   return this;
 }
 
 ExprNode* ExprNode::ParseText(char* text) {
-  const Form form = Classify(text, std::strlen(text));
+  const Form form = Classify(text, std::strlen(text), nullptr);
   switch (form.rule) {
     case Form::kSplit: {
       text[form.at] = '\0';
