@@ -1,6 +1,7 @@
 // Writing a tree back as infix text into a caller's buffer of fixed size.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "compat.h"
@@ -269,6 +270,64 @@ char* symdiff::TrimZeros(char* text) {
   return text;
 }
 
+namespace {
+
+// "%.6f" of a finite value below 2^64 in magnitude, worked out exactly: the
+// value is m * 2^e with a whole m below 2^53, its whole part is m shifted,
+// and its fraction f / 2^k (f below 2^53) times 10^6 needs at most 73 bits;
+// that is rounded to the nearest whole number, ties to even, as the general
+// conversion rounds. Returns the length written, 0 for a larger value.
+std::size_t FormatFixedExactly(double value, char* out) {
+  __extension__ using Wide = unsigned __int128;
+  constexpr std::uint64_t kMillion = 1000000;
+  const auto bits = expr_internal::BitCast<std::uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction_bits = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m =
+      biased == 0 ? fraction_bits : fraction_bits | (std::uint64_t{1} << 52);
+  const int e = (biased == 0 ? 1 : biased) - 1075;
+  if (e > 10) {
+    return 0;  // 2^64 or more
+  }
+  std::uint64_t whole = 0;
+  std::uint64_t decimals = 0;
+  if (e >= 0) {
+    whole = m << e;
+  } else {
+    const int k = -e;
+    whole = k < 64 ? m >> k : 0;
+    const std::uint64_t rest = k < 64 ? m & ((std::uint64_t{1} << k) - 1) : m;
+    if (k <= 100 && rest != 0) {
+      const Wide scaled = Wide{rest} * kMillion;
+      decimals = static_cast<std::uint64_t>(scaled >> k);
+      const Wide remainder = scaled - (Wide{decimals} << k);
+      const Wide half = Wide{1} << (k - 1);
+      if (remainder > half || (remainder == half && (decimals & 1) != 0)) {
+        ++decimals;
+      }
+      if (decimals == kMillion) {
+        decimals = 0;
+        ++whole;
+      }
+    }
+  }
+  char* p = out;
+  if ((bits >> 63) != 0) {
+    *p++ = '-';
+  }
+  p = std::to_chars(p, out + kFixedTextSize - 9, whole).ptr;
+  *p++ = '.';
+  for (int digit = 5; digit >= 0; --digit) {
+    p[digit] = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
+  }
+  p += 6;
+  *p = '\0';
+  return static_cast<std::size_t>(p - out);
+}
+
+}  // namespace
+
 std::size_t symdiff::FormatFixed(double value, char* out) {
   const char* special = nullptr;
   if (std::isinf(value)) {
@@ -279,6 +338,9 @@ std::size_t symdiff::FormatFixed(double value, char* out) {
   if (special != nullptr) {
     const std::size_t length = std::strlen(special);
     std::memcpy(out, special, length + 1);
+    return length;
+  }
+  if (const std::size_t length = FormatFixedExactly(value, out); length != 0) {
     return length;
   }
   const auto result =
