@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "compat.h"
 #include "engine.h"
@@ -16,8 +18,8 @@ constexpr std::size_t kRoomThreshold = 10;
 constexpr char kCutMark[] = "...";
 
 // Appends to the NUL-terminated text of a caller's buffer. It is the only
-// place with buffer arithmetic: no write goes past `size`, and the text is
-// always terminated.
+// place with buffer arithmetic: no write goes past `size`. The text is
+// terminated when the print ends, by Finish, Fail or a cut.
 class Appender {
  public:
   Appender(char* buffer, std::size_t size)
@@ -39,9 +41,26 @@ class Appender {
     }
     std::memcpy(buffer_ + length_, text, length);
     length_ += length;
-    buffer_[length_] = '\0';
   }
-  void Append(const char* text) { Append(text, std::strlen(text)); }
+  void Append(char c) {
+    if (length_ >= size_ || size_ - length_ <= 1) {
+      Cut();
+    }
+    buffer_[length_++] = c;
+  }
+
+  // Terminates the text: the print is done.
+  void Finish() {
+    if (length_ < size_) {
+      buffer_[length_] = '\0';
+    }
+  }
+
+  // Terminates the text and ends the print with `message`.
+  [[noreturn]] void Fail(const char* message) {
+    Finish();
+    ThrowMath(message);
+  }
 
  private:
   // Ends the text with "..." and throws "Buffer is too small". When the mark
@@ -112,13 +131,28 @@ std::size_t NumberText(double value, char* text) {
   char text[kFixedTextSize];
   const std::size_t length = NumberText(value, text);
   if (value < kZero) {
-    out.Append("(", 1);
+    out.Append('(');
     out.Append(text, length);
-    out.Append(")", 1);
+    out.Append(')');
   } else {
     out.Append(text, length);
   }
 }
+
+// The length of each function's name, by code.
+struct NameLengths {
+  std::size_t of[std::size(kFunctionNames)] = {};
+};
+
+constexpr NameLengths MakeNameLengths() {
+  NameLengths lengths;
+  for (std::size_t code = 0; code < std::size(kFunctionNames); ++code) {
+    lengths.of[code] = std::char_traits<char>::length(kFunctionNames[code]);
+  }
+  return lengths;
+}
+
+constexpr NameLengths kNameLengths = MakeNameLengths();
 
 template <typename View>
 class Printer {
@@ -132,14 +166,14 @@ class Printer {
   [[gnu::hot]] void Print(Ref node, std::size_t depth) {
     out_.CheckRoom();
     if (depth > kMaxDepth) {
-      ThrowMath(kMsgTooDeep);
+      out_.Fail(kMsgTooDeep);
     }
     if (View::IsMissing(node)) {
-      ThrowMath(kMsgUnknownType);  // a missing child is a node of no kind
+      out_.Fail(kMsgUnknownType);  // a missing child is a node of no kind
     }
     switch (view_.Kind(node)) {
       case Variable:
-        out_.Append("x", 1);
+        out_.Append('x');
         break;
       case Number:
         PrintNumber(view_.Value(node), out_);
@@ -147,7 +181,7 @@ class Printer {
       case Operator:
         if (View::IsMissing(view_.Left(node)) ||
             View::IsMissing(view_.Right(node))) {
-          ThrowMath(kMsgUnknownType);
+          out_.Fail(kMsgUnknownType);
         }
         PrintOperator(node, depth);
         break;
@@ -155,7 +189,7 @@ class Printer {
         PrintCall(node, depth);
         break;
       default:
-        ThrowMath(kMsgUnknownType);
+        out_.Fail(kMsgUnknownType);
     }
   }
 
@@ -174,9 +208,9 @@ class Printer {
 
   void PrintWrapped(Ref node, bool wrap, std::size_t depth) {
     if (wrap) {
-      out_.Append("(", 1);
+      out_.Append('(');
       Print(node, depth);
-      out_.Append(")", 1);
+      out_.Append(')');
     } else {
       Print(node, depth);
     }
@@ -188,7 +222,7 @@ class Printer {
     const Ref r = view_.Right(node);
     const int code = CodeOf(view_.Value(node));
     if (!IsOperatorCode(code)) {
-      ThrowMath(kMsgUnknownOperator);
+      out_.Fail(kMsgUnknownOperator);
     }
     const bool negation =
         code == Subtract && view_.Kind(l) == Number && view_.Value(l) == kZero;
@@ -199,7 +233,7 @@ class Printer {
         break;
       case Subtract:
         if (negation) {
-          out_.Append("(", 1);
+          out_.Append('(');
         } else {
           Print(l, below);
         }
@@ -212,8 +246,7 @@ class Printer {
         PrintWrapped(l, view_.Kind(l) == Operator, below);
         break;
     }
-    const char symbol[] = {kOperatorSymbols[code], '\0'};
-    out_.Append(symbol, 1);
+    out_.Append(kOperatorSymbols[code]);
     switch (code) {
       case Add:
         Print(r, below);
@@ -230,7 +263,7 @@ class Printer {
         break;
     }
     if (negation) {
-      out_.Append(")", 1);
+      out_.Append(')');
     }
   }
 
@@ -240,17 +273,17 @@ class Printer {
       if (code == expr_internal::kDerivativeMark) {
         out_.Append("d/dx(", 5);
         Print(view_.Left(node), depth + 1);
-        out_.Append(")", 1);
+        out_.Append(')');
         return;
       }
     }
     if (!IsFunctionCode(code)) {
-      ThrowMath(kMsgUnknownFunction);
+      out_.Fail(kMsgUnknownFunction);
     }
-    out_.Append(kFunctionNames[code]);
-    out_.Append("(", 1);
+    out_.Append(kFunctionNames[code], kNameLengths.of[code]);
+    out_.Append('(');
     Print(view_.Left(node), depth + 1);
-    out_.Append(")", 1);
+    out_.Append(')');
   }
 
   View view_;
@@ -352,6 +385,7 @@ std::size_t symdiff::FormatFixed(double value, char* out) {
 char* ExprNode::Print(char* buffer, unsigned size) const {
   Appender out(buffer, size);
   Printer<TreeView>(TreeView{}, out).Print(this, 1);
+  out.Finish();
   return buffer;
 }
 
@@ -359,6 +393,7 @@ char* expr_internal::PrintGraph(const Graph& graph, NodeId id, char* buffer,
                                 unsigned size) {
   Appender out(buffer, size);
   Printer<GraphView>(GraphView{graph}, out).Print(id, 1);
+  out.Finish();
   return buffer;
 }
 
@@ -366,6 +401,7 @@ char* expr_internal::PrintWorking(const Graph& graph, NodeId id, char* buffer,
                                   unsigned size) {
   Appender out(buffer, size);
   Printer<WorkingView>(WorkingView{{graph}}, out).Print(id, 1);
+  out.Finish();
   return buffer;
 }
 
