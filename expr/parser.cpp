@@ -217,23 +217,11 @@ constexpr SplitTable kSplitTable = MakeSplitTable();
 static_assert(kSplitTable.of[static_cast<unsigned char>('+')] == Add &&
               kSplitTable.of[static_cast<unsigned char>('^')] == Power);
 
-// The parentheses of a prepared text, paired as they nest: each ')' with
-// the nearest '(' before it that is not paired yet. Entry i holds the
-// distance from character i to its partner (negative for a ')'), 0 for a
-// character that has none. A piece of the text reads the entries from its
-// own first character on. Texts of at most kMaxTextLength characters keep
-// every distance in range.
-using Pairs = const std::int16_t*;
-static_assert(kMaxTextLength <= 32767);
-
 // Where the text splits: the first operator code, in the order 1 to 5, whose
 // symbol stands outside all parentheses, at its rightmost such place; 0 when
 // there is none. One scan from the end serves all five symbols; it runs from
-// the end, so the depth goes negative inside a group. With `pairs` (or null)
-// the scan steps over a group whose '(' is in the piece at once: no symbol
-// inside it is outside all parentheses, and the depth is the same after it.
-[[gnu::hot]] int FindSplit(const char* text, std::size_t length,
-                           std::size_t& at, Pairs pairs) {
+// the end, so the depth goes negative inside a group.
+int FindSplit(const char* text, std::size_t length, std::size_t& at) {
   std::ptrdiff_t rightmost[kLastOperator + 1] = {-1, -1, -1, -1, -1, -1};
   int depth = 0;
   for (std::size_t i = length; i-- > 0;) {
@@ -244,12 +232,7 @@ static_assert(kMaxTextLength <= 32767);
     if (code == kOpen) {
       ++depth;
     } else if (code == kClose) {
-      if (pairs != nullptr && depth <= 0 && pairs[i] != 0 &&
-          static_cast<std::ptrdiff_t>(i) + pairs[i] >= 0) {
-        i = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) + pairs[i]);
-      } else {
-        --depth;
-      }
+      --depth;
     } else if (depth == 0 && rightmost[code] < 0) {
       rightmost[code] = static_cast<std::ptrdiff_t>(i);
       if (code == Add) {
@@ -266,48 +249,21 @@ static_assert(kMaxTextLength <= 32767);
   return 0;
 }
 
-// For a text whose parentheses all pair up: at each operator symbol and
-// each ')' of the text, and at its end, the place of the nearest symbol of
-// each operator code before it within the same group of parentheses (-1:
-// none). A piece of the text ends at its end, at a symbol or at a ')', and
-// its symbols outside all parentheses are those of its group that stand in
-// it, so the split of the piece [begin, end) is the first code whose
-// nearest symbol before `end` is at `begin` or after it.
+// For a text whose parentheses all pair up (each ')' with the nearest '('
+// before it that has no partner yet): at each operator symbol and each ')'
+// of the text, and at its end, the place of the nearest symbol of each
+// operator code before it within the same group of parentheses (-1: none),
+// and at each ')' the place of its '('. A piece of the text ends at its
+// end, at a symbol or at a ')', its parentheses pair up inside it, and its
+// symbols outside all parentheses are those of its group that stand in it:
+// the split of the piece [begin, end) is the first code whose nearest symbol
+// before `end` is at `begin` or after it, and the piece is enclosed in
+// parentheses when the ')' at its end is the partner of the '(' at `begin`.
 struct Nearest {
+  // Entry 0, which no operator code has: the partner of a ')'.
   std::int16_t of[kLastOperator + 1];
 };
-
-// Fills `nearest` (room for length + 1 entries) with the help of `groups`
-// (room for the text's '(' count plus one); false when a parenthesis of the
-// text has no partner.
-bool IndexSymbols(const char* text, std::size_t length, Nearest* nearest,
-                  Nearest* groups) {
-  constexpr Nearest kNone = {{-1, -1, -1, -1, -1, -1}};
-  Nearest current = kNone;
-  std::size_t open = 0;
-  for (std::size_t j = 0; j < length; ++j) {
-    const int code = kSplitTable.of[static_cast<unsigned char>(text[j])];
-    if (code == kOther) {
-      continue;
-    }
-    if (code == kOpen) {
-      groups[open++] = current;
-      current = kNone;
-      continue;
-    }
-    nearest[j] = current;
-    if (code == kClose) {
-      if (open == 0) {
-        return false;
-      }
-      current = groups[--open];
-    } else {
-      current.of[code] = static_cast<std::int16_t>(j);
-    }
-  }
-  nearest[length] = current;
-  return open == 0;
-}
+static_assert(kMaxTextLength <= 32767);
 
 // The split of the piece [begin, end) of an indexed text, as FindSplit
 // finds it; `at` counts from the piece's start.
@@ -376,23 +332,11 @@ void Balance(const char* text) {
 
 // Of a text of `length` characters, how many leading characters are
 // parentheses that enclose the whole of it, with as many at its end:
-// '((x))' strips 2, '()' strips 1 and is empty, '(x)*(x)' strips none. With
-// `pairs` (or null), the first '(' closes before the end exactly when its
-// partner stands before the last character.
-std::size_t EnclosingParentheses(const char* text, std::size_t length,
-                                 Pairs pairs) {
+// '((x))' strips 2, '()' strips 1 and is empty, '(x)*(x)' strips none.
+std::size_t EnclosingParentheses(const char* text, std::size_t length) {
   std::size_t begin = 0;
   std::size_t end = length;
   while (end - begin >= 2 && text[begin] == '(' && text[end - 1] == ')') {
-    if (pairs != nullptr) {
-      if (pairs[begin] != 0 &&
-          begin + static_cast<std::size_t>(pairs[begin]) < end - 1) {
-        break;
-      }
-      ++begin;
-      --end;
-      continue;
-    }
     int depth = 1;
     for (std::size_t i = begin + 1; i + 1 < end && depth != 0; ++i) {
       if (text[i] == '(') {
@@ -427,45 +371,61 @@ std::size_t PrepareWhole(char* text) {
   return length;
 }
 
-// PrepareWhole, and the pairs of the prepared text's parentheses into
-// `pairs`, which has room for each of its characters: one pass, which
-// throws "Exception: illegal parenthesis" only once it has seen the whole
-// text, before anything else of it is examined. While it runs, the entry of
-// each '(' not yet paired holds the index of the one before it (-1: none).
-std::size_t PrepareAndPair(char* text, std::int16_t* pairs) {
+// PrepareWhole in one pass that also indexes the prepared text into
+// `nearest` (room for each of its characters and one more) with the help of
+// `groups` (the same room). Throws "Exception: illegal parenthesis" only
+// once it has seen the whole text, before anything else of it is examined.
+// Returns the new length, and whether the index was made: not when a
+// parenthesis has no partner.
+std::size_t PrepareAndIndex(char* text, Nearest* nearest, Nearest* groups,
+                            bool& indexed) {
+  constexpr Nearest kNone = {{-1, -1, -1, -1, -1, -1}};
+  Nearest current = kNone;
   int balance = 0;
-  std::ptrdiff_t open = -1;  // the last '(' not yet paired
+  std::size_t open = 0;  // groups entered and not left
+  std::int16_t last_open = -1;
+  indexed = true;
   std::size_t length = 0;
   for (const char* p = text; *p != '\0'; ++p) {
     const char c = *p;
     if (IsBlank(c)) {
       continue;
     }
-    const auto i = static_cast<std::ptrdiff_t>(length);
-    pairs[length] = 0;
-    if (c == '(') {
-      ++balance;
-      pairs[length] = static_cast<std::int16_t>(open);
-      open = i;
-    } else if (c == ')') {
-      --balance;
-      if (open >= 0) {
-        const std::ptrdiff_t before = pairs[open];
-        pairs[open] = static_cast<std::int16_t>(i - open);
-        pairs[length] = static_cast<std::int16_t>(open - i);
-        open = before;
-      }
-    }
+    const std::size_t j = length;
     text[length++] = c;
+    const int code = kSplitTable.of[static_cast<unsigned char>(c)];
+    if (code == kOther) {
+      continue;
+    }
+    if (code == kOpen) {
+      ++balance;
+      // The group's '(' is kept in entry 0 of the state left behind.
+      current.of[0] = last_open;
+      groups[open++] = current;
+      current = kNone;
+      last_open = static_cast<std::int16_t>(j);
+      continue;
+    }
+    nearest[j] = current;
+    if (code != kClose) {
+      current.of[code] = static_cast<std::int16_t>(j);
+      continue;
+    }
+    --balance;
+    if (open == 0) {
+      indexed = false;  // a ')' before its '('
+      continue;
+    }
+    nearest[j].of[0] = last_open;
+    current = groups[--open];
+    last_open = current.of[0];
+    current.of[0] = -1;
   }
   if (balance != 0) {
     ThrowMath(kMsgIllegalParenthesis);
   }
-  while (open >= 0) {  // left unpaired
-    const std::ptrdiff_t before = pairs[open];
-    pairs[open] = 0;
-    open = before;
-  }
+  nearest[length] = current;
+  indexed = indexed && open == 0;
   text[length] = '\0';
   return length;
 }
@@ -481,14 +441,13 @@ struct Form {
   double number = 0.0;              // kNumber
 };
 
-// Decides what the prepared text of `length` characters is, with the pairs
-// of its parentheses or null, and the index of the whole text it is the
-// piece at `begin` of, or null. Throws "Exception: illegal syntax" for an
-// operator without its operands, empty call parentheses, or a text that is
-// nothing else and no number either.
-[[gnu::hot]] Form Classify(const char* text, std::size_t length, Pairs pairs,
-                           const Nearest* nearest = nullptr,
-                           std::size_t begin = 0) {
+// Decides what the prepared text of `length` characters is, with
+// `find_split(at)`, which gives the text's split as FindSplit does. Throws
+// "Exception: illegal syntax" for an operator without its operands, empty
+// call parentheses, or a text that is nothing else and no number either.
+template <typename FindSplitOf>
+[[gnu::hot]] Form Classify(const char* text, std::size_t length,
+                           FindSplitOf find_split) {
   Form form;
   if (length == 0) {
     return form;
@@ -509,11 +468,7 @@ struct Form {
   }
 
   // The operator found first is the one applied last: '+' binds loosest.
-  if (const int code =
-          nearest != nullptr
-              ? IndexedSplit(nearest, begin, begin + length, form.at)
-              : FindSplit(text, length, form.at, pairs);
-      code != 0) {
+  if (const int code = find_split(form.at); code != 0) {
     if (form.at + 1 == length || (form.at == 0 && code >= Multiply)) {
       ThrowMath(kMsgIllegalSyntax);
     }
@@ -537,6 +492,13 @@ struct Form {
   return form;
 }
 
+// Classify with the split found by scanning.
+Form Classify(const char* text, std::size_t length) {
+  return Classify(text, length, [text, length](std::size_t& at) {
+    return FindSplit(text, length, at);
+  });
+}
+
 // The value that a leaf rule gives the node.
 double LeafValue(const Form& form) {
   switch (form.rule) {
@@ -557,19 +519,17 @@ namespace expr_internal {
 
 namespace {
 
-// The private copy of the text that a parse works on, with room for the
-// pairs of its parentheses; a line's text fits in the copy's own room.
+// The private copy of the text that a parse works on, with room for its
+// index; a line's text fits in the copy's own room.
 class WorkingCopy {
  public:
   WorkingCopy(const char* text, std::size_t length) {
     if (length >= kShort) {
-      room_ = length + 1;
       long_text_ = std::make_unique<char[]>(length + 1);
-      long_pairs_ = std::make_unique<std::int16_t[]>(length + 1);
       long_nearest_ = std::make_unique<Nearest[]>(2 * (length + 1));
       text_ = long_text_.get();
-      pairs_ = long_pairs_.get();
       nearest_ = long_nearest_.get();
+      room_ = length + 1;
     }
     std::memcpy(text_, text, length + 1);
   }
@@ -577,32 +537,27 @@ class WorkingCopy {
   WorkingCopy& operator=(const WorkingCopy&) = delete;
 
   char* text() { return text_; }
-  std::int16_t* pairs() { return pairs_; }
-  // Room for the nearest symbols at each place and for the groups above.
+  // Room for the index, and for the groups while it is made.
   Nearest* nearest() { return nearest_; }
   Nearest* groups() { return nearest_ + room_; }
 
  private:
   static constexpr std::size_t kShort = 256;
   char short_text_[kShort];
-  std::int16_t short_pairs_[kShort];
   Nearest short_nearest_[2 * kShort];
   char* text_ = short_text_;
-  std::int16_t* pairs_ = short_pairs_;
   Nearest* nearest_ = short_nearest_;
   std::size_t room_ = kShort;
   std::unique_ptr<char[]> long_text_;
-  std::unique_ptr<std::int16_t[]> long_pairs_;
   std::unique_ptr<Nearest[]> long_nearest_;
 };
 
 // The runs of the parse constructor on the pieces of one prepared text,
-// whose parentheses' pairs start at `pairs`.
+// with its index, or null to find the splits by scanning.
 class PieceParser {
  public:
-  PieceParser(Engine& engine, const char* whole, Pairs pairs,
-              const Nearest* nearest)
-      : engine_(engine), whole_(whole), pairs_(pairs), nearest_(nearest) {}
+  PieceParser(Engine& engine, const char* whole, const Nearest* nearest)
+      : engine_(engine), whole_(whole), nearest_(nearest) {}
 
   // One run on a piece of `length` characters: the operands and the
   // argument are built from their own pieces of it, and the node is
@@ -612,13 +567,8 @@ class PieceParser {
     if (depth > kMaxDepth) {
       ThrowMath(kMsgTooDeep);
     }
-    const auto begin = static_cast<std::size_t>(text - whole_);
-    const std::size_t stripped =
-        EnclosingParentheses(text, length, pairs_ + begin);
-    text += stripped;
-    length -= 2 * stripped;
-    const Form form = Classify(text, length, pairs_ + begin + stripped,
-                               nearest_, begin + stripped);
+    const Form form = nearest_ != nullptr ? ClassifyIndexed(text, length)
+                                          : ClassifyScanned(text, length);
     Graph& graph = engine_.graph();
     NodeId node = kNoNode;
     switch (form.rule) {
@@ -646,10 +596,32 @@ class PieceParser {
   }
 
  private:
+  // Strips the enclosing parentheses of the piece, moving `text` and
+  // `length` to what they enclose, and classifies the rest.
+  Form ClassifyIndexed(const char*& text, std::size_t& length) const {
+    auto begin = static_cast<std::size_t>(text - whole_);
+    while (length >= 2 && text[0] == '(' && text[length - 1] == ')' &&
+           static_cast<std::size_t>(nearest_[begin + length - 1].of[0]) ==
+               begin) {
+      ++text;
+      ++begin;
+      length -= 2;
+    }
+    const std::size_t end = begin + length;
+    return Classify(text, length, [this, begin, end](std::size_t& at) {
+      return IndexedSplit(nearest_, begin, end, at);
+    });
+  }
+  static Form ClassifyScanned(const char*& text, std::size_t& length) {
+    const std::size_t stripped = EnclosingParentheses(text, length);
+    text += stripped;
+    length -= 2 * stripped;
+    return Classify(text, length);
+  }
+
   Engine& engine_;
   const char* whole_;
-  Pairs pairs_;
-  const Nearest* nearest_;  // null: the text is not indexed
+  const Nearest* nearest_;
 };
 
 }  // namespace
@@ -663,23 +635,17 @@ NodeId Engine::Parse(const char* text) {
     ThrowMath(kMsgTooLong);
   }
   WorkingCopy copy(text, whole);
-  const std::size_t length = PrepareAndPair(copy.text(), copy.pairs());
-  const bool indexed =
-      IndexSymbols(copy.text(), length, copy.nearest(), copy.groups());
-  return PieceParser(*this, copy.text(), copy.pairs(),
-                     indexed ? copy.nearest() : nullptr)
+  bool indexed = false;
+  const std::size_t length =
+      PrepareAndIndex(copy.text(), copy.nearest(), copy.groups(), indexed);
+  return PieceParser(*this, copy.text(), indexed ? copy.nearest() : nullptr)
       .Parse(copy.text(), length, 1);
 }
 
-// One run of the parse constructor on a piece of a prepared text, which
-// has no blanks and as many '(' as ')'.
+// One run of the parse constructor on a piece of a prepared text.
 NodeId Engine::ParseText(const char* text, std::size_t length,
                          std::size_t depth) {
-  const std::string piece(text, length);
-  WorkingCopy copy(piece.c_str(), length);
-  PrepareAndPair(copy.text(), copy.pairs());
-  return PieceParser(*this, copy.text(), copy.pairs(), nullptr)
-      .Parse(copy.text(), length, depth);
+  return PieceParser(*this, text, nullptr).Parse(text, length, depth);
 }
 
 }  // namespace expr_internal
@@ -694,14 +660,14 @@ ExprNode::ExprNode(const char* text)
 
 ExprNode* ExprNode::PrepareText(char* text) {
   const std::size_t length = PrepareWhole(text);
-  const std::size_t stripped = EnclosingParentheses(text, length, nullptr);
+  const std::size_t stripped = EnclosingParentheses(text, length);
   std::memmove(text, text + stripped, length - 2 * stripped);
   text[length - 2 * stripped] = '\0';
   return this;
 }
 
 ExprNode* ExprNode::ParseText(char* text) {
-  const Form form = Classify(text, std::strlen(text), nullptr);
+  const Form form = Classify(text, std::strlen(text));
   switch (form.rule) {
     case Form::kSplit: {
       text[form.at] = '\0';
