@@ -586,8 +586,12 @@ class PieceParser {
         break;
       }
       case Form::kVariable:
-        node = graph.Make(Variable, kZero, kNoNode, kNoNode);
-        break;
+        // The same node each time, simplified once.
+        if (variable_ == kNoNode) {
+          variable_ =
+              engine_.Simplify(graph.Make(Variable, kZero, kNoNode, kNoNode));
+        }
+        return variable_;
       default:
         node = graph.NumberNode(LeafValue(form));
         break;
@@ -622,6 +626,7 @@ class PieceParser {
   Engine& engine_;
   const char* whole_;
   const Nearest* nearest_;
+  NodeId variable_ = kNoNode;  // the simplified variable, once made
 };
 
 }  // namespace
