@@ -4,6 +4,7 @@
 // argument by running the parse constructor again on its piece of the text.
 #include <locale.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -164,11 +165,12 @@ double ConvertNumber(const char* text, std::size_t text_length) {
     ++text;
     --text_length;
   }
-  if (IsName(text, text_length, "inf") ||
-      IsName(text, text_length, "infinity")) {
+  const bool word = text_length > 0 && !IsDigit(*text) && *text != '.';
+  if (word && (IsName(text, text_length, "inf") ||
+               IsName(text, text_length, "infinity"))) {
     return std::numeric_limits<double>::infinity();
   }
-  if (IsName(text, text_length, "nan")) {
+  if (word && IsName(text, text_length, "nan")) {
     return std::numeric_limits<double>::quiet_NaN();
   }
   const std::size_t length = DecimalLength(text, text_length);
@@ -295,6 +297,21 @@ constexpr NameLengths MakeNameLengths() {
 
 constexpr NameLengths kNameLengths = MakeNameLengths();
 
+// The codes of the functions whose names begin with each letter, as bits.
+struct FirstLetters {
+  unsigned codes[26] = {};
+};
+
+constexpr FirstLetters MakeFirstLetters() {
+  FirstLetters letters;
+  for (int code = Sin; code <= kLastFunction; ++code) {
+    letters.codes[kFunctionNames[code][0] - 'a'] |= 1U << code;
+  }
+  return letters;
+}
+
+constexpr FirstLetters kFirstLetters = MakeFirstLetters();
+
 // The function code whose call the text is ("name(...)" in any letter case),
 // or 0. A name is followed by '(', which no name holds, so at most one name
 // matches; only the names of the text's first letter are tried.
@@ -303,11 +320,15 @@ int FunctionCallCode(const char* text, std::size_t length) {
     return 0;
   }
   const char first = ToLowerAscii(text[0]);
-  for (int code = Sin; code <= kLastFunction; ++code) {
+  if (first < 'a' || first > 'z') {
+    return 0;
+  }
+  for (unsigned codes = kFirstLetters.codes[first - 'a']; codes != 0;
+       codes &= codes - 1) {
+    const int code = std::countr_zero(codes);
     const char* name = kFunctionNames[code];
     const std::size_t k = kNameLengths.of[code];
-    if (name[0] == first && k < length && StartsWithName(text, name, k) &&
-        text[k] == '(') {
+    if (k < length && text[k] == '(' && StartsWithName(text, name, k)) {
       return code;
     }
   }
