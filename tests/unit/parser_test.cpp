@@ -78,6 +78,27 @@ TEST(Parser, WorkedExamples) {
   });
 }
 
+// Groups in every place a split or a strip looks: a split right after a
+// group and right before one, groups that enclose the whole piece only
+// after a split, a call's argument in more parentheses, and the same in a
+// text longer than a line, in blanks.
+TEST(Parser, SplitsAroundGroups) {
+  const std::string deep =
+      std::string(150, '(') + "x + 1" + std::string(150, ')') + " * (x - 2)";
+  ExpectTrees({
+      {"(x-1)-x", "[- [- x 1] x]"},
+      {"x-(x-1)", "[- x [- x 1]]"},
+      {"(x+1)^(x*2)-(x)", "[- [^ [+ x 1] [* x 2]] x]"},
+      {"((x)+(x))*((x))", "[* [+ x x] x]"},
+      {"(x)+(x)", "[+ x x]"},
+      {"sin((x+1))*2", "[* [sin [+ x 1]] 2]"},
+      {"ln((x)*(x))^(2)", "[^ [ln [* x x]] 2]"},
+      {"(2*(x-(3+x)))/(x)", "[/ [* 2 [- x [+ 3 x]]] x]"},
+      {" ( x ) - ( ( 2 ) ) ", "[- x 2]"},
+      {deep.c_str(), "[* [+ x 1] [- x 2]]"},
+  });
+}
+
 TEST(Parser, SyntaxErrors) {
   ExpectErrors({
       {"(x", kMsgIllegalParenthesis},
