@@ -392,14 +392,15 @@ std::size_t PrepareWhole(char* text) {
   return length;
 }
 
-// PrepareWhole in one pass that also indexes the prepared text into
+// PrepareWhole of `source` into `text` (room for it and its terminator),
+// in one pass that also indexes the prepared text into
 // `nearest` (room for each of its characters and one more) with the help of
 // `groups` (the same room). Throws "Exception: illegal parenthesis" only
 // once it has seen the whole text, before anything else of it is examined.
 // Returns the new length, and whether the index was made: not when a
 // parenthesis has no partner.
-std::size_t PrepareAndIndex(char* text, Nearest* nearest, Nearest* groups,
-                            bool& indexed) {
+std::size_t PrepareAndIndex(const char* source, char* text, Nearest* nearest,
+                            Nearest* groups, bool& indexed) {
   constexpr Nearest kNone = {{-1, -1, -1, -1, -1, -1}};
   Nearest current = kNone;
   int balance = 0;
@@ -407,7 +408,7 @@ std::size_t PrepareAndIndex(char* text, Nearest* nearest, Nearest* groups,
   std::int16_t last_open = -1;
   indexed = true;
   std::size_t length = 0;
-  for (const char* p = text; *p != '\0'; ++p) {
+  for (const char* p = source; *p != '\0'; ++p) {
     const char c = *p;
     if (IsBlank(c)) {
       continue;
@@ -540,11 +541,12 @@ namespace expr_internal {
 
 namespace {
 
-// The private copy of the text that a parse works on, with room for its
-// index; a line's text fits in the copy's own room.
+// The room for the private copy of the text that a parse works on, of
+// `length` characters and its terminator, and for its index; a line's text
+// fits in the copy's own room.
 class WorkingCopy {
  public:
-  WorkingCopy(const char* text, std::size_t length) {
+  explicit WorkingCopy(std::size_t length) {
     if (length >= kShort) {
       long_text_ = std::make_unique<char[]>(length + 1);
       long_nearest_ = std::make_unique<Nearest[]>(2 * (length + 1));
@@ -552,7 +554,6 @@ class WorkingCopy {
       nearest_ = long_nearest_.get();
       room_ = length + 1;
     }
-    std::memcpy(text_, text, length + 1);
   }
   WorkingCopy(const WorkingCopy&) = delete;
   WorkingCopy& operator=(const WorkingCopy&) = delete;
@@ -660,10 +661,10 @@ NodeId Engine::Parse(const char* text) {
   if (whole > kMaxTextLength) {
     ThrowMath(kMsgTooLong);
   }
-  WorkingCopy copy(text, whole);
+  WorkingCopy copy(whole);
   bool indexed = false;
-  const std::size_t length =
-      PrepareAndIndex(copy.text(), copy.nearest(), copy.groups(), indexed);
+  const std::size_t length = PrepareAndIndex(text, copy.text(), copy.nearest(),
+                                             copy.groups(), indexed);
   return PieceParser(*this, copy.text(), indexed ? copy.nearest() : nullptr)
       .Parse(copy.text(), length, 1);
 }
