@@ -135,8 +135,8 @@ bool ConvertExactly(const char* text, std::size_t length, double& number) {
   if (i < length) {  // 'e' or 'E', then the exponent's digits
     int stated = 0;
     for (++i; i < length; ++i) {
-      if (stated > 100) {
-        return false;
+      if (stated > 100 || !IsDigit(text[i])) {
+        return false;  // a signed exponent is left to the full conversion
       }
       stated = stated * 10 + (text[i] - '0');
     }
