@@ -123,8 +123,16 @@ std::size_t NumberText(double value, char* text) {
     *result.ptr = '\0';
     return static_cast<std::size_t>(result.ptr - text);
   }
-  FormatFixed(value, text);
-  return std::strlen(TrimZeros(text));
+  std::size_t length = FormatFixed(value, text);
+  // TrimZeros, from the known length.
+  while (length > 1 && text[length - 1] == '0') {
+    --length;
+  }
+  if (length > 1 && text[length - 1] == '.') {
+    --length;
+  }
+  text[length] = '\0';
+  return length;
 }
 
 [[gnu::hot]] void PrintNumber(double value, Appender& out) {
