@@ -1,0 +1,429 @@
+// The functions over arrays (vector_math.h). Each lane function below is its
+// scalar function's fast path with the fused multiply-add (exp.cpp,
+// log.cpp, trig.cpp), the same operations in the same order, so that its
+// proven error bound and rounding test hold lane by lane; the lanes also
+// check that the argument lies in the range where that path is the one the
+// scalar function takes, and report every other lane as failed. A failed
+// lane is recomputed by the scalar function, so every point has its bits.
+#include "vector_math.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "cr_math.h"
+#include "exp_log_core.h"
+#include "trig_tables.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SYMDIFF_MATH_LANES 1
+#include <immintrin.h>
+#endif
+
+namespace symdiff::math::vector {
+namespace {
+
+void PowPointByPoint(const double* x, const double* y, double* out,
+                     std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    out[i] = math::Pow(x[i], y[i]);
+  }
+}
+
+#if defined(SYMDIFF_MATH_LANES)
+
+#define SYMDIFF_LANES __attribute__((target("avx2,fma")))
+#define SYMDIFF_LANES_INLINE \
+  __attribute__((target("avx2,fma"), always_inline)) inline
+
+using V = __m256d;
+using I = __m256i;
+constexpr std::size_t kLanes = 4;
+
+SYMDIFF_LANES_INLINE V Splat(double d) { return _mm256_set1_pd(d); }
+SYMDIFF_LANES_INLINE I SplatInt(std::int64_t n) {
+  return _mm256_set1_epi64x(n);
+}
+SYMDIFF_LANES_INLINE V Abs(V x) { return _mm256_andnot_pd(Splat(-0.0), x); }
+SYMDIFF_LANES_INLINE V Negate(V x) { return _mm256_xor_pd(x, Splat(-0.0)); }
+SYMDIFF_LANES_INLINE V AsDouble(I n) { return _mm256_castsi256_pd(n); }
+SYMDIFF_LANES_INLINE I AsInt(V x) { return _mm256_castpd_si256(x); }
+// a * b + c with one rounding, where the scalar path uses FusedProduct.
+SYMDIFF_LANES_INLINE V Fma(V a, V b, V c) { return _mm256_fmadd_pd(a, b, c); }
+// A lane of `when` all ones chooses `yes`.
+SYMDIFF_LANES_INLINE V Select(V when, V yes, V no) {
+  return _mm256_blendv_pd(no, yes, when);
+}
+SYMDIFF_LANES_INLINE V Both(V a, V b) { return _mm256_and_pd(a, b); }
+SYMDIFF_LANES_INLINE V Either(V a, V b) { return _mm256_or_pd(a, b); }
+template <int kPredicate>
+SYMDIFF_LANES_INLINE V Compare(V a, V b) {
+  return _mm256_cmp_pd(a, b, kPredicate);
+}
+SYMDIFF_LANES_INLINE V Gather(const double* table, I index) {
+  return _mm256_i64gather_pd(table, index, 8);
+}
+// The rounding test of the scalar paths: hi + (lo - err) and hi + (lo + err)
+// round alike; the lanes where they do not are cleared from *good.
+SYMDIFF_LANES_INLINE V RoundsSurely(V hi, V lo, V err, V* good) {
+  const V up = hi + (lo + err);
+  const V down = hi + (lo - err);
+  *good = Both(*good, Compare<_CMP_EQ_OQ>(up, down));
+  return up;
+}
+
+// The lane function F over the array: four points at a time, the failed
+// lanes and the last points (fewer than four) by the scalar function.
+template <V (*F)(V, V*), double (*kScalar)(double)>
+SYMDIFF_LANES void Lanes(const double* in, double* out, std::size_t count) {
+  std::size_t i = 0;
+  for (; i + kLanes <= count; i += kLanes) {
+    const V x = _mm256_loadu_pd(in + i);
+    V good = AsDouble(SplatInt(-1));
+    const V y = F(x, &good);
+    _mm256_storeu_pd(out + i, y);
+    const int failed = ~_mm256_movemask_pd(good) & 0xF;
+    if (failed != 0) [[unlikely]] {
+      alignas(32) double xs[kLanes];
+      _mm256_store_pd(xs, x);
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        if ((failed >> k) & 1) {
+          out[i + k] = kScalar(xs[k]);
+        }
+      }
+    }
+  }
+  for (; i < count; ++i) {
+    out[i] = kScalar(in[i]);
+  }
+}
+
+// exp.cpp's ExpOf with ExpScaled and FinishScaled, for -700 <= x <= 690,
+// where the result is normal and its scaling by 2^k needs one step.
+SYMDIFF_LANES_INLINE V ExpLanes(V x, V* good) {
+  namespace el = exp_log;
+  *good = Both(*good, Both(Compare<_CMP_GE_OQ>(x, Splat(-700.0)),
+                           Compare<_CMP_LE_OQ>(x, Splat(690.0))));
+  const V shift = Splat(0x1.8p52);
+  const V shifted = x * Splat(el::kInvLn2By256) + shift;
+  const V kd = shifted - shift;
+  const I n = _mm256_sub_epi64(AsInt(shifted), AsInt(shift));
+  const V round40 = Splat(0x1.8p12);
+  const V r1 = x - kd * Splat(el::kLn2By256[0]);
+  const V u = kd * Splat(el::kLn2By256[1]);
+  const V ra = (r1 + round40) - round40;
+  const V rb = (r1 - ra) - u;
+  const V rh = r1 - u;
+  const V rh2 = rh * rh;
+  const V poly = rh2 * (rh2 * Splat(1.0 / 720) +
+                        (rh * Splat(1.0 / 120) + Splat(1.0 / 24))) +
+                 (rh * Splat(1.0 / 6) + Splat(0.5));
+  const V q = rh2 * poly + rb;
+  // Lanes out of range may hold any n: the mask keeps the index inside the
+  // table.
+  const I j =
+      _mm256_and_si256(_mm256_and_si256(n, SplatInt(255)), AsInt(*good));
+  const I row = _mm256_slli_epi64(j, 1);
+  const V th = Gather(&el::kExpTable[0][0], row);
+  const V tl = Gather(&el::kExpTable[0][1], row);
+  const V th_ra = th * ra;
+  const V s_hi = th + th_ra;
+  const V s_lo = th_ra - (s_hi - th);
+  const V c = s_lo + (tl * ra + tl);
+  const V lo = (th + tl) * q + c;
+  constexpr double kBound = (el::kExpError + el::kLoRounding) * el::kTestMargin;
+  const V m = RoundsSurely(s_hi, lo, Splat(kBound) * Abs(s_hi), good);
+  // n = 256 k + j with k > -1023: (n + 1023 * 256) >> 8 is k + 1023, the
+  // biased exponent of 2^k.
+  const I biased =
+      _mm256_srli_epi64(_mm256_add_epi64(n, SplatInt(1023 << 8)), 8);
+  return m * AsDouble(_mm256_slli_epi64(biased, 52));
+}
+
+// log.cpp's LogOf with LogParts, for positive normal finite x.
+SYMDIFF_LANES_INLINE V LogLanes(V x, V* good) {
+  namespace el = exp_log;
+  *good =
+      Both(*good, Both(Compare<_CMP_GE_OQ>(x, Splat(0x1p-1022)),
+                       Compare<_CMP_LT_OQ>(
+                           x, Splat(std::numeric_limits<double>::infinity()))));
+  const I bits = AsInt(x);
+  const I mant = _mm256_and_si256(bits, SplatInt((std::int64_t{1} << 52) - 1));
+  I i = _mm256_srli_epi64(
+      _mm256_add_epi64(mant, SplatInt(std::int64_t{1} << 43)), 44);
+  i = _mm256_and_si256(i, AsInt(*good));  // inside the table in every lane
+  const I half = _mm256_and_si256(
+      _mm256_cmpgt_epi64(i, SplatInt(el::kLogHalfFrom - 1)), SplatInt(1));
+  const I t_bits = _mm256_or_si256(
+      mant, _mm256_slli_epi64(_mm256_sub_epi64(SplatInt(1023), half), 52));
+  const V t = AsDouble(t_bits);
+  const I row = _mm256_add_epi64(_mm256_slli_epi64(i, 1), i);  // 3 i
+  const V c = Gather(&el::kLogTable[0][0], row);
+  const V log_c_hi = Gather(&el::kLogTable[0][1], row);
+  const V log_c_lo = Gather(&el::kLogTable[0][2], row);
+  const V pc_hi = t * c;
+  const V rl = Fma(t, c, Negate(pc_hi));
+  const V rh = pc_hi - Splat(1.0);
+  const V rh2 = rh * rh;
+  const V sq_lo = Fma(rh, rh, Negate(rh2));
+  const V v = (rh2 * rh) * (rh2 * (rh2 * (rh * Splat(-0.125) + Splat(1.0 / 7)) +
+                                   (rh * Splat(-1.0 / 6) + Splat(0.2))) +
+                            (rh * Splat(-0.25) + Splat(1.0 / 3)));
+  const V one_minus_rh = Splat(1.0) - rh;
+  const V small = Splat(-0.5) * sq_lo +
+                  rl * (rh2 * rh2 + (one_minus_rh * rh2 + one_minus_rh));
+  // The exponent e as a double, exactly: the biased exponent's bits put
+  // below 2^52 and the 2^52 taken off.
+  const I biased = _mm256_srli_epi64(bits, 52);
+  const V biased_d =
+      AsDouble(_mm256_or_si256(biased, AsInt(Splat(0x1p52)))) - Splat(0x1p52);
+  const V half_d =
+      AsDouble(_mm256_or_si256(half, AsInt(Splat(0x1p52)))) - Splat(0x1p52);
+  const V ed = (biased_d - Splat(1023.0)) + half_d;
+  const V a = ed * Splat(el::kLn2Hi) + log_c_hi;
+  const V b = ed * Splat(el::kLn2Lo) + log_c_lo;
+  const V head_hi = a + rh;
+  const V head_lo = rh - (head_hi - a);
+  const V half_sq = Splat(-0.5) * rh2;
+  const V lead_hi = head_hi + half_sq;
+  const V lead_lo = half_sq - (lead_hi - head_hi);
+  const V lo = ((head_lo + lead_lo) + (small + b)) + v;
+  constexpr double kBound = (el::kLogError + el::kLoRounding) * el::kTestMargin;
+  return RoundsSurely(lead_hi, lo, Splat(kBound) * Abs(lead_hi), good);
+}
+
+// trig.cpp's SinOf (kCos false) and CosOf (true) for the arguments that its
+// Cody-Waite reduction takes on its first branch (or with k = 0), where the
+// rest needs no Payne-Hanek.
+template <bool kCos>
+SYMDIFF_LANES_INLINE V SinCosLanes(V x, V* good) {
+  namespace tt = trig_tables;
+  // The error bound's constants, as trig.cpp has them.
+  constexpr double kSinCosError = 0x1p-71;
+  constexpr double kCorrectionError = 0x1.2p-50;
+  constexpr double kS3 = -1.0 / 6;
+  constexpr double kS5 = 1.0 / 120;
+  constexpr double kS7 = -1.0 / 5040;
+  constexpr double kC2 = -0.5;
+  constexpr double kC4 = 1.0 / 24;
+  constexpr double kC6 = -1.0 / 720;
+  const V ax = Abs(x);
+  *good =
+      Both(*good, Both(Compare<_CMP_GE_OQ>(ax, Splat(kCos ? 0x1p-27 : 0x1p-26)),
+                       Compare<_CMP_LT_OQ>(ax, Splat(0x1p20))));
+  // ReduceModerate.
+  const V shift = Splat(0x1.8p52);
+  const V shifted = ax * Splat(tt::kTwoOverPi) + shift;
+  const V k = shifted - shift;
+  // k is a whole number below 2^20: the low bits of `shifted` count it.
+  const I quadrant = _mm256_and_si256(AsInt(shifted), SplatInt(3));
+  const V a = ax - k * Splat(tt::kHalfPi1);
+  const V b = k * Splat(tt::kHalfPi2);
+  const V large = Compare<_CMP_GE_OQ>(Abs(a), Splat(0x1p-13));
+  const V k_zero = Compare<_CMP_EQ_OQ>(k, Splat(0.0));
+  *good = Both(*good, Either(large, k_zero));
+  const V minus_b = Negate(b);
+  const V s_hi = a + minus_b;
+  const V s_lo = minus_b - (s_hi - a);
+  const V rest = (s_lo - k * Splat(tt::kHalfPi3)) - k * Splat(tt::kHalfPi4);
+  V r_hi = s_hi + rest;
+  V r_lo = rest - (r_hi - s_hi);
+  // k = 0 and a small: the argument itself.
+  const V tiny = _mm256_andnot_pd(large, k_zero);
+  r_hi = Select(tiny, ax, r_hi);
+  r_lo = Select(tiny, Splat(0.0), r_lo);
+  // Expand.
+  const V round = Splat(0x1.8p52);
+  const V j_shifted = r_hi * Splat(tt::kSinCosStep) + round;
+  const V j = j_shifted - round;
+  const V t = r_hi - j * Splat(1.0 / tt::kSinCosStep);
+  const V t2 = t * t;
+  const V sin_rest =
+      t * t2 * (Splat(kS3) + t2 * (Splat(kS5) + t2 * Splat(kS7)));
+  const V cos_rest = t2 * (Splat(kC2) + t2 * (Splat(kC4) + t2 * Splat(kC6)));
+  I row = _mm256_add_epi64(_mm256_sub_epi64(AsInt(j_shifted), AsInt(round)),
+                           SplatInt(tt::kSinCosLimit));
+  row = _mm256_and_si256(row, AsInt(*good));  // inside the table in every lane
+  // SinOrCos: sin r for sin's even quadrants and cos's odd ones, else cos r
+  // (the row's columns 0-1 sin c, 2-3 cos c, 4-5 -sin c).
+  I odd = _mm256_and_si256(quadrant, SplatInt(1));
+  if constexpr (kCos) {
+    odd = _mm256_xor_si256(odd, SplatInt(1));
+  }
+  const I first = _mm256_add_epi64(
+      _mm256_add_epi64(_mm256_slli_epi64(row, 2), _mm256_slli_epi64(row, 1)),
+      _mm256_slli_epi64(odd, 1));
+  const double* table = &tt::kSinCos[0][0];
+  const V a0 = Gather(table, first);
+  const V a1 = Gather(table + 1, first);
+  const V b0 = Gather(table + 2, first);
+  const V b1 = Gather(table + 3, first);
+  // Combine, with t_head = t and t_lo = r_lo.
+  const V p_hi = b0 * t;
+  const V p_lo = Fma(b0, t, Negate(p_hi));
+  const V bt_lo = p_lo + b0 * r_lo;
+  const V sum_hi = a0 + p_hi;
+  const V sum_lo = p_hi - (sum_hi - a0);
+  const V small = ((sum_lo + a1) + bt_lo) + (b1 * t - a0 * t * r_lo);
+  const V big = (a0 + a1) * cos_rest + (b0 + b1) * sin_rest;
+  const V tail = small + big;
+  const V y_hi = sum_hi + tail;
+  const V y_lo = tail - (y_hi - sum_hi);
+  // ErrorOf and RoundWithin.
+  const V e =
+      Splat(kSinCosError) * Abs(y_hi) + Splat(kCorrectionError) * Abs(big);
+  const V margin = e * Splat(0x1.00001p0);
+  const V below = y_hi + (y_lo - margin);
+  const V above = y_hi + (y_lo + margin);
+  *good = Both(*good, Compare<_CMP_EQ_OQ>(below, above));
+  // The sign: sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r, its sign
+  // flipped for x < 0; cos(k pi/2 + r) = cos r, -sin r, -cos r, sin r.
+  I negative;
+  if constexpr (kCos) {
+    negative = _mm256_slli_epi64(
+        _mm256_and_si256(
+            _mm256_xor_si256(quadrant, _mm256_srli_epi64(quadrant, 1)),
+            SplatInt(1)),
+        63);
+  } else {
+    negative = _mm256_xor_si256(
+        _mm256_and_si256(AsInt(x), AsInt(Splat(-0.0))),
+        _mm256_slli_epi64(_mm256_and_si256(quadrant, SplatInt(2)), 62));
+  }
+  return _mm256_xor_pd(below, AsDouble(negative));
+}
+
+SYMDIFF_LANES_INLINE V SinLanes(V x, V* good) {
+  return SinCosLanes<false>(x, good);
+}
+SYMDIFF_LANES_INLINE V CosLanes(V x, V* good) {
+  return SinCosLanes<true>(x, good);
+}
+
+// x^n for n = -1, 2, 3, 4 and 2^-120 <= |x| <= 2^120, where no product of the
+// double-double arithmetic below overflows or underflows. x^-1 and x^2 are
+// one rounded quotient and one rounded product, correctly rounded by
+// themselves. x^2 = h + l exactly; x^3 =
+// x h + x l = p + p_lo + x l, with x l rounded (2^-106 |p|) and the sum of
+// the lows rounded (2^-105 |p|); x^4 = h^2 + 2 h l + l^2 = p + p_lo + 2 h
+// l, l^2 (2^-106 |p|) left out, 2 h l rounded (2^-105 |p|) and the sum
+// (2^-104.4 |p|): within 2^-103 |p| either way. The test's bound, 2^-100
+// |p|, leaves room for its own roundings of lo +- err (2^-104.8 |p|), so a
+// lane that passes holds the correctly rounded power; exact midpoints fail.
+template <int kPower>
+SYMDIFF_LANES_INLINE V WholePowerLanes(V x, V* good) {
+  const V ax = Abs(x);
+  *good = Both(*good, Both(Compare<_CMP_GE_OQ>(ax, Splat(0x1p-120)),
+                           Compare<_CMP_LE_OQ>(ax, Splat(0x1p120))));
+  if constexpr (kPower == -1) {
+    return Splat(1.0) / x;
+  }
+  const V h = x * x;
+  if constexpr (kPower == 2) {
+    return h;
+  }
+  const V l = Fma(x, x, Negate(h));
+  V p;
+  V lo;
+  if constexpr (kPower == 3) {
+    p = x * h;
+    lo = Fma(x, h, Negate(p)) + x * l;
+  } else {
+    p = h * h;
+    lo = Fma(h, h, Negate(p)) + (h + h) * l;
+  }
+  return RoundsSurely(p, lo, Splat(0x1p-100) * Abs(p), good);
+}
+
+template <int kPower>
+double ScalarPower(double x) {
+  return math::Pow(x, kPower);
+}
+
+SYMDIFF_LANES void PowWithLanes(const double* x, const double* y, double* out,
+                                std::size_t count) {
+  if (count == 0) {
+    return;
+  }
+  const double power = y[0];
+  bool same = power == -1 || power == 2 || power == 3 || power == 4;
+  for (std::size_t i = 1; i < count && same; ++i) {
+    same = y[i] == power;
+  }
+  if (!same) {
+    PowPointByPoint(x, y, out, count);
+  } else if (power == -1) {
+    Lanes<WholePowerLanes<-1>, ScalarPower<-1>>(x, out, count);
+  } else if (power == 2) {
+    Lanes<WholePowerLanes<2>, ScalarPower<2>>(x, out, count);
+  } else if (power == 3) {
+    Lanes<WholePowerLanes<3>, ScalarPower<3>>(x, out, count);
+  } else {
+    Lanes<WholePowerLanes<4>, ScalarPower<4>>(x, out, count);
+  }
+}
+
+using Unary = void (*)(const double*, double*, std::size_t);
+using Binary = void (*)(const double*, const double*, double*, std::size_t);
+
+bool DetectLanes() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+}
+const bool kHasLanes = DetectLanes();
+
+#endif  // SYMDIFF_MATH_LANES
+
+template <double (*F)(double)>
+void PointByPoint(const double* in, double* out, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    out[i] = F(in[i]);
+  }
+}
+
+}  // namespace
+
+#if defined(SYMDIFF_MATH_LANES)
+#define SYMDIFF_CHOOSE(lanes, scalar) \
+  if (kHasLanes) {                    \
+    lanes;                            \
+  } else {                            \
+    scalar;                           \
+  }
+#else
+#define SYMDIFF_CHOOSE(lanes, scalar) scalar;
+#endif
+
+void Exp(const double* in, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((Lanes<ExpLanes, math::Exp>(in, out, count)),
+                 (PointByPoint<math::Exp>(in, out, count)))
+}
+
+void Log(const double* in, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((Lanes<LogLanes, math::Log>(in, out, count)),
+                 (PointByPoint<math::Log>(in, out, count)))
+}
+
+void Sin(const double* in, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((Lanes<SinLanes, math::Sin>(in, out, count)),
+                 (PointByPoint<math::Sin>(in, out, count)))
+}
+
+void Cos(const double* in, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((Lanes<CosLanes, math::Cos>(in, out, count)),
+                 (PointByPoint<math::Cos>(in, out, count)))
+}
+
+void Pow(const double* x, const double* y, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((PowWithLanes(x, y, out, count)),
+                 (PowPointByPoint(x, y, out, count)))
+}
+
+bool HasLanes() {
+#if defined(SYMDIFF_MATH_LANES)
+  return kHasLanes;
+#else
+  return false;
+#endif
+}
+
+}  // namespace symdiff::math::vector
