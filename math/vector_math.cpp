@@ -97,19 +97,57 @@ SYMDIFF_LANES void Lanes(const double* in, double* out, std::size_t count) {
   }
 }
 
-// exp.cpp's ExpOf with ExpScaled and FinishScaled, for -700 <= x <= 690,
-// where the result is normal and its scaling by 2^k needs one step.
-SYMDIFF_LANES_INLINE V ExpLanes(V x, V* good) {
+// The same for a function of two arrays.
+template <V (*F)(V, V, V*), double (*kScalar)(double, double)>
+SYMDIFF_LANES void BinaryLanes(const double* a, const double* b, double* out,
+                               std::size_t count) {
+  std::size_t i = 0;
+  for (; i + kLanes <= count; i += kLanes) {
+    const V x = _mm256_loadu_pd(a + i);
+    const V y = _mm256_loadu_pd(b + i);
+    V good = AsDouble(SplatInt(-1));
+    const V r = F(x, y, &good);
+    _mm256_storeu_pd(out + i, r);
+    const int failed = ~_mm256_movemask_pd(good) & 0xF;
+    if (failed != 0) [[unlikely]] {
+      alignas(32) double xs[kLanes];
+      alignas(32) double ys[kLanes];
+      _mm256_store_pd(xs, x);
+      _mm256_store_pd(ys, y);
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        if ((failed >> k) & 1) {
+          out[i + k] = kScalar(xs[k], ys[k]);
+        }
+      }
+    }
+  }
+  for (; i < count; ++i) {
+    out[i] = kScalar(a[i], b[i]);
+  }
+}
+
+// exp_log_core.h's ExpScaled with the fused multiply-add: exp(xh + xl) =
+// (hi + lo) 2^k, n = 256 k + j. With a low part (pow's), the reduction
+// takes it off as ExpScaled<true, true> does.
+struct ScaledLanes {
+  V hi;
+  V lo;
+  I n;
+};
+
+template <bool kWithLow>
+SYMDIFF_LANES_INLINE ScaledLanes ExpScaledLanes(V xh, V xl, V good) {
   namespace el = exp_log;
-  *good = Both(*good, Both(Compare<_CMP_GE_OQ>(x, Splat(-700.0)),
-                           Compare<_CMP_LE_OQ>(x, Splat(690.0))));
   const V shift = Splat(0x1.8p52);
-  const V shifted = x * Splat(el::kInvLn2By256) + shift;
+  const V shifted = xh * Splat(el::kInvLn2By256) + shift;
   const V kd = shifted - shift;
   const I n = _mm256_sub_epi64(AsInt(shifted), AsInt(shift));
   const V round40 = Splat(0x1.8p12);
-  const V r1 = x - kd * Splat(el::kLn2By256[0]);
-  const V u = kd * Splat(el::kLn2By256[1]);
+  const V r1 = xh - kd * Splat(el::kLn2By256[0]);
+  V u = kd * Splat(el::kLn2By256[1]);
+  if constexpr (kWithLow) {
+    u = u + Negate(xl);
+  }
   const V ra = (r1 + round40) - round40;
   const V rb = (r1 - ra) - u;
   const V rh = r1 - u;
@@ -120,8 +158,7 @@ SYMDIFF_LANES_INLINE V ExpLanes(V x, V* good) {
   const V q = rh2 * poly + rb;
   // Lanes out of range may hold any n: the mask keeps the index inside the
   // table.
-  const I j =
-      _mm256_and_si256(_mm256_and_si256(n, SplatInt(255)), AsInt(*good));
+  const I j = _mm256_and_si256(_mm256_and_si256(n, SplatInt(255)), AsInt(good));
   const I row = _mm256_slli_epi64(j, 1);
   const V th = Gather(&el::kExpTable[0][0], row);
   const V tl = Gather(&el::kExpTable[0][1], row);
@@ -129,28 +166,55 @@ SYMDIFF_LANES_INLINE V ExpLanes(V x, V* good) {
   const V s_hi = th + th_ra;
   const V s_lo = th_ra - (s_hi - th);
   const V c = s_lo + (tl * ra + tl);
-  const V lo = (th + tl) * q + c;
-  constexpr double kBound = (el::kExpError + el::kLoRounding) * el::kTestMargin;
-  const V m = RoundsSurely(s_hi, lo, Splat(kBound) * Abs(s_hi), good);
+  return {s_hi, (th + tl) * q + c, n};
+}
+
+// FinishScaled for results whose k lies in (-1022, 1000]: the rounding
+// test with the bound err_rel |hi| widened as TestBound widens it, then the
+// scaling by 2^k in one exact product.
+SYMDIFF_LANES_INLINE V FinishScaledLanes(const ScaledLanes& v, V err_rel,
+                                         V* good) {
+  namespace el = exp_log;
+  const V err =
+      ((err_rel + Splat(el::kLoRounding)) * Splat(el::kTestMargin)) * Abs(v.hi);
+  const V m = RoundsSurely(v.hi, v.lo, err, good);
   // n = 256 k + j with k > -1023: (n + 1023 * 256) >> 8 is k + 1023, the
   // biased exponent of 2^k.
   const I biased =
-      _mm256_srli_epi64(_mm256_add_epi64(n, SplatInt(1023 << 8)), 8);
+      _mm256_srli_epi64(_mm256_add_epi64(v.n, SplatInt(1023 << 8)), 8);
   return m * AsDouble(_mm256_slli_epi64(biased, 52));
 }
 
-// log.cpp's LogOf with LogParts, for positive normal finite x.
-SYMDIFF_LANES_INLINE V LogLanes(V x, V* good) {
+// exp.cpp's ExpOf, for -700 <= x <= 690, where k lies in (-1022, 1000].
+SYMDIFF_LANES_INLINE V ExpLanes(V x, V* good) {
+  *good = Both(*good, Both(Compare<_CMP_GE_OQ>(x, Splat(-700.0)),
+                           Compare<_CMP_LE_OQ>(x, Splat(690.0))));
+  const ScaledLanes v = ExpScaledLanes<false>(x, Splat(0.0), *good);
+  return FinishScaledLanes(v, Splat(exp_log::kExpError), good);
+}
+
+// Whether x is positive, normal and finite.
+SYMDIFF_LANES_INLINE V PositiveNormal(V x) {
+  return Both(
+      Compare<_CMP_GE_OQ>(x, Splat(0x1p-1022)),
+      Compare<_CMP_LT_OQ>(x, Splat(std::numeric_limits<double>::infinity())));
+}
+
+// exp_log_core.h's LogParts with the fused multiply-add, for positive
+// normal finite x (the lanes of `good`; the others read row 0).
+struct LogLanesResult {
+  V hi;
+  V lo;
+  V cubic;
+};
+
+SYMDIFF_LANES_INLINE LogLanesResult LogPartsLanes(V x, V good) {
   namespace el = exp_log;
-  *good =
-      Both(*good, Both(Compare<_CMP_GE_OQ>(x, Splat(0x1p-1022)),
-                       Compare<_CMP_LT_OQ>(
-                           x, Splat(std::numeric_limits<double>::infinity()))));
   const I bits = AsInt(x);
   const I mant = _mm256_and_si256(bits, SplatInt((std::int64_t{1} << 52) - 1));
   I i = _mm256_srli_epi64(
       _mm256_add_epi64(mant, SplatInt(std::int64_t{1} << 43)), 44);
-  i = _mm256_and_si256(i, AsInt(*good));  // inside the table in every lane
+  i = _mm256_and_si256(i, AsInt(good));  // inside the table in every lane
   const I half = _mm256_and_si256(
       _mm256_cmpgt_epi64(i, SplatInt(el::kLogHalfFrom - 1)), SplatInt(1));
   const I t_bits = _mm256_or_si256(
@@ -186,9 +250,63 @@ SYMDIFF_LANES_INLINE V LogLanes(V x, V* good) {
   const V half_sq = Splat(-0.5) * rh2;
   const V lead_hi = head_hi + half_sq;
   const V lead_lo = half_sq - (lead_hi - head_hi);
-  const V lo = ((head_lo + lead_lo) + (small + b)) + v;
-  constexpr double kBound = (el::kLogError + el::kLoRounding) * el::kTestMargin;
-  return RoundsSurely(lead_hi, lo, Splat(kBound) * Abs(lead_hi), good);
+  return {lead_hi, ((head_lo + lead_lo) + (small + b)) + v, v};
+}
+
+// The widened bound of a relative error, as TestBound makes it.
+SYMDIFF_LANES_INLINE V TestBound(V hi, double err_rel) {
+  namespace el = exp_log;
+  return Splat((err_rel + el::kLoRounding) * el::kTestMargin) * Abs(hi);
+}
+
+// log.cpp's LogOf, for positive normal finite x.
+SYMDIFF_LANES_INLINE V LogLanes(V x, V* good) {
+  *good = Both(*good, PositiveNormal(x));
+  const LogLanesResult l = LogPartsLanes(x, *good);
+  return RoundsSurely(l.hi, l.lo, TestBound(l.hi, exp_log::kLogError), good);
+}
+
+// log.cpp's Log10Of, for positive normal finite x: log times 1/ln(10) in
+// double-double.
+SYMDIFF_LANES_INLINE V Log10Lanes(V x, V* good) {
+  namespace el = exp_log;
+  *good = Both(*good, PositiveNormal(x));
+  const LogLanesResult l = LogPartsLanes(x, *good);
+  const V ln_hi = l.hi + l.lo;
+  const V ln_lo = l.lo - (ln_hi - l.hi);
+  const V p_hi = ln_hi * Splat(el::kInvLn10Hi);
+  const V p_lo = Fma(ln_hi, Splat(el::kInvLn10Hi), Negate(p_hi));
+  const V lo =
+      p_lo + (ln_hi * Splat(el::kInvLn10Lo) + ln_lo * Splat(el::kInvLn10Hi));
+  return RoundsSurely(p_hi, lo, TestBound(p_hi, el::kLogError + 0x1p-100),
+                      good);
+}
+
+// pow.cpp's PowOf for positive normal finite x and 2^-64 <= |y| < 2^62
+// (its PowOfNormal), where y log(x) lies in [-700, 690].
+SYMDIFF_LANES_INLINE V PowLanes(V x, V y, V* good) {
+  namespace el = exp_log;
+  const V ay = Abs(y);
+  *good = Both(*good, Both(PositiveNormal(x),
+                           Both(Compare<_CMP_GE_OQ>(ay, Splat(0x1p-64)),
+                                Compare<_CMP_LT_OQ>(ay, Splat(0x1p62)))));
+  const LogLanesResult l = LogPartsLanes(x, *good);
+  // ProductWithLog with the fused multiply-add.
+  const V p_hi = y * l.hi;
+  const V p_lo = Fma(y, l.hi, Negate(p_hi));
+  const V q_hi = y * l.lo;
+  const V q_lo = Fma(y, l.lo, Negate(q_hi));
+  const V s_hi = p_hi + q_hi;
+  const V s_lo = q_hi - (s_hi - p_hi);
+  const V z_hi = s_hi;
+  const V z_lo = s_lo + (p_lo + q_lo);
+  *good = Both(*good, Both(Compare<_CMP_GE_OQ>(z_hi, Splat(-700.0)),
+                           Compare<_CMP_LE_OQ>(z_hi, Splat(690.0))));
+  const V err_rel =
+      Abs(z_hi) * Splat(0x1p-81) + (Abs(y * l.cubic) * Splat(0x1.0001p-50) +
+                                    Splat(el::kExpError + 0x1p-1000));
+  const ScaledLanes v = ExpScaledLanes<true>(z_hi, z_lo, *good);
+  return FinishScaledLanes(v, err_rel, good);
 }
 
 // trig.cpp's SinOf (kCos false) and CosOf (true) for the arguments that its
@@ -350,7 +468,7 @@ SYMDIFF_LANES void PowWithLanes(const double* x, const double* y, double* out,
     same = y[i] == power;
   }
   if (!same) {
-    PowPointByPoint(x, y, out, count);
+    BinaryLanes<PowLanes, math::Pow>(x, y, out, count);
   } else if (power == -1) {
     Lanes<WholePowerLanes<-1>, ScalarPower<-1>>(x, out, count);
   } else if (power == 2) {
@@ -401,6 +519,11 @@ void Exp(const double* in, double* out, std::size_t count) {
 void Log(const double* in, double* out, std::size_t count) {
   SYMDIFF_CHOOSE((Lanes<LogLanes, math::Log>(in, out, count)),
                  (PointByPoint<math::Log>(in, out, count)))
+}
+
+void Log10(const double* in, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((Lanes<Log10Lanes, math::Log10>(in, out, count)),
+                 (PointByPoint<math::Log10>(in, out, count)))
 }
 
 void Sin(const double* in, double* out, std::size_t count) {

@@ -18,12 +18,13 @@ namespace symdiff::math::vector {
 
 void Exp(const double* in, double* out, std::size_t count);
 void Log(const double* in, double* out, std::size_t count);
+void Log10(const double* in, double* out, std::size_t count);
 void Sin(const double* in, double* out, std::size_t count);
 void Cos(const double* in, double* out, std::size_t count);
 
-// out[i] = Pow(x[i], y[i]). The lanes take the exponents -1, 2, 3 and 4 when
-// the whole array has one of them (as a constant exponent gives); any other
-// goes to Pow point by point.
+// out[i] = Pow(x[i], y[i]). When the whole array of exponents is -1, 2, 3
+// or 4 (as a constant exponent gives), the lanes multiply; otherwise they
+// take pow's own path, for positive bases.
 void Pow(const double* x, const double* y, double* out, std::size_t count);
 
 // Whether the processor runs the lanes (false: every point goes to the

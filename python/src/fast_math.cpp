@@ -190,6 +190,7 @@ const expr_internal::VectorMath& ExactVectorMath() {
     m.function[Sin] = vector::Sin;
     m.function[Cos] = vector::Cos;
     m.function[Ln] = vector::Log;
+    m.function[Lg] = vector::Log10;
     m.function[Exp] = vector::Exp;
     m.pow = vector::Pow;
     return m;

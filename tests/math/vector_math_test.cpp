@@ -100,6 +100,7 @@ struct Case {
 const Case kCases[] = {
     {"exp", mc::Function::kExp, v::Exp, m::Exp},
     {"log", mc::Function::kLog, v::Log, m::Log},
+    {"log10", mc::Function::kLog10, v::Log10, m::Log10},
     {"sin", mc::Function::kSin, v::Sin, m::Sin},
     {"cos", mc::Function::kCos, v::Cos, m::Cos},
 };
@@ -125,6 +126,7 @@ std::vector<double> ArgumentsOf(const Case& c) {
       AddRange(xs, -0x1p-20, 0x1p-20, 2000, 8);
       break;
     case mc::Function::kLog:
+    case mc::Function::kLog10:
       AddRange(xs, 0x1p-1074, 0x1p-1020, 2000, 9);
       AddRange(xs, 0.5, 2, 20000, 10);
       AddRange(xs, 1 - 0x1p-20, 1 + 0x1p-20, 5000, 11);
@@ -206,18 +208,55 @@ TEST(VectorMath, PowGivesTheScalarBits) {
         0)
         << "x^" << power << " over " << xs.size() << " points, first " << first;
   }
-  // Exponents that change along the array go point by point.
-  std::vector<double> ys(xs.size());
-  for (std::size_t i = 0; i < ys.size(); ++i) {
-    ys[i] = static_cast<double>(i % 5) - 1;
+}
+
+// Exponents that change along the array: pow's own path, lane by lane,
+// over the MPFR check's drawn and listed pairs, and whole exponents with
+// whole bases (exact results and halfway ones).
+TEST(VectorMath, PowOfTwoArraysGivesTheScalarBits) {
+  std::vector<double> xs;
+  std::vector<double> ys;
+  for (std::uint64_t i = 0; i < 300000; ++i) {
+    const mc::Argument a = mc::DrawArgument(mc::Function::kPow, 20270101, i);
+    xs.push_back(a.x);
+    ys.push_back(a.y);
+  }
+  std::vector<mc::Argument> listed;
+  std::string error;
+  EXPECT_TRUE(mc::ListedArguments(mc::Function::kPow, SYMDIFF_MATH_CASES_DIR,
+                                  &listed, &error))
+      << error;
+  for (const mc::Argument& a : listed) {
+    xs.push_back(a.x);
+    ys.push_back(a.y);
+  }
+  for (int k = 1; k < 20000; ++k) {
+    xs.push_back(k % 3000 + 1);
+    ys.push_back(k % 7 - 1);
+    xs.push_back(1 + (k % 1000) * 0x1p-20);
+    ys.push_back(k % 2 == 0 ? 0.5 : -2.5);
+  }
+  for (const double x : kSpecials) {
+    for (const double y : kSpecials) {
+      xs.push_back(x);
+      ys.push_back(y);
+    }
   }
   std::vector<double> out(xs.size());
   v::Pow(xs.data(), ys.data(), out.data(), xs.size());
   int differences = 0;
+  std::string first;
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    differences += Bits(out[i]) != Bits(m::Pow(xs[i], ys[i]));
+    const double want = m::Pow(xs[i], ys[i]);
+    if (Bits(out[i]) != Bits(want) && differences++ == 0) {
+      char text[128];
+      std::snprintf(text, sizeof text, "at %a ^ %a: %a, not %a", xs[i], ys[i],
+                    out[i], want);
+      first = text;
+    }
   }
-  EXPECT_EQ(differences, 0);
+  EXPECT_EQ(differences, 0)
+      << "over " << xs.size() << " pairs, first " << first;
 }
 
 }  // namespace
