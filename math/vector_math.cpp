@@ -309,25 +309,41 @@ SYMDIFF_LANES_INLINE V PowLanes(V x, V y, V* good) {
   return FinishScaledLanes(v, err_rel, good);
 }
 
-// trig.cpp's SinOf (kCos false) and CosOf (true) for the arguments that its
-// Cody-Waite reduction takes on its first branch (or with k = 0), where the
-// rest needs no Payne-Hanek.
-template <bool kCos>
-SYMDIFF_LANES_INLINE V SinCosLanes(V x, V* good) {
-  namespace tt = trig_tables;
-  // The error bound's constants, as trig.cpp has them.
-  constexpr double kSinCosError = 0x1p-71;
-  constexpr double kCorrectionError = 0x1.2p-50;
-  constexpr double kS3 = -1.0 / 6;
-  constexpr double kS5 = 1.0 / 120;
-  constexpr double kS7 = -1.0 / 5040;
-  constexpr double kC2 = -0.5;
-  constexpr double kC4 = 1.0 / 24;
-  constexpr double kC6 = -1.0 / 720;
-  const V ax = Abs(x);
-  *good =
-      Both(*good, Both(Compare<_CMP_GE_OQ>(ax, Splat(kCos ? 0x1p-27 : 0x1p-26)),
-                       Compare<_CMP_LT_OQ>(ax, Splat(0x1p20))));
+// trig.cpp's pieces with the fused multiply-add, for the arguments that
+// its Cody-Waite reduction takes on its first branch (or with k = 0),
+// where the rest needs no Payne-Hanek.
+namespace trig_lanes {
+
+namespace tt = trig_tables;
+
+// The error bound's constants and the Taylor coefficients, as trig.cpp has
+// them.
+constexpr double kSinCosError = 0x1p-71;
+constexpr double kCorrectionError = 0x1.2p-50;
+constexpr double kS3 = -1.0 / 6;
+constexpr double kS5 = 1.0 / 120;
+constexpr double kS7 = -1.0 / 5040;
+constexpr double kC2 = -0.5;
+constexpr double kC4 = 1.0 / 24;
+constexpr double kC6 = -1.0 / 720;
+
+// Fold: |x| = k pi/2 + r_hi + r_lo, r_hi = c + t with c = j/256, the row
+// of c in the table (inside it in every lane) and the corrections.
+struct Folded {
+  I quadrant;
+  I row;
+  V t;
+  V r_lo;
+  V sin_rest;
+  V cos_rest;
+};
+
+// Below 2^-26 (sin) or 2^-27 (cos and tan) the functions return early.
+template <bool kSin>
+SYMDIFF_LANES_INLINE Folded Fold(V ax, V* good) {
+  constexpr double kLowest = kSin ? 0x1p-26 : 0x1p-27;
+  *good = Both(*good, Both(Compare<_CMP_GE_OQ>(ax, Splat(kLowest)),
+                           Compare<_CMP_LT_OQ>(ax, Splat(0x1p20))));
   // ReduceModerate.
   const V shift = Splat(0x1.8p52);
   const V shifted = ax * Splat(tt::kTwoOverPi) + shift;
@@ -355,67 +371,121 @@ SYMDIFF_LANES_INLINE V SinCosLanes(V x, V* good) {
   const V j = j_shifted - round;
   const V t = r_hi - j * Splat(1.0 / tt::kSinCosStep);
   const V t2 = t * t;
-  const V sin_rest =
-      t * t2 * (Splat(kS3) + t2 * (Splat(kS5) + t2 * Splat(kS7)));
-  const V cos_rest = t2 * (Splat(kC2) + t2 * (Splat(kC4) + t2 * Splat(kC6)));
   I row = _mm256_add_epi64(_mm256_sub_epi64(AsInt(j_shifted), AsInt(round)),
                            SplatInt(tt::kSinCosLimit));
-  row = _mm256_and_si256(row, AsInt(*good));  // inside the table in every lane
-  // SinOrCos: sin r for sin's even quadrants and cos's odd ones, else cos r
-  // (the row's columns 0-1 sin c, 2-3 cos c, 4-5 -sin c).
-  I odd = _mm256_and_si256(quadrant, SplatInt(1));
-  if constexpr (kCos) {
-    odd = _mm256_xor_si256(odd, SplatInt(1));
-  }
-  const I first = _mm256_add_epi64(
-      _mm256_add_epi64(_mm256_slli_epi64(row, 2), _mm256_slli_epi64(row, 1)),
-      _mm256_slli_epi64(odd, 1));
+  row = _mm256_and_si256(row, AsInt(*good));
+  return {quadrant,
+          row,
+          t,
+          r_lo,
+          t * t2 * (Splat(kS3) + t2 * (Splat(kS5) + t2 * Splat(kS7))),
+          t2 * (Splat(kC2) + t2 * (Splat(kC4) + t2 * Splat(kC6)))};
+}
+
+// SinOrCos and Combine: sin r where `odd` is 0, cos r where it is 1 (the
+// row's columns 0-1 sin c, 2-3 cos c, 4-5 -sin c), with the corrections
+// that set the error bound.
+struct Sum {
+  V hi;
+  V lo;
+  V corrections;
+};
+
+SYMDIFF_LANES_INLINE Sum SinOrCos(const Folded& f, I odd) {
+  const I first =
+      _mm256_add_epi64(_mm256_add_epi64(_mm256_slli_epi64(f.row, 2),
+                                        _mm256_slli_epi64(f.row, 1)),
+                       _mm256_slli_epi64(odd, 1));
   const double* table = &tt::kSinCos[0][0];
   const V a0 = Gather(table, first);
   const V a1 = Gather(table + 1, first);
   const V b0 = Gather(table + 2, first);
   const V b1 = Gather(table + 3, first);
   // Combine, with t_head = t and t_lo = r_lo.
+  const V t = f.t;
   const V p_hi = b0 * t;
   const V p_lo = Fma(b0, t, Negate(p_hi));
-  const V bt_lo = p_lo + b0 * r_lo;
+  const V bt_lo = p_lo + b0 * f.r_lo;
   const V sum_hi = a0 + p_hi;
   const V sum_lo = p_hi - (sum_hi - a0);
-  const V small = ((sum_lo + a1) + bt_lo) + (b1 * t - a0 * t * r_lo);
-  const V big = (a0 + a1) * cos_rest + (b0 + b1) * sin_rest;
+  const V small = ((sum_lo + a1) + bt_lo) + (b1 * t - a0 * t * f.r_lo);
+  const V big = (a0 + a1) * f.cos_rest + (b0 + b1) * f.sin_rest;
   const V tail = small + big;
   const V y_hi = sum_hi + tail;
-  const V y_lo = tail - (y_hi - sum_hi);
-  // ErrorOf and RoundWithin.
-  const V e =
-      Splat(kSinCosError) * Abs(y_hi) + Splat(kCorrectionError) * Abs(big);
-  const V margin = e * Splat(0x1.00001p0);
-  const V below = y_hi + (y_lo - margin);
-  const V above = y_hi + (y_lo + margin);
-  *good = Both(*good, Compare<_CMP_EQ_OQ>(below, above));
-  // The sign: sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r, its sign
-  // flipped for x < 0; cos(k pi/2 + r) = cos r, -sin r, -cos r, sin r.
-  I negative;
-  if constexpr (kCos) {
-    negative = _mm256_slli_epi64(
-        _mm256_and_si256(
-            _mm256_xor_si256(quadrant, _mm256_srli_epi64(quadrant, 1)),
-            SplatInt(1)),
-        63);
-  } else {
-    negative = _mm256_xor_si256(
-        _mm256_and_si256(AsInt(x), AsInt(Splat(-0.0))),
-        _mm256_slli_epi64(_mm256_and_si256(quadrant, SplatInt(2)), 62));
-  }
-  return _mm256_xor_pd(below, AsDouble(negative));
+  return {y_hi, tail - (y_hi - sum_hi), big};
 }
 
-SYMDIFF_LANES_INLINE V SinLanes(V x, V* good) {
-  return SinCosLanes<false>(x, good);
+// RoundWithin: y rounded where every value within e of it rounds alike.
+SYMDIFF_LANES_INLINE V RoundWithin(V hi, V lo, V e, V* good) {
+  const V margin = e * Splat(0x1.00001p0);
+  const V below = hi + (lo - margin);
+  const V above = hi + (lo + margin);
+  *good = Both(*good, Compare<_CMP_EQ_OQ>(below, above));
+  return below;
 }
-SYMDIFF_LANES_INLINE V CosLanes(V x, V* good) {
-  return SinCosLanes<true>(x, good);
+
+SYMDIFF_LANES_INLINE V ErrorOf(const Sum& s) {
+  return Splat(kSinCosError) * Abs(s.hi) +
+         Splat(kCorrectionError) * Abs(s.corrections);
 }
+
+// The sign bit of a lane of `flags` (1 or 0).
+SYMDIFF_LANES_INLINE V SignOf(I flags) {
+  return AsDouble(_mm256_slli_epi64(flags, 63));
+}
+
+// SinOf: sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r, its sign flipped
+// for x < 0.
+SYMDIFF_LANES_INLINE V Sin(V x, V* good) {
+  const Folded f = Fold<true>(Abs(x), good);
+  const I odd = _mm256_and_si256(f.quadrant, SplatInt(1));
+  const Sum y = SinOrCos(f, odd);
+  const V result = RoundWithin(y.hi, y.lo, ErrorOf(y), good);
+  const V negative = _mm256_xor_pd(_mm256_and_pd(x, Splat(-0.0)),
+                                   SignOf(_mm256_srli_epi64(f.quadrant, 1)));
+  return _mm256_xor_pd(result, negative);
+}
+
+// CosOf: cos(k pi/2 + r) = cos r, -sin r, -cos r, sin r.
+SYMDIFF_LANES_INLINE V Cos(V x, V* good) {
+  const Folded f = Fold<false>(Abs(x), good);
+  const I odd =
+      _mm256_xor_si256(_mm256_and_si256(f.quadrant, SplatInt(1)), SplatInt(1));
+  const Sum y = SinOrCos(f, odd);
+  const V result = RoundWithin(y.hi, y.lo, ErrorOf(y), good);
+  const I negative = _mm256_and_si256(
+      _mm256_xor_si256(f.quadrant, _mm256_srli_epi64(f.quadrant, 1)),
+      SplatInt(1));
+  return _mm256_xor_pd(result, SignOf(negative));
+}
+
+// TanOf: tan(k pi/2 + r) = tan r for even k, -1/tan r for odd k, the
+// quotient of the two sums by trig_common.h's Divide with the fused
+// multiply-add, and the relative errors of both added.
+SYMDIFF_LANES_INLINE V Tan(V x, V* good) {
+  const Folded f = Fold<false>(Abs(x), good);
+  const I odd = _mm256_and_si256(f.quadrant, SplatInt(1));
+  const Sum n = SinOrCos(f, odd);
+  const Sum d = SinOrCos(f, _mm256_xor_si256(odd, SplatInt(1)));
+  const V reciprocal = Splat(1.0) / d.hi;
+  const V q = n.hi * reciprocal;
+  const V p_hi = q * d.hi;
+  const V p_lo = Fma(q, d.hi, Negate(p_hi));
+  const V rest = (((n.hi - p_hi) - p_lo) + n.lo) - q * d.lo;
+  const V tail = rest * reciprocal;
+  const V y_hi = q + tail;
+  const V y_lo = tail - (y_hi - q);
+  const V ay = Abs(y_hi);
+  const V e = Splat(2 * kSinCosError + 0x1p-76) * ay +
+              Splat(kCorrectionError) *
+                  (Abs(n.corrections) + ay * Abs(d.corrections)) *
+                  Abs(reciprocal);
+  const V result = RoundWithin(y_hi, y_lo, e, good);
+  const V negative = _mm256_xor_pd(_mm256_and_pd(x, Splat(-0.0)), SignOf(odd));
+  return _mm256_xor_pd(result, negative);
+}
+
+}  // namespace trig_lanes
 
 // x^n for n = -1, 2, 3, 4 and 2^-120 <= |x| <= 2^120, where no product of the
 // double-double arithmetic below overflows or underflows. x^-1 and x^2 are
@@ -527,12 +597,17 @@ void Log10(const double* in, double* out, std::size_t count) {
 }
 
 void Sin(const double* in, double* out, std::size_t count) {
-  SYMDIFF_CHOOSE((Lanes<SinLanes, math::Sin>(in, out, count)),
+  SYMDIFF_CHOOSE((Lanes<trig_lanes::Sin, math::Sin>(in, out, count)),
                  (PointByPoint<math::Sin>(in, out, count)))
 }
 
+void Tan(const double* in, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((Lanes<trig_lanes::Tan, math::Tan>(in, out, count)),
+                 (PointByPoint<math::Tan>(in, out, count)))
+}
+
 void Cos(const double* in, double* out, std::size_t count) {
-  SYMDIFF_CHOOSE((Lanes<CosLanes, math::Cos>(in, out, count)),
+  SYMDIFF_CHOOSE((Lanes<trig_lanes::Cos, math::Cos>(in, out, count)),
                  (PointByPoint<math::Cos>(in, out, count)))
 }
 

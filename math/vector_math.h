@@ -21,6 +21,7 @@ void Log(const double* in, double* out, std::size_t count);
 void Log10(const double* in, double* out, std::size_t count);
 void Sin(const double* in, double* out, std::size_t count);
 void Cos(const double* in, double* out, std::size_t count);
+void Tan(const double* in, double* out, std::size_t count);
 
 // out[i] = Pow(x[i], y[i]). When the whole array of exponents is -1, 2, 3
 // or 4 (as a constant exponent gives), the lanes multiply; otherwise they

@@ -189,6 +189,7 @@ const expr_internal::VectorMath& ExactVectorMath() {
     expr_internal::VectorMath m = expr_internal::ExactMath();
     m.function[Sin] = vector::Sin;
     m.function[Cos] = vector::Cos;
+    m.function[Tg] = vector::Tan;
     m.function[Ln] = vector::Log;
     m.function[Lg] = vector::Log10;
     m.function[Exp] = vector::Exp;

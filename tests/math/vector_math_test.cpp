@@ -103,6 +103,7 @@ const Case kCases[] = {
     {"log10", mc::Function::kLog10, v::Log10, m::Log10},
     {"sin", mc::Function::kSin, v::Sin, m::Sin},
     {"cos", mc::Function::kCos, v::Cos, m::Cos},
+    {"tan", mc::Function::kTan, v::Tan, m::Tan},
 };
 
 std::vector<double> ArgumentsOf(const Case& c) {
