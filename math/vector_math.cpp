@@ -485,6 +485,135 @@ SYMDIFF_LANES_INLINE V Tan(V x, V* good) {
   return _mm256_xor_pd(result, negative);
 }
 
+// inverse_trig.cpp's pieces with the fused multiply-add.
+// TaylorNear: f(w + w_lo) from the table's series at c = j/256.
+template <int kPoints>
+SYMDIFF_LANES_INLINE Sum TaylorNear(const double (&table)[kPoints][12], V w,
+                                    V w_lo, V good) {
+  const V round = Splat(0x1.8p52);
+  const V j_shifted = w * Splat(256.0) + round;
+  const V j = j_shifted - round;
+  const V h = w - j * Splat(1.0 / 256);
+  I row = _mm256_sub_epi64(AsInt(j_shifted), AsInt(round));
+  row = _mm256_and_si256(row, AsInt(good));  // inside the table in every lane
+  row = _mm256_add_epi64(_mm256_slli_epi64(row, 3), _mm256_slli_epi64(row, 2));
+  const double* base = &table[0][0];
+  V c[12];
+  for (int k = 0; k < 12; ++k) {
+    c[k] = Gather(base + k, row);
+  }
+  const V bh_hi = c[2] * h;
+  const V bh_lo = Fma(c[2], h, Negate(bh_hi));
+  const V s_hi = c[0] + bh_hi;
+  const V s_lo = bh_hi - (s_hi - c[0]);
+  const V h2 = h * h;
+  const V rest =
+      h2 * (((c[4] + c[5] * h) + (c[6] + c[7] * h) * h2) +
+            ((c[8] + c[9] * h) + (c[10] + c[11] * h) * h2) * (h2 * h2));
+  const V small = ((s_lo + c[1]) + bh_lo) +
+                  (c[3] * h + ((c[2] + c[3]) + Splat(2.0) * c[4] * h) * w_lo);
+  const V tail = small + rest;
+  const V y_hi = s_hi + tail;
+  return {y_hi, tail - (y_hi - s_hi), rest};
+}
+
+// AddToConstant(c, -t) for c = pi/2 or pi, with t scaled by `scale` (1 or
+// 2, exactly as Twice).
+SYMDIFF_LANES_INLINE Sum ConstantMinus(double c_hi, double c_lo, V t_hi,
+                                       V t_lo) {
+  const V minus_hi = Negate(t_hi);
+  const V s_hi = Splat(c_hi) + minus_hi;
+  const V s_lo = minus_hi - (s_hi - Splat(c_hi));
+  return {s_hi, s_lo + (Splat(c_lo) + Negate(t_lo)), Splat(0.0)};
+}
+
+// Rounded: the bound kTaylorError |y| + kRestError scale |rest|.
+SYMDIFF_LANES_INLINE V RoundSeries(V hi, V lo, V rest, V rest_bound, V* good) {
+  constexpr double kTaylorError = 0x1p-75;
+  const V e = Splat(kTaylorError) * Abs(hi) + rest_bound * Abs(rest);
+  return RoundWithin(hi, lo, e, good);
+}
+
+constexpr double kRestError = 0x1p-49;
+
+// AtanOf for 2^-27 <= |x| <= 2^54: the series at |x| up to 1, pi/2 minus
+// the series at 1/|x| above.
+SYMDIFF_LANES_INLINE V Atan(V x, V* good) {
+  const V u = Abs(x);
+  *good = Both(*good, Both(Compare<_CMP_GE_OQ>(u, Splat(0x1p-27)),
+                           Compare<_CMP_LE_OQ>(u, Splat(0x1p54))));
+  const V near = Compare<_CMP_LE_OQ>(u, Splat(1.0));
+  const V v = Splat(1.0) / u;
+  const V p_hi = v * u;
+  const V p_lo = Fma(v, u, Negate(p_hi));
+  const V v_lo = ((Splat(1.0) - p_hi) - p_lo) * v;
+  const V w = Select(near, u, v);
+  const V w_lo = Select(near, Splat(0.0), v_lo);
+  const Sum t = TaylorNear(tt::kAtan, w, w_lo, *good);
+  const Sum far = ConstantMinus(tt::kHalfPiHi, tt::kHalfPiLo, t.hi, t.lo);
+  const V result =
+      RoundSeries(Select(near, t.hi, far.hi), Select(near, t.lo, far.lo),
+                  t.corrections, Splat(kRestError), good);
+  return _mm256_xor_pd(result, _mm256_and_pd(x, Splat(-0.0)));
+}
+
+// The argument of the series for asin and acos: |x| itself up to 0.7;
+// above, SquareRoot's sqrt((1 - a)/2) of AsinOfHalfVersine (lanes of
+// other arguments compute what they may and are not used).
+SYMDIFF_LANES_INLINE Sum AsinSeries(V a, V near, V good) {
+  const V z = (Splat(1.0) - a) * Splat(0.5);
+  const V s = _mm256_sqrt_pd(z);
+  const V half_reciprocal = Splat(0.5) / z;
+  const V sq_hi = s * s;
+  const V sq_lo = Fma(s, s, Negate(sq_hi));
+  const V rest = (z - sq_hi) - sq_lo;
+  const V tail = rest * (s * half_reciprocal);
+  const V w_hi = s + tail;
+  const V w_lo = tail - (w_hi - s);
+  return TaylorNear(tt::kAsin, Select(near, a, w_hi),
+                    Select(near, Splat(0.0), w_lo), good);
+}
+
+// AsinOf for 2^-26 <= |x| < 1: the series at |x| up to 0.7, pi/2 minus twice
+// the series at the half versine above.
+SYMDIFF_LANES_INLINE V Asin(V x, V* good) {
+  const V a = Abs(x);
+  *good = Both(*good, Both(Compare<_CMP_GE_OQ>(a, Splat(0x1p-26)),
+                           Compare<_CMP_LT_OQ>(a, Splat(1.0))));
+  const V near = Compare<_CMP_LE_OQ>(a, Splat(0.7));
+  const Sum t = AsinSeries(a, near, *good);
+  const Sum far = ConstantMinus(tt::kHalfPiHi, tt::kHalfPiLo, Splat(2.0) * t.hi,
+                                Splat(2.0) * t.lo);
+  const V result = RoundSeries(
+      Select(near, t.hi, far.hi), Select(near, t.lo, far.lo), t.corrections,
+      Select(near, Splat(kRestError), Splat(kRestError * 2)), good);
+  return _mm256_xor_pd(result, _mm256_and_pd(x, Splat(-0.0)));
+}
+
+// AcosOf for |x| < 1: pi/2 -+ the series at |x| up to 0.7; above, twice
+// the series at the half versine, from pi for x < 0.
+SYMDIFF_LANES_INLINE V Acos(V x, V* good) {
+  const V a = Abs(x);
+  *good = Both(*good, Compare<_CMP_LT_OQ>(a, Splat(1.0)));
+  const V negative = Compare<_CMP_LT_OQ>(x, Splat(0.0));
+  const V near = Compare<_CMP_LE_OQ>(a, Splat(0.7));
+  const Sum t = AsinSeries(a, near, *good);
+  // pi/2 + t for x < 0, pi/2 - t otherwise: AddToConstant of t or of -t.
+  const V sign = _mm256_and_pd(negative, Splat(-0.0));
+  const Sum near_sum =
+      ConstantMinus(tt::kHalfPiHi, tt::kHalfPiLo, _mm256_xor_pd(t.hi, sign),
+                    _mm256_xor_pd(t.lo, sign));
+  const V twice_hi = Splat(2.0) * t.hi;
+  const V twice_lo = Splat(2.0) * t.lo;
+  const Sum from_pi = ConstantMinus(tt::kPiHi, tt::kPiLo, twice_hi, twice_lo);
+  const V far_hi = Select(negative, from_pi.hi, twice_hi);
+  const V far_lo = Select(negative, from_pi.lo, twice_lo);
+  return RoundSeries(Select(near, near_sum.hi, far_hi),
+                     Select(near, near_sum.lo, far_lo), t.corrections,
+                     Select(near, Splat(kRestError), Splat(kRestError * 2)),
+                     good);
+}
+
 }  // namespace trig_lanes
 
 // x^n for n = -1, 2, 3, 4 and 2^-120 <= |x| <= 2^120, where no product of the
@@ -604,6 +733,21 @@ void Sin(const double* in, double* out, std::size_t count) {
 void Tan(const double* in, double* out, std::size_t count) {
   SYMDIFF_CHOOSE((Lanes<trig_lanes::Tan, math::Tan>(in, out, count)),
                  (PointByPoint<math::Tan>(in, out, count)))
+}
+
+void Asin(const double* in, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((Lanes<trig_lanes::Asin, math::Asin>(in, out, count)),
+                 (PointByPoint<math::Asin>(in, out, count)))
+}
+
+void Acos(const double* in, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((Lanes<trig_lanes::Acos, math::Acos>(in, out, count)),
+                 (PointByPoint<math::Acos>(in, out, count)))
+}
+
+void Atan(const double* in, double* out, std::size_t count) {
+  SYMDIFF_CHOOSE((Lanes<trig_lanes::Atan, math::Atan>(in, out, count)),
+                 (PointByPoint<math::Atan>(in, out, count)))
 }
 
 void Cos(const double* in, double* out, std::size_t count) {

@@ -22,6 +22,9 @@ void Log10(const double* in, double* out, std::size_t count);
 void Sin(const double* in, double* out, std::size_t count);
 void Cos(const double* in, double* out, std::size_t count);
 void Tan(const double* in, double* out, std::size_t count);
+void Asin(const double* in, double* out, std::size_t count);
+void Acos(const double* in, double* out, std::size_t count);
+void Atan(const double* in, double* out, std::size_t count);
 
 // out[i] = Pow(x[i], y[i]). When the whole array of exponents is -1, 2, 3
 // or 4 (as a constant exponent gives), the lanes multiply; otherwise they

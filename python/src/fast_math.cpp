@@ -190,6 +190,9 @@ const expr_internal::VectorMath& ExactVectorMath() {
     m.function[Sin] = vector::Sin;
     m.function[Cos] = vector::Cos;
     m.function[Tg] = vector::Tan;
+    m.function[Arcsin] = vector::Asin;
+    m.function[Arccos] = vector::Acos;
+    m.function[Arctg] = vector::Atan;
     m.function[Ln] = vector::Log;
     m.function[Lg] = vector::Log10;
     m.function[Exp] = vector::Exp;

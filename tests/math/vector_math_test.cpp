@@ -104,6 +104,9 @@ const Case kCases[] = {
     {"sin", mc::Function::kSin, v::Sin, m::Sin},
     {"cos", mc::Function::kCos, v::Cos, m::Cos},
     {"tan", mc::Function::kTan, v::Tan, m::Tan},
+    {"asin", mc::Function::kAsin, v::Asin, m::Asin},
+    {"acos", mc::Function::kAcos, v::Acos, m::Acos},
+    {"atan", mc::Function::kAtan, v::Atan, m::Atan},
 };
 
 std::vector<double> ArgumentsOf(const Case& c) {
@@ -132,6 +135,20 @@ std::vector<double> ArgumentsOf(const Case& c) {
       AddRange(xs, 0.5, 2, 20000, 10);
       AddRange(xs, 1 - 0x1p-20, 1 + 0x1p-20, 5000, 11);
       AddRange(xs, 1, 0x1p1023, 5000, 12);
+      break;
+    case mc::Function::kAsin:
+    case mc::Function::kAcos:
+      AddRange(xs, -1, 1, 20000, 16);
+      AddRange(xs, 0.69, 0.71, 5000, 17);
+      AddRange(xs, -0.71, -0.69, 5000, 18);
+      AddRange(xs, 1 - 0x1p-20, 1, 5000, 19);
+      AddRange(xs, 0x1p-30, 0x1p-20, 5000, 20);
+      break;
+    case mc::Function::kAtan:
+      AddRange(xs, -4, 4, 20000, 21);
+      AddRange(xs, 0.99, 1.01, 5000, 22);
+      AddRange(xs, 0x1p-30, 0x1p-20, 5000, 23);
+      AddRange(xs, 0x1p50, 0x1p56, 5000, 24);
       break;
     default:
       AddTrigCases(xs);
