@@ -354,14 +354,15 @@ class PointEvaluator::Block {
     switch (step.code) {
       case Add:
         // A NaN on the left is the result, quieted, whichever order the
-        // processor adds in. Both sums are made at every point, so that the
-        // choice is a select, which the compiler turns into vector code.
+        // processor adds in: it is then added to itself. The choice is of
+        // an operand, both read at every point, so that it is a select,
+        // which the compiler turns into vector code (a choice of sums would
+        // become a branch).
         WithOperands(step, [&](auto a, auto b) {
           for (std::size_t i = 0; i < n; ++i) {
             const double left = a[i];
-            const double quieted = left + left;
-            const double sum = left + b[i];
-            out[i] = left != left ? quieted : sum;
+            const double right = b[i];
+            out[i] = left + (left != left ? left : right);
           }
         });
         break;
