@@ -62,6 +62,38 @@ SYMDIFF_LANES_INLINE V Compare(V a, V b) {
 SYMDIFF_LANES_INLINE V Gather(const double* table, I index) {
   return _mm256_i64gather_pd(table, index, 8);
 }
+// The four doubles from table + index[k] for each lane k, as four vectors
+// (column c holds each lane's table[index[k] + c]): four loads and a
+// transposition, cheaper than four gathers.
+SYMDIFF_LANES_INLINE void LoadColumns(const double* table, I index, V* c) {
+  alignas(32) std::int64_t at[kLanes];
+  _mm256_store_si256(reinterpret_cast<I*>(at), index);
+  const V r0 = _mm256_loadu_pd(table + at[0]);
+  const V r1 = _mm256_loadu_pd(table + at[1]);
+  const V r2 = _mm256_loadu_pd(table + at[2]);
+  const V r3 = _mm256_loadu_pd(table + at[3]);
+  const V t0 = _mm256_unpacklo_pd(r0, r1);
+  const V t1 = _mm256_unpackhi_pd(r0, r1);
+  const V t2 = _mm256_unpacklo_pd(r2, r3);
+  const V t3 = _mm256_unpackhi_pd(r2, r3);
+  c[0] = _mm256_permute2f128_pd(t0, t2, 0x20);
+  c[1] = _mm256_permute2f128_pd(t1, t3, 0x20);
+  c[2] = _mm256_permute2f128_pd(t0, t2, 0x31);
+  c[3] = _mm256_permute2f128_pd(t1, t3, 0x31);
+}
+// The same for two doubles.
+SYMDIFF_LANES_INLINE void LoadPairs(const double* table, I index, V* c) {
+  alignas(32) std::int64_t at[kLanes];
+  _mm256_store_si256(reinterpret_cast<I*>(at), index);
+  const V a =
+      _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(table + at[0])),
+                           _mm_loadu_pd(table + at[2]), 1);
+  const V b =
+      _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(table + at[1])),
+                           _mm_loadu_pd(table + at[3]), 1);
+  c[0] = _mm256_unpacklo_pd(a, b);
+  c[1] = _mm256_unpackhi_pd(a, b);
+}
 // The rounding test of the scalar paths: hi + (lo - err) and hi + (lo + err)
 // round alike; the lanes where they do not are cleared from *good.
 SYMDIFF_LANES_INLINE V RoundsSurely(V hi, V lo, V err, V* good) {
@@ -160,8 +192,10 @@ SYMDIFF_LANES_INLINE ScaledLanes ExpScaledLanes(V xh, V xl, V good) {
   // table.
   const I j = _mm256_and_si256(_mm256_and_si256(n, SplatInt(255)), AsInt(good));
   const I row = _mm256_slli_epi64(j, 1);
-  const V th = Gather(&el::kExpTable[0][0], row);
-  const V tl = Gather(&el::kExpTable[0][1], row);
+  V pair[2];
+  LoadPairs(&el::kExpTable[0][0], row, pair);
+  const V th = pair[0];
+  const V tl = pair[1];
   const V th_ra = th * ra;
   const V s_hi = th + th_ra;
   const V s_lo = th_ra - (s_hi - th);
@@ -221,8 +255,10 @@ SYMDIFF_LANES_INLINE LogLanesResult LogPartsLanes(V x, V good) {
       mant, _mm256_slli_epi64(_mm256_sub_epi64(SplatInt(1023), half), 52));
   const V t = AsDouble(t_bits);
   const I row = _mm256_add_epi64(_mm256_slli_epi64(i, 1), i);  // 3 i
-  const V c = Gather(&el::kLogTable[0][0], row);
-  const V log_c_hi = Gather(&el::kLogTable[0][1], row);
+  V pair[2];
+  LoadPairs(&el::kLogTable[0][0], row, pair);
+  const V c = pair[0];
+  const V log_c_hi = pair[1];
   const V log_c_lo = Gather(&el::kLogTable[0][2], row);
   const V pc_hi = t * c;
   const V rl = Fma(t, c, Negate(pc_hi));
@@ -397,10 +433,12 @@ SYMDIFF_LANES_INLINE Sum SinOrCos(const Folded& f, I odd) {
                                         _mm256_slli_epi64(f.row, 1)),
                        _mm256_slli_epi64(odd, 1));
   const double* table = &tt::kSinCos[0][0];
-  const V a0 = Gather(table, first);
-  const V a1 = Gather(table + 1, first);
-  const V b0 = Gather(table + 2, first);
-  const V b1 = Gather(table + 3, first);
+  V column[4];
+  LoadColumns(table, first, column);
+  const V a0 = column[0];
+  const V a1 = column[1];
+  const V b0 = column[2];
+  const V b1 = column[3];
   // Combine, with t_head = t and t_lo = r_lo.
   const V t = f.t;
   const V p_hi = b0 * t;
@@ -499,8 +537,8 @@ SYMDIFF_LANES_INLINE Sum TaylorNear(const double (&table)[kPoints][12], V w,
   row = _mm256_add_epi64(_mm256_slli_epi64(row, 3), _mm256_slli_epi64(row, 2));
   const double* base = &table[0][0];
   V c[12];
-  for (int k = 0; k < 12; ++k) {
-    c[k] = Gather(base + k, row);
+  for (int k = 0; k < 12; k += 4) {
+    LoadColumns(base + k, row, c + k);
   }
   const V bh_hi = c[2] * h;
   const V bh_lo = Fma(c[2], h, Negate(bh_hi));
