@@ -201,7 +201,9 @@ class Engine::TermCombination {
   [[gnu::noinline]] void KeepEntries(std::size_t first, int op,
                                      const Prefix& prefix, NodeId chain);
   [[gnu::hot]] NodeId EntryNode(const ChainEntry& entry, int op,
-                                bool& same_entries);
+                                std::size_t count, bool& same_entries);
+  [[gnu::hot]] bool CombinePair(NodeId left, NodeId right, int op,
+                                NodeId& constant, NodeId& chain, bool& changed);
   [[gnu::hot]] NodeId FoldWithConstant(double code, NodeId constant,
                                        NodeId chain);
 
@@ -281,7 +283,7 @@ class Engine::TermCombination {
   // The Number node of a chain's constant; the empty sum's 0 and the empty
   // product's 1, the most common, are made once. (Only the bits of 1 equal 1;
   // -0 equals 0 too, and has a node of its own.)
-  NodeId ConstantNode(double value) {
+  [[gnu::noinline]] NodeId ConstantNode(double value) {
     if (value == 1) {
       return One();
     }
@@ -395,7 +397,12 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
   NodeId constant = kNoNode;
   NodeId chain = kNoNode;
   bool changed = false;
-  {
+  if (!graph_.IsOperator(node.left, op) && !graph_.IsOperator(node.right, op)) {
+    // A chain of two operands: the same steps, without the working lists.
+    if (!CombinePair(node.left, node.right, op, constant, chain, changed)) {
+      return constant;
+    }
+  } else {
     const Lists lists(*this);
     // 1. Collect the chain's operands.
     kept_operands_ = 0;
@@ -430,6 +437,55 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
   }
   // 10. Fold once more.
   return engine_.FoldConstants(result);
+}
+
+// Steps 1 to 7 on a chain of two operands, neither a chain of op: sets the
+// constant, the rebuilt chain and whether the entries merged; false when
+// both operands are numbers, and the node is the constant.
+bool Engine::TermCombination::CombinePair(NodeId left, NodeId right, int op,
+                                          NodeId& constant, NodeId& chain,
+                                          bool& changed) {
+  engine_.Spend(2);
+  const NodeId operands[2] = {left, right};
+  double accumulated = op == Add ? 0 : 1;
+  for (const NodeId operand : operands) {
+    const GraphNode& part = graph_[operand];
+    if (part.kind == Number) {
+      accumulated = std::isnan(accumulated) ? accumulated + accumulated
+                    : op == Add             ? accumulated + part.value
+                                            : accumulated * part.value;
+    }
+  }
+  constant = ConstantNode(accumulated);
+  const NodeId one = One();
+  ChainEntry entries[2];
+  std::size_t count = 0;
+  for (const NodeId operand : operands) {
+    if (graph_[operand].kind != Number) {
+      entries[count] = EntryOf(operand, op, one, 0);
+      ++count;
+    }
+  }
+  if (count == 0) {
+    return false;
+  }
+  if (count == 2) {
+    engine_.Spend(2);
+    changed = MergeRules(entries[0], entries[1], op);
+    count = changed ? 1 : 2;
+  }
+  const std::size_t total = entries_.size() + count;
+  bool same_entries = true;
+  chain = EntryNode(entries[0], op, total, same_entries);
+  if (count == 2) {
+    chain = graph_.OperatorNode(op, chain,
+                                EntryNode(entries[1], op, total, same_entries));
+    if (same_entries) {
+      graph_.MarkCleanChain(chain);
+      CheckCleanChain(chain, op, 2);
+    }
+  }
+  return true;
 }
 
 // The chain rule on a clean chain of `count` operands. Its steps would find
@@ -837,13 +893,14 @@ void Engine::TermCombination::IndexKeptEntries(std::size_t from, int op) {
 // its wrapper is itself a chain of op or a wrapper: then `same_entries`
 // becomes false.
 NodeId Engine::TermCombination::EntryNode(const ChainEntry& entry, int op,
+                                          std::size_t count,
                                           bool& same_entries) {
   // Folding, which follows in step 8, takes the wrapper t * 1 or t ^ 1 of a
   // term that is not constant and folds to itself off again; it is left out
   // here instead of being built for that.
   const GraphNode& term = graph_[entry.left];
   if (entry.code == WrapperOf(op) && entry.right_is_one && !term.constant &&
-      KnownFolded(entry.left, entries_.size())) {
+      KnownFolded(entry.left, count)) {
     same_entries = same_entries && !graph_.IsOperator(entry.left, op) &&
                    !graph_.IsOperator(entry.left, WrapperOf(op));
     return entry.left;
@@ -875,7 +932,8 @@ NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
   }
   bool same_entries = true;
   for (; k < entries_.size(); ++k) {
-    const NodeId term = EntryNode(entries_[k], op, same_entries);
+    const NodeId term =
+        EntryNode(entries_[k], op, entries_.size(), same_entries);
     chain = chain == kNoNode ? term : graph_.OperatorNode(op, chain, term);
   }
   const std::size_t count = entries_.size() - first;
@@ -928,7 +986,8 @@ void Engine::TermCombination::CheckPrefix([[maybe_unused]] std::size_t first,
   NodeId rebuilt = kNoNode;
   bool same_entries = true;
   for (std::size_t k = first; k < end; ++k) {
-    const NodeId term = EntryNode(entries_[k], op, same_entries);
+    const NodeId term =
+        EntryNode(entries_[k], op, entries_.size(), same_entries);
     rebuilt =
         rebuilt == kNoNode ? term : graph_.OperatorNode(op, rebuilt, term);
   }
