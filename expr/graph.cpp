@@ -217,14 +217,22 @@ struct Graph::Description {
 Graph::Description Graph::DescribeOperator(double value, NodeId left,
                                            NodeId right) const {
   // Most flags hold where they hold for every child, and are combined as
-  // bits of one byte. A NaN is never equal to anything.
-  Description d{1, 1, ~FlagIf(std::isnan(value), kComparable), left, right};
+  // bits of one byte. A NaN is never equal to anything; a value in the range
+  // of codes is no NaN.
+  Description d{1, 1, ~0U, left, right};
   {
     const GraphNode& l = nodes_[left];
     const GraphNode& r = nodes_[right];
-    const int code = CodeOf(value);
+    int code = 0;
+    if (value > -1024.0 && value < 1024.0) {
+      code = CodeOf(value);
+    } else {
+      code = -1;
+      d.flags = ~FlagIf(std::isnan(value), kComparable);
+    }
     d.depth = std::max<std::uint32_t>(l.depth, r.depth) + 1U;
-    d.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
+    d.tree_size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+        std::uint64_t{1} + l.tree_size + r.tree_size, kSizeCap));
     const unsigned l_flags = FlagsOf(l);
     const unsigned r_flags = FlagsOf(r);
     d.flags &= l_flags & r_flags & kInherited &
