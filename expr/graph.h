@@ -226,13 +226,13 @@ class Graph {
                           const Description& description,
                           NodeId without_minus_zero);
   // Room in the store for one node more.
-  void Reserve();
+  [[gnu::cold]] void Reserve();
   // Works out room_ again, after the store or the table has grown.
   void UpdateRoom() { room_ = std::min(capacity_, table_.size() / 2); }
   // The first free slot for the hash.
   std::size_t FreeSlot(std::uint32_t hash) const;
   void Grow();
-  void Rekey();
+  [[gnu::cold]] void Rekey();
 
   // The nodes, written in place: the store holds capacity_ of them, of
   // which the first size_ are made, and grows in steps, ahead of need.
