@@ -111,6 +111,7 @@ class Engine {
   struct Memo {
     NodeId normalized = kNoNode;
     NodeId folded = kNoNode;
+    NodeId normalized_folded = kNoNode;  // NormalizeAndFold
     NodeId combined = kNoNode;
     NodeId denormalized = kNoNode;
     NodeId simplified = kNoNode;
@@ -155,6 +156,10 @@ class Engine {
   // made through the remembering entry points above.
   [[gnu::hot]] NodeId NormalizeRule(NodeId id);
   [[gnu::hot]] NodeId FoldRule(NodeId id);
+  // FoldConstants(Normalize(id)) in one walk, for a tree no deeper than
+  // kMaxDepth / 2, which Normalize cannot make too deep (simplifier.cpp).
+  [[gnu::hot]] NodeId NormalizeAndFold(NodeId id);
+  [[gnu::hot]] NodeId NormalizeAndFoldRule(NodeId id);
   [[gnu::hot]] NodeId CombineRule(NodeId id);
   [[gnu::hot]] NodeId DenormalizeRule(NodeId id);
   [[gnu::hot]] NodeId DerivativeRule(NodeId id);
@@ -177,6 +182,9 @@ class Engine {
   // the hook nothing, and the work it does is not counted.
   void CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
                      NodeId id);
+  // The same check of NormalizeAndFold: the two passes one after the other
+  // must give `folded`.
+  void CheckNormalizeAndFold(NodeId id, NodeId folded);
   bool Checking() const { return kCheckInvariants && checking_; }
 
   // Counts `steps` of rule work: each rule applied to a node is one, and so
