@@ -29,52 +29,6 @@ NodeId FoldCall(Engine& engine, NodeId call) {
   return call;
 }
 
-// The folding of an operator of code `code` over the folded operands l and
-// r; `unchanged` makes the operator node over them.
-template <typename Unchanged>
-NodeId FoldOperator(Engine& engine, int code, NodeId l, NodeId r,
-                    Unchanged unchanged) {
-  Graph& graph = engine.graph();
-  const bool left_is_constant = graph[l].constant;
-  const bool right_is_constant = graph[r].constant;
-  if (!left_is_constant && !right_is_constant) {
-    return unchanged();
-  }
-  if (left_is_constant && right_is_constant) {
-    const NodeId folded = unchanged();
-    const Evaluation whole = engine.EvaluateAtZero(folded);
-    return whole.Failed() ? folded : graph.NumberNode(whole.value);
-  }
-  const Evaluation constant = engine.EvaluateAtZero(left_is_constant ? l : r);
-  if (constant.Failed()) {
-    return unchanged();
-  }
-  const double c = constant.value;
-  const NodeId other = left_is_constant ? r : l;
-  if (c == 0) {
-    if (code == Add) {
-      return other;  // 0 + R and L + 0
-    }
-    if (code == Multiply || (code == Power && left_is_constant)) {
-      return graph.NumberNode(0);  // 0 * R, L * 0, 0 ^ R
-    }
-    if (code == Power) {
-      return graph.NumberNode(1);  // L ^ 0
-    }
-  } else if (c == 1) {
-    if (code == Multiply) {
-      return other;  // 1 * R and L * 1
-    }
-    if (code == Power && left_is_constant) {
-      return graph.NumberNode(1);  // 1 ^ R
-    }
-    if (code == Power) {
-      return l;  // L ^ 1
-    }
-  }
-  return unchanged();
-}
-
 }  // namespace
 
 NodeId Engine::Simplify(NodeId id) {
@@ -181,22 +135,67 @@ NodeId Engine::NormalizeAndFoldRule(NodeId id) {
   const int code = CodeOf(node.value);
   Spend(1);
   if (code != Subtract && code != Divide) {
-    return FoldOperator(*this, code, a, b,
-                        [&] { return graph_.WithChildren(id, a, b); });
+    return FoldedOperator(code, a, b, id);
   }
   // a + ((-1) * b) and a * (b ^ (-1)), each node folded as it is made.
   Spend(2);
   const NodeId minus_one = graph_.NumberNode(-1);
-  const int outer = code == Subtract ? Add : Multiply;
-  const int inner = code == Subtract ? Multiply : Power;
-  const NodeId inner_left = code == Subtract ? minus_one : b;
-  const NodeId inner_right = code == Subtract ? b : minus_one;
-  const NodeId folded_inner = FoldOperator(
-      *this, inner, inner_left, inner_right,
-      [&] { return graph_.OperatorNode(inner, inner_left, inner_right); });
-  return FoldOperator(*this, outer, a, folded_inner, [&] {
-    return graph_.OperatorNode(outer, a, folded_inner);
-  });
+  if (code == Subtract) {
+    return FoldedOperator(Add, a, FoldedOperator(Multiply, minus_one, b));
+  }
+  return FoldedOperator(Multiply, a, FoldedOperator(Power, b, minus_one));
+}
+
+// After the operands are folded: a node over two constants becomes their
+// value; over one constant c of 0 or 1 it applies the neutral and absorbing
+// elements. A constant whose evaluation fails leaves the node as it is.
+NodeId Engine::FoldedOperator(int code, NodeId l, NodeId r, NodeId like) {
+  const auto unchanged = [&] {
+    return like != kNoNode ? graph_.WithChildren(like, l, r)
+                           : graph_.OperatorNode(code, l, r);
+  };
+  const bool left_is_constant = graph_[l].constant;
+  const bool right_is_constant = graph_[r].constant;
+  if (!left_is_constant && !right_is_constant) {
+    return unchanged();
+  }
+  if (left_is_constant && right_is_constant) {
+    const NodeId folded = unchanged();
+    const Evaluation whole = EvaluateAtZero(folded);
+    return whole.Failed() ? folded : graph_.NumberNode(whole.value);
+  }
+  const Evaluation constant = EvaluateAtZero(left_is_constant ? l : r);
+  if (constant.Failed()) {
+    return unchanged();
+  }
+  const double c = constant.value;
+  const NodeId other = left_is_constant ? r : l;
+  if (c == 0) {
+    if (code == Add) {
+      return other;  // 0 + R and L + 0
+    }
+    if (code == Multiply || (code == Power && left_is_constant)) {
+      return graph_.NumberNode(0);  // 0 * R, L * 0, 0 ^ R
+    }
+    if (code == Power) {
+      return graph_.NumberNode(1);  // L ^ 0
+    }
+  } else if (c == 1) {
+    if (code == Multiply) {
+      return other;  // 1 * R and L * 1
+    }
+    if (code == Power && left_is_constant) {
+      return graph_.NumberNode(1);  // 1 ^ R
+    }
+    if (code == Power) {
+      return l;  // L ^ 1
+    }
+  }
+  return unchanged();
+}
+
+NodeId Engine::FoldedCall(int code, NodeId argument) {
+  return FoldCall(*this, graph_.FunctionNode(code, argument));
 }
 
 NodeId Engine::FoldConstants(NodeId id) {
@@ -246,9 +245,7 @@ NodeId Engine::NormalizeRule(NodeId id) {
   }
 }
 
-// After the operands are folded: a node over two constants becomes their
-// value; over one constant c of 0 or 1 it applies the neutral and absorbing
-// elements. A constant whose evaluation fails leaves the node as it is.
+// After the operands are folded, FoldedOperator or FoldCall.
 NodeId Engine::FoldRule(NodeId id) {
   const GraphNode node = graph_[id];
   if (node.kind == Function) {
@@ -260,8 +257,7 @@ NodeId Engine::FoldRule(NodeId id) {
   }
   const NodeId l = FoldConstants(node.left);
   const NodeId r = FoldConstants(node.right);
-  return FoldOperator(*this, CodeOf(node.value), l, r,
-                      [&] { return graph_.WithChildren(id, l, r); });
+  return FoldedOperator(CodeOf(node.value), l, r, id);
 }
 
 // After the operands are denormalized: c * R with a Number c < 0 becomes
