@@ -260,6 +260,16 @@ NodeId Engine::FoldRule(NodeId id) {
   return FoldedOperator(CodeOf(node.value), l, r, id);
 }
 
+// k * R, or R for k = 1, for the Number c < 0 of a product c * R, k = -c,
+// with R denormalized already.
+NodeId Engine::NegatedTerm(double c, NodeId r) {
+  const double k = c * -1;
+  if (k != 1) {
+    return graph_.OperatorNode(Multiply, graph_.NumberNode(k), r);
+  }
+  return r;
+}
+
 // After the operands are denormalized: c * R with a Number c < 0 becomes
 // 0 - (k * R), k = -c, or 0 - R for c = -1; L + (0 - R) becomes L - R.
 NodeId Engine::DenormalizeRule(NodeId id) {
@@ -271,17 +281,25 @@ NodeId Engine::DenormalizeRule(NodeId id) {
     return id;
   }
   const NodeId l = Denormalize(node.left);
-  const NodeId r = Denormalize(node.right);
   const int code = CodeOf(node.value);
-  if (code == Multiply && graph_[l].kind == Number && graph_[l].value < kZero) {
-    const NodeId zero = graph_.NumberNode(kZero);
-    const double k = graph_[l].value * -1;
-    if (k != 1) {
-      return graph_.OperatorNode(
-          Subtract, zero,
-          graph_.OperatorNode(Multiply, graph_.NumberNode(k), r));
+  if (code == Add) {
+    // L + (c * R) with a Number c < 0: the product's 0 - (k * R) or 0 - R
+    // is taken in at once, L - (k * R) or L - R, and is not made when
+    // nothing knows it yet. It is no deeper than what is made instead.
+    const GraphNode right = graph_[node.right];
+    if (right.kind == Operator && CodeOf(right.value) == Multiply &&
+        graph_[right.left].kind == Number && graph_[right.left].value < kZero &&
+        MemoOf(node.right).denormalized == kNoNode) {
+      Spend(1);  // the product's own rule
+      const double c = graph_[right.left].value;
+      const NodeId term = NegatedTerm(c, Denormalize(right.right));
+      return graph_.OperatorNode(Subtract, l, term);
     }
-    return graph_.OperatorNode(Subtract, zero, r);
+  }
+  const NodeId r = Denormalize(node.right);
+  if (code == Multiply && graph_[l].kind == Number && graph_[l].value < kZero) {
+    const NodeId term = NegatedTerm(graph_[l].value, r);
+    return graph_.OperatorNode(Subtract, graph_.NumberNode(kZero), term);
   }
   if (code == Add && graph_.IsOperator(r, Subtract) &&
       graph_.IsNumber(graph_[r].left, 0)) {
