@@ -119,31 +119,36 @@ NodeId RuleOf(Build& b, NodeId id, const GraphNode& n, NodeId du, NodeId dv,
 // A builder of the same rule trees, normalized and folded: each node it
 // gives is FoldConstants(Normalize(t)) of the node t that Builder would
 // make, from the same of its operands. Only the folded nodes are made, for
-// a rule tree that Simplify would run through NormalizeAndFold.
+// a rule tree that Simplify would run through NormalizeAndFold. Each node
+// counts the work that normalizing and folding it would have.
 class Engine::FoldingBuilder {
  public:
   explicit FoldingBuilder(Engine& engine) : e_(engine) {}
 
   NodeId Operand(NodeId id) { return e_.NormalizeAndFold(id); }
   NodeId Num(double value) { return e_.graph_.NumberNode(value); }
-  NodeId Sum(NodeId a, NodeId b) { return e_.FoldedOperator(Add, a, b); }
+  NodeId Sum(NodeId a, NodeId b) { return Folded(Add, a, b); }
   NodeId Difference(NodeId a, NodeId b) {  // a + ((-1) * b)
     return Sum(a, Product(Num(-1), b));
   }
-  NodeId Product(NodeId a, NodeId b) {
-    return e_.FoldedOperator(Multiply, a, b);
-  }
+  NodeId Product(NodeId a, NodeId b) { return Folded(Multiply, a, b); }
   NodeId Quotient(NodeId a, NodeId b) {  // a * (b ^ (-1))
-    return Product(a, e_.FoldedOperator(Power, b, Num(-1)));
+    return Product(a, Folded(Power, b, Num(-1)));
   }
   NodeId Raised(NodeId base, double exponent) {
-    return e_.FoldedOperator(Power, base, Num(exponent));
+    return Folded(Power, base, Num(exponent));
   }
   NodeId Call(int code, NodeId argument) {
+    e_.Spend(2);
     return e_.FoldedCall(code, argument);
   }
 
  private:
+  NodeId Folded(int code, NodeId a, NodeId b) {
+    e_.Spend(2);
+    return e_.FoldedOperator(code, a, b);
+  }
+
   Engine& e_;
 };
 
