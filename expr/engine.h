@@ -162,7 +162,7 @@ class Engine {
   [[gnu::hot]] NodeId NormalizeAndFoldRule(NodeId id);
   [[gnu::hot]] NodeId CombineRule(NodeId id);
   [[gnu::hot]] NodeId DenormalizeRule(NodeId id);
-  [[gnu::hot]] NodeId NegatedTerm(double c, NodeId r);
+  NodeId NegatedTerm(double c, NodeId r);
   [[gnu::hot]] NodeId DerivativeRule(NodeId id);
   [[gnu::cold]] NodeId RuleTree(NodeId id, const GraphNode& n, NodeId du,
                                 NodeId dv);

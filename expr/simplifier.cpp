@@ -282,20 +282,6 @@ NodeId Engine::DenormalizeRule(NodeId id) {
   }
   const NodeId l = Denormalize(node.left);
   const int code = CodeOf(node.value);
-  if (code == Add) {
-    // L + (c * R) with a Number c < 0: the product's 0 - (k * R) or 0 - R
-    // is taken in at once, L - (k * R) or L - R, and is not made when
-    // nothing knows it yet. It is no deeper than what is made instead.
-    const GraphNode right = graph_[node.right];
-    if (right.kind == Operator && CodeOf(right.value) == Multiply &&
-        graph_[right.left].kind == Number && graph_[right.left].value < kZero &&
-        MemoOf(node.right).denormalized == kNoNode) {
-      Spend(1);  // the product's own rule
-      const double c = graph_[right.left].value;
-      const NodeId term = NegatedTerm(c, Denormalize(right.right));
-      return graph_.OperatorNode(Subtract, l, term);
-    }
-  }
   const NodeId r = Denormalize(node.right);
   if (code == Multiply && graph_[l].kind == Number && graph_[l].value < kZero) {
     const NodeId term = NegatedTerm(graph_[l].value, r);
