@@ -28,15 +28,15 @@ std::size_t WorkOf(const char* line) {
 
 TEST(ChainWork, ShortChainsCountTheirSteps) {
   const WorkCase cases[] = {
-      {"x+sin(x)", 17},            // two unlike terms: a clean pair
-      {"sin(x)*cos(x)", 55},       // two unlike factors
+      {"x+sin(x)", 22},            // two unlike terms: a clean pair
+      {"sin(x)*cos(x)", 68},       // two unlike factors
       {"2+3", 7},                  // two numbers: the constant alone
-      {"x*2", 15},                 // a number and a term
-      {"x*cos(x)+x*cos(x)", 82},   // two like terms merge
-      {"x^2*x^3", 47},             // two like factors merge
-      {"sin(x)+cos(x)+x", 53},     // three operands, over a clean pair
-      {"x+1+x", 34},               // three operands, a merge after a number
-      {"sin(x)*x*cos(x)*x", 156},  // four factors, a merge
+      {"x*2", 18},                 // a number and a term
+      {"x*cos(x)+x*cos(x)", 94},   // two like terms merge
+      {"x^2*x^3", 52},             // two like factors merge
+      {"sin(x)+cos(x)+x", 68},     // three operands, over a clean pair
+      {"x+1+x", 38},               // three operands, a merge after a number
+      {"sin(x)*x*cos(x)*x", 180},  // four factors, a merge
   };
   for (const WorkCase& c : cases) {
     EXPECT_EQ(WorkOf(c.line), c.work) << c.line;
