@@ -118,8 +118,8 @@ class Engine::TermCombination {
       : engine_(engine), graph_(engine.graph_) {}
 
   [[gnu::hot]] NodeId CombineChain(NodeId id);
-  [[gnu::hot]] NodeId CombineCleanChain(NodeId id, int op, std::size_t count);
-  [[gnu::hot]] NodeId CombinePowerOfPower(NodeId id);
+  NodeId CombineCleanChain(NodeId id, int op, std::size_t count);
+  NodeId CombinePowerOfPower(NodeId id);
 
  private:
   // One operand of a chain once it is wrapped: L * R in a sum, B ^ E in a
@@ -202,8 +202,9 @@ class Engine::TermCombination {
                                      const Prefix& prefix, NodeId chain);
   [[gnu::hot]] NodeId EntryNode(const ChainEntry& entry, int op,
                                 std::size_t count, bool& same_entries);
-  [[gnu::hot]] bool CombinePair(NodeId left, NodeId right, int op,
-                                NodeId& constant, NodeId& chain, bool& changed);
+  [[gnu::always_inline]] inline bool CombinePair(NodeId left, NodeId right,
+                                                 int op, NodeId& constant,
+                                                 NodeId& chain, bool& changed);
   [[gnu::hot]] NodeId FoldWithConstant(double code, NodeId constant,
                                        NodeId chain);
 
@@ -600,26 +601,34 @@ Engine::TermCombination::Prefix Engine::TermCombination::WrapEntries(
       }
     }
   };
+  // The operands before each clean chain, each clean chain's, and those
+  // after the last, in turn: one loop, so that the wrapping is one copy of
+  // code.
   std::size_t k = lists.first_operand();
-  for (const CleanRange& clean : clean_ranges_) {
-    wrap_up_to(k, clean.begin, true);
-    ++block;
+  const std::size_t ranges = clean_ranges_.size();
+  for (std::size_t part = 0; part <= 2 * ranges; ++part) {
+    const CleanRange* clean =
+        part % 2 == 1 ? &clean_ranges_[part / 2] : nullptr;
     const std::size_t start = entries_.size();
-    if (clean.kept) {
-      CheckKeptEntries(op);
-      entries_.insert(entries_.end(), kept_entries_.begin(),
-                      kept_entries_.end());
-      for (std::size_t e = start; e < entries_.size(); ++e) {
-        entries_[e].block = block;
+    std::size_t end =
+        part / 2 < ranges ? clean_ranges_[part / 2].begin : operands_.size();
+    if (clean != nullptr) {
+      ++block;
+      end = clean->end;
+      if (clean->kept) {  // it has no operands in the list: k is at its end
+        CheckKeptEntries(op);
+        entries_.insert(entries_.end(), kept_entries_.begin(),
+                        kept_entries_.end());
+        for (std::size_t e = start; e < entries_.size(); ++e) {
+          entries_[e].block = block;
+        }
       }
-    } else {
-      wrap_up_to(k, clean.end, false);
     }
-    if (start == lists.first_entry()) {
-      prefix = {clean.chain, entries_.size()};
+    wrap_up_to(k, end, clean == nullptr);
+    if (clean != nullptr && start == lists.first_entry()) {
+      prefix = {clean->chain, entries_.size()};
     }
   }
-  wrap_up_to(k, operands_.size(), true);
   clean_ranges_.clear();
   return prefix;
 }
