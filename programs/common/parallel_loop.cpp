@@ -5,6 +5,10 @@
 #include <sched.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -521,6 +525,20 @@ bool WorkTogether(const LineLoop& loop, const Batch& batch, Workers& workers,
   return ok;
 }
 
+// Makes the C library keep the threads' engines on its heaps. By default
+// it maps each block of more than 128 KiB on its own and unmaps it when it is
+// freed: an engine's storage, which doubles as it grows, would be mapped and
+// unmapped again and again, and each unmapping stops every thread of the
+// process for a moment (their address translations are flushed), while the
+// new pages each cost a fault. Blocks of up to 32 MiB, more than an engine
+// keeps, now come from the heaps, which the freed ones go back to.
+void KeepEnginesOnTheHeaps() {
+#if defined(__GLIBC__)
+  constexpr int kMapThreshold = 32 * 1024 * 1024;  // the most it takes
+  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+#endif
+}
+
 }  // namespace
 
 unsigned AvailableCores() {
@@ -554,6 +572,7 @@ int HandleInputInParallel(const LineLoop& loop, int in, int out,
       ok = WorkAlone(loop, batch, writer, report);
     } else {
       if (workers == nullptr) {
+        KeepEnginesOnTheHeaps();
         workers = std::make_unique<Workers>(loop.handle, jobs - 1);
       }
       ok = WorkTogether(loop, batch, *workers, reports, writer, jobs);
