@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The programs with -j against themselves without it and against GiNaC's
-# driver, output through a pipe; the scaling over 1, 2, 4, 8 and all cores;
+# driver, on one core and, where GNU parallel is installed, through
+# `parallel --pipepart` on every core, output through a pipe; the scaling
+# over 1, 2, 4, 8 and all cores;
 # start-up and a coprocess's round trip per line, with and without -j, also
 # for a reference build.
 #
@@ -80,6 +82,13 @@ for ((round = 1; round <= rounds; ++round)); do
   if [[ -x $bin/ginac_diff ]]; then
     case_run corpus.ginac "$work/corpus_ginac.txt" "$bin/ginac_diff"
     case_run long.ginac "$work/long_ginac.txt" "$bin/ginac_diff"
+    # One block a job, in order: the fastest of the block sizes tried.
+    if command -v parallel >/dev/null; then
+      case_run corpus.ginac.parallel /dev/null parallel --pipepart \
+        -a "$work/corpus_ginac.txt" --block -1 -k -j "$cores" "$bin/ginac_diff"
+      case_run long.ginac.parallel /dev/null parallel --pipepart \
+        -a "$work/long_ginac.txt" --block -1 -k -j "$cores" "$bin/ginac_diff"
+    fi
   fi
   case_run long.symdiff "$work/long.txt" "$bin/symdiff"
   case_run long.symdiff.j0 "$work/long.txt" "$bin/symdiff" -j 0
@@ -99,7 +108,8 @@ done
 echo "load after: $(uptime)"
 echo "cores: $cores (-j 0)"
 # The median of each case's figures: seconds (microseconds per line for the
-# round trips) and peak KiB.
+# round trips) and peak KiB (for the parallel cases, GNU parallel's own);
+# then how many times faster than GiNaC -j 0 and -j 8 are.
 /usr/bin/python3 - "$work/results" <<'EOF'
 import collections, statistics, sys
 runs = collections.defaultdict(list)
@@ -111,4 +121,13 @@ for name in sorted(runs):
     print("%-24s %12.6g  %8d KiB  (%d runs)" % (
         name, statistics.median(v for v, _ in values),
         statistics.median(k for _, k in values), len(values)))
+def median(name):
+    return statistics.median(v for v, _ in runs[name]) if name in runs else None
+for input in ("corpus", "long"):
+    for peer in ("ginac", "ginac.parallel"):
+        for ours in ("symdiff", "symdiff.j0") + (("scaling.corpus.j8",) if input == "corpus" else ()):
+            name = ours if ours.startswith("scaling") else "%s.%s" % (input, ours)
+            a, b = median("%s.%s" % (input, peer)), median(name)
+            if a and b:
+                print("%-24s %6.2fx %s" % (name, a / b, "%s.%s" % (input, peer)))
 EOF
