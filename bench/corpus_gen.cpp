@@ -1,9 +1,13 @@
 // corpus_gen: writes a reproducible corpus of random, syntactically valid
 // expression lines for the throughput runs.
 //
-//   corpus_gen --seed N --lines COUNT [--ginac | --traps]
+//   corpus_gen --seed N --lines COUNT [--heavy] [--ginac | --traps]
 //
 // Every line is at most 255 characters in the programs' own syntax. With
+// --heavy the lines come from the same families, each drawn one or two
+// levels deeper (more terms, factors, nested calls and larger operands): a
+// heavier corpus, on which the peer takes about 2.3 times the instructions
+// per line of the ordinary one. With
 // --ginac the same expressions come out in GiNaC's syntax, line for line, so
 // that the two corpora of one seed hold the same mathematics: tg, arcsin,
 // arccos, arctg, ln become tan, asin, acos, atan, log; lg(u) becomes
@@ -237,24 +241,29 @@ class Writer {
 // families that stand for what users type.
 class Generator {
  public:
-  explicit Generator(std::uint64_t seed) : random_(seed) {}
+  // With heavy set, every line is drawn a level or two deeper than an
+  // ordinary one (see Line()); an ordinary generator makes the same draws
+  // as it always has.
+  explicit Generator(std::uint64_t seed, bool heavy = false)
+      : random_(seed), heavy_(heavy) {}
 
   NodePtr Line() {
+    const int extra = heavy_ ? Extra() : 0;
     switch (random_.Below(8)) {
       case 0:
-        return Polynomial(2 + random_.Below(9));
+        return Polynomial(2 + random_.Below(9) + 2 * extra);
       case 1:
-        return Product(2 + random_.Below(5));
+        return Product(2 + random_.Below(5), 1 + extra);
       case 2: {
-        NodePtr denominator = Expression(2);
-        return Binary('/', Expression(2), std::move(denominator));
+        NodePtr denominator = Expression(2 + extra);
+        return Binary('/', Expression(2 + extra), std::move(denominator));
       }
       case 3:
-        return PowerForm();
+        return PowerForm(1 + extra);
       case 4:
-        return NestedCalls(1 + random_.Below(5));
+        return NestedCalls(1 + random_.Below(5) + extra);
       default:
-        return Expression(2 + random_.Below(4));
+        return Expression(2 + random_.Below(4) + extra);
     }
   }
 
@@ -305,24 +314,24 @@ class Generator {
     return sum;
   }
 
-  NodePtr Product(int factors) {
-    NodePtr product = Expression(1);
+  NodePtr Product(int factors, int depth) {
+    NodePtr product = Expression(depth);
     for (int i = 1; i < factors; ++i) {
-      NodePtr factor = Expression(1);
+      NodePtr factor = Expression(depth);
       const char op = random_.Chance(80) ? '*' : '/';
       product = Binary(op, std::move(product), std::move(factor));
     }
     return product;
   }
 
-  NodePtr PowerForm() {
+  NodePtr PowerForm(int depth) {
     switch (random_.Below(4)) {
       case 0: {
         NodePtr exponent = Exponent();
-        return Binary('^', Varying(1), std::move(exponent));
+        return Binary('^', Varying(depth), std::move(exponent));
       }
       case 1: {
-        NodePtr exponent = Varying(1);
+        NodePtr exponent = Varying(depth);
         return Binary('^', random_.Chance(50) ? Leaf(Kind::kE) : Number(),
                       std::move(exponent));
       }
@@ -333,7 +342,7 @@ class Generator {
       }
       default: {
         NodePtr exponent = Negate(Exponent());
-        return Binary('^', Varying(1), std::move(exponent));
+        return Binary('^', Varying(depth), std::move(exponent));
       }
     }
   }
@@ -410,7 +419,14 @@ class Generator {
     return false;
   }
 
+  // The levels a heavy line is drawn deeper than an ordinary one: one or
+  // two, chosen so that the peer's cost per line comes to about 311,000
+  // instructions (callgrind), well above the ordinary corpus's.
+  int Extra() { return 1 + (random_.Chance(kHeavyTwoLevels) ? 1 : 0); }
+  static constexpr int kHeavyTwoLevels = 84;  // percent
+
   Random random_;
+  bool heavy_;
 };
 
 // Builds the lines of the trap corpus (--traps). Each family returns the text
@@ -988,8 +1004,9 @@ class TrapGenerator {
 };
 
 int Usage() {
-  std::fprintf(
-      stderr, "usage: corpus_gen --seed N --lines COUNT [--ginac | --traps]\n");
+  std::fprintf(stderr,
+               "usage: corpus_gen --seed N --lines COUNT [--heavy] [--ginac | "
+               "--traps]\n");
   return 2;
 }
 
@@ -1016,6 +1033,7 @@ int main(int argc, char** argv) {
   long lines = 100000;
   bool ginac = false;
   bool traps = false;
+  bool heavy = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       seed = std::strtoull(argv[++i], nullptr, 10);
@@ -1025,18 +1043,20 @@ int main(int argc, char** argv) {
       ginac = true;
     } else if (std::strcmp(argv[i], "--traps") == 0) {
       traps = true;
+    } else if (std::strcmp(argv[i], "--heavy") == 0) {
+      heavy = true;
     } else {
       return Usage();
     }
   }
-  if (lines < 0 || (ginac && traps)) {
+  if (lines < 0 || (ginac && traps) || (heavy && traps)) {
     return Usage();
   }
   if (traps) {
     return WriteTraps(seed, lines);
   }
 
-  Generator generator(seed);
+  Generator generator(seed, heavy);
   Writer own(false);
   Writer peer(true);
   std::string out;

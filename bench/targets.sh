@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The plain programs against the GiNaC peer, one core each, output to a file:
-# the 100,000-line corpus (seed 1) and its long lines (the corpus joined with
-# '+' into lines of 150 to 255 characters), for symdiff against ginac_diff
-# and for test against ginac_diff --evaluate.
+# the 100,000-line corpus (seed 1), the 100,000-line heavy corpus (seed 1,
+# corpus_gen --heavy) and the corpus's long lines (joined with '+' into lines
+# of 150 to 255 characters), for symdiff against ginac_diff and for test
+# against ginac_diff --evaluate.
 #
 #   bench/targets.sh [BUILD_DIR] [RUNS] [BEFORE_BIN]
 #
@@ -40,6 +41,10 @@ cases=(
   "test corpus|corpus.txt|$bin/test"
   "GiNaC corpus|corpus_ginac.txt|$bin/ginac_diff"
   "GiNaC evaluate corpus|corpus_ginac.txt|$bin/ginac_diff --evaluate"
+  "symdiff heavy|heavy.txt|$bin/symdiff"
+  "test heavy|heavy.txt|$bin/test"
+  "GiNaC heavy|heavy_ginac.txt|$bin/ginac_diff"
+  "GiNaC evaluate heavy|heavy_ginac.txt|$bin/ginac_diff --evaluate"
   "symdiff long|long.txt|$bin/symdiff"
   "test long|long.txt|$bin/test"
   "GiNaC long|long_ginac.txt|$bin/ginac_diff"
@@ -49,6 +54,8 @@ if [[ -n $before ]]; then
   cases+=(
     "before symdiff corpus|corpus.txt|$before/symdiff"
     "before test corpus|corpus.txt|$before/test"
+    "before symdiff heavy|heavy.txt|$before/symdiff"
+    "before test heavy|heavy.txt|$before/test"
     "before symdiff long|long.txt|$before/symdiff"
     "before test long|long.txt|$before/test"
   )
@@ -81,12 +88,16 @@ ratio() {
   awk -v a="${seconds[$2]}" -v b="${seconds[$3]}" -v n="$1" 'BEGIN { printf "%-40s %6.2fx\n", n, b / a }'
 }
 ratio "symdiff / GiNaC, corpus" "symdiff corpus" "GiNaC corpus"
+ratio "symdiff / GiNaC, heavy corpus" "symdiff heavy" "GiNaC heavy"
 ratio "symdiff / GiNaC, long lines" "symdiff long" "GiNaC long"
 ratio "test / GiNaC, corpus" "test corpus" "GiNaC corpus"
 ratio "test / GiNaC evaluate, corpus" "test corpus" "GiNaC evaluate corpus"
+ratio "test / GiNaC evaluate, heavy corpus" "test heavy" "GiNaC evaluate heavy"
 ratio "test / GiNaC evaluate, long lines" "test long" "GiNaC evaluate long"
 if [[ -n $before ]]; then
   ratio "symdiff now / before, corpus" "symdiff corpus" "before symdiff corpus"
+  ratio "symdiff now / before, heavy corpus" "symdiff heavy" "before symdiff heavy"
   ratio "symdiff now / before, long lines" "symdiff long" "before symdiff long"
   ratio "test now / before, corpus" "test corpus" "before test corpus"
+  ratio "test now / before, heavy corpus" "test heavy" "before test heavy"
 fi

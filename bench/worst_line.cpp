@@ -4,8 +4,13 @@
 // a function, joined with another subtree of the line, an operator or a
 // number changed); a mutation that is slower joins the pool of the slowest.
 //
-//   worst_line [--seconds S] [--seed N] [--top K]
+//   worst_line [--seconds S] [--seed N] [--top K] [--start FILE]
 //   worst_line --measure < lines
+//
+// With --start, the pool begins with the lines of FILE (one a line, or this
+// tool's output: the cost, a tab, the line; '#' begins a comment line), so
+// that the search goes on from known slow lines, such as those of
+// bench/worst_cases.sh.
 //
 // The cost of a line is the CPU time of this thread for what symdiff does
 // with it (the line loop's handler), from a fresh engine, so that nothing an
@@ -15,10 +20,12 @@
 // of five runs), a tab, the line. With --measure it searches nothing and
 // prints the cost of each input line instead.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -94,8 +101,9 @@ void Print(const Tree& tree, std::string& out) {
         // As few parentheses as the grammar allows, so that more fits.
         const bool right = side == tree.right.get();
         const int outer = Precedence(tree.text);
+        // Every operator groups to the left, a^b^c too.
         const bool wrap = side->kind == Tree::kBinary &&
-                          (outer == 3 || Precedence(side->text) < outer ||
+                          (Precedence(side->text) < outer ||
                            (right && Precedence(side->text) == outer));
         if (wrap) {
           out += '(';
@@ -117,6 +125,115 @@ std::string Text(const Tree& tree) {
   Print(tree, out);
   return out;
 }
+
+// Reads a line into a tree: numbers, names, calls, + - * / ^ (all grouping
+// to the left) and parentheses. A group that does not read as an operand,
+// such as a sign "(-x)" or "()", stays a leaf of its own text, so that the
+// tree prints the line as it was written, up to parentheses that change
+// nothing.
+class Reader {
+ public:
+  explicit Reader(std::string text) : text_(std::move(text)) {}
+
+  // The tree, or null where the text is not a whole expression.
+  std::unique_ptr<Tree> Read() {
+    std::unique_ptr<Tree> tree = Chain(1);
+    return pos_ == text_.size() ? std::move(tree) : nullptr;
+  }
+
+ private:
+  static const char* Operators(int level) {
+    return level == 1 ? "+-" : level == 2 ? "*/" : "^";
+  }
+
+  // The operands joined by the operators of one level, to the left.
+  std::unique_ptr<Tree> Chain(int level) {
+    std::unique_ptr<Tree> left = level == 3 ? Operand() : Chain(level + 1);
+    while (left && pos_ < text_.size() &&
+           std::strchr(Operators(level), text_[pos_]) != nullptr) {
+      auto join = std::make_unique<Tree>();
+      join->kind = Tree::kBinary;
+      join->text = std::string(1, text_[pos_++]);
+      join->left = std::move(left);
+      join->right = level == 3 ? Operand() : Chain(level + 1);
+      if (!join->right) {
+        return nullptr;
+      }
+      left = std::move(join);
+    }
+    return left;
+  }
+
+  std::unique_ptr<Tree> Operand() {
+    if (pos_ >= text_.size()) {
+      return nullptr;
+    }
+    auto tree = std::make_unique<Tree>();
+    const std::size_t start = pos_;
+    const char c = text_[pos_];
+    if (c == '(') {
+      std::string inner;
+      if (!Group(inner)) {
+        return nullptr;
+      }
+      std::unique_ptr<Tree> read = Reader(inner).Read();
+      if (read) {
+        return read;
+      }
+      tree->text = text_.substr(start, pos_ - start);
+      return tree;
+    }
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      while (pos_ < text_.size() &&
+             std::isalpha(static_cast<unsigned char>(text_[pos_]))) {
+        ++pos_;
+      }
+      tree->text = text_.substr(start, pos_ - start);
+      if (pos_ < text_.size() && text_[pos_] == '(') {
+        std::string inner;
+        if (!Group(inner)) {
+          return nullptr;
+        }
+        tree->kind = Tree::kCall;
+        tree->left = Reader(inner).Read();
+        if (!tree->left) {
+          tree->left = std::make_unique<Tree>();
+          tree->left->text = inner;
+        }
+      }
+      return tree;
+    }
+    while (pos_ < text_.size() &&
+           (std::isdigit(static_cast<unsigned char>(text_[pos_])) ||
+            text_[pos_] == '.')) {
+      ++pos_;
+    }
+    if (pos_ == start) {
+      return nullptr;
+    }
+    tree->text = text_.substr(start, pos_ - start);
+    return tree;
+  }
+
+  // The text inside the parentheses that begin at pos_; false if they are
+  // not closed.
+  bool Group(std::string& inner) {
+    int depth = 0;
+    const std::size_t start = pos_;
+    do {
+      depth += text_[pos_] == '(' ? 1 : text_[pos_] == ')' ? -1 : 0;
+      ++pos_;
+    } while (depth > 0 && pos_ < text_.size());
+    if (depth != 0) {
+      return false;
+    }
+    inner = text_.substr(start + 1, pos_ - start - 2);
+    return true;
+  }
+
+  std::string text_;
+  std::size_t pos_ = 0;
+};
 
 class Search {
  public:
@@ -252,6 +369,7 @@ int main(int argc, char** argv) {
   unsigned seed = 1;
   std::size_t top = 10;
   bool measure = false;
+  const char* start_file = nullptr;
   for (int k = 1; k < argc; ++k) {
     const bool has_value = k + 1 < argc;
     if (std::strcmp(argv[k], "--seconds") == 0 && has_value) {
@@ -260,11 +378,14 @@ int main(int argc, char** argv) {
       seed = static_cast<unsigned>(std::atoi(argv[++k]));
     } else if (std::strcmp(argv[k], "--top") == 0 && has_value) {
       top = static_cast<std::size_t>(std::atoi(argv[++k]));
+    } else if (std::strcmp(argv[k], "--start") == 0 && has_value) {
+      start_file = argv[++k];
     } else if (std::strcmp(argv[k], "--measure") == 0) {
       measure = true;
     } else {
       std::fprintf(stderr,
-                   "usage: worst_line [--seconds S] [--seed N] [--top K]\n"
+                   "usage: worst_line [--seconds S] [--seed N] [--top K] "
+                   "[--start FILE]\n"
                    "       worst_line --measure < lines\n");
       return 2;
     }
@@ -308,6 +429,31 @@ int main(int argc, char** argv) {
       pool.pop_back();
     }
   };
+
+  if (start_file != nullptr) {
+    std::ifstream file(start_file);
+    if (!file) {
+      std::fprintf(stderr, "worst_line: cannot read %s\n", start_file);
+      return 1;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+      if (line.empty() || line[0] == '#') {
+        continue;
+      }
+      const std::size_t tab = line.find('\t');
+      if (tab != std::string::npos) {
+        line.erase(0, tab + 1);
+      }
+      std::unique_ptr<Tree> tree = Reader(line).Read();
+      if (!tree || Text(*tree).size() > kMaxLength) {
+        std::fprintf(stderr, "worst_line: --start: not read: %s\n",
+                     line.c_str());
+        continue;
+      }
+      offer(std::move(tree));
+    }
+  }
 
   const double start = ThreadSeconds();
   std::size_t tried = 0;
