@@ -44,8 +44,17 @@ constexpr std::size_t kWriteSize = PIPE_BUF;
 static_assert(kWriteSize > kLineRoom + expr_internal::kDerivativeTextSize,
               "a report fits in one write");
 
-// The lines a thread takes at a time, at most.
+// The lines a thread takes at a time, at most, and the characters of the
+// lines it takes at a time, about: a long line costs many short ones.
 constexpr std::size_t kMaxChunkLines = 64;
+constexpr std::size_t kChunkCharacters = 2048;
+
+// The most chunks of a batch.
+constexpr std::size_t kMaxChunks = 1024;
+
+// The room a chunk's reports keep for the next batch in the slot: more,
+// which only long derivatives take, is freed once they are written.
+constexpr std::size_t kKeptReportRoom = 16 * 1024;
 
 // Holds back, on the calling thread for its lifetime, the signals whose
 // default action ends the program and that come from outside at any moment:
@@ -327,34 +336,33 @@ class ReportWriter {
 // the next: no thread waits for the others at the end of a batch.
 constexpr std::size_t kSlots = 4;
 
-// The most chunks of a batch of at most kMaxBatchLines lines for `jobs`
-// threads (ChunkLines): fewer than 8 * jobs of one line, or, of c lines each,
-// fewer than 8 * jobs * (c + 1) / c lines in all, or 64 lines each.
-std::size_t MaxChunks(unsigned jobs) {
-  return std::min(kMaxBatchLines,
-                  std::max(16 * std::size_t{jobs}, kMaxBatchLines / 64));
+// The lines a thread takes at a time from `batch`: eight chunks a thread,
+// so that the last ones to be done are small, of about kChunkCharacters
+// characters, and at most kMaxChunks chunks.
+std::size_t ChunkLines(const Batch& batch, unsigned jobs) {
+  const std::size_t lines = batch.size();
+  const std::size_t characters = batch.used / lines + 1;  // a line, about
+  const std::size_t fewest = (lines + kMaxChunks - 1) / kMaxChunks;
+  return std::clamp(
+      std::min(lines / (std::size_t{jobs} * 8), kChunkCharacters / characters),
+      fewest, kMaxChunkLines);
 }
-
-// The lines a thread takes at a time for a batch of `lines` lines: eight
-// chunks a thread, so that the last ones to be done are small.
-std::size_t ChunkLines(std::size_t lines, unsigned jobs) {
-  return std::clamp<std::size_t>(lines / (std::size_t{jobs} * 8), 1,
-                                 kMaxChunkLines);
-}
+static_assert(kMaxBatchLines <= kMaxChunks * kMaxChunkLines,
+              "the chunks of a batch fit");
 
 // A batch and its reports, made by chunks of consecutive lines. Everything
 // is made with the slot, so that nothing allocates between a batch's lines
 // and their reports, whatever the reports themselves take.
 struct Slot {
-  explicit Slot(unsigned jobs)
-      : texts(MaxChunks(jobs)),
+  Slot()
+      : texts(kMaxChunks),
         ends(new std::uint32_t[kMaxBatchLines]),
-        out_of_memory(new std::size_t[MaxChunks(jobs)]),
-        done(new std::atomic<std::uint32_t>[MaxChunks(jobs)]) {}
+        out_of_memory(new std::size_t[kMaxChunks]),
+        done(new std::atomic<std::uint32_t>[kMaxChunks]) {}
 
   // Makes the slot ready for the chunks of its batch.
   void Prepare(unsigned jobs) {
-    chunk_lines = ChunkLines(batch.size(), jobs);
+    chunk_lines = ChunkLines(batch, jobs);
     chunks = (batch.size() + chunk_lines - 1) / chunk_lines;
     for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
       done[chunk].store(0, std::memory_order_relaxed);
@@ -548,13 +556,14 @@ bool WorkAlone(const LineLoop& loop, const Batch& batch, ReportWriter& writer,
   return true;
 }
 
-// Writes the reports of one finished chunk. Throws std::bad_alloc after the
-// reports of the lines before one that ran out of memory.
-bool WriteChunk(const Slot& slot, std::size_t chunk, ReportWriter& writer) {
+// Writes the reports of one finished chunk, and frees their room beyond
+// kKeptReportRoom. Throws std::bad_alloc after the reports of the lines
+// before one that ran out of memory.
+bool WriteChunk(Slot& slot, std::size_t chunk, ReportWriter& writer) {
   const std::size_t first = chunk * slot.chunk_lines;
   const std::size_t last =
       std::min(first + slot.chunk_lines, slot.batch.size());
-  const std::string& text = slot.texts[chunk];
+  std::string& text = slot.texts[chunk];
   std::size_t start = 0;
   for (std::size_t i = first; i < last; ++i) {
     if (i == slot.out_of_memory[chunk]) {
@@ -567,6 +576,9 @@ bool WriteChunk(const Slot& slot, std::size_t chunk, ReportWriter& writer) {
       return false;
     }
     start = slot.ends[i];
+  }
+  if (text.capacity() > kKeptReportRoom) {
+    std::string().swap(text);
   }
   return true;
 }
@@ -608,7 +620,7 @@ int HandleInputInParallel(const LineLoop& loop, int in, int out,
   ReportWriter writer(out);
   Slots slots;  // the first one also for the lines worked alone
   for (std::size_t i = 0; i < (jobs == 1 ? 1 : kSlots); ++i) {
-    slots.push_back(std::make_unique<Slot>(jobs));
+    slots.push_back(std::make_unique<Slot>());
   }
   std::unique_ptr<Workers> workers;  // started at the first big batch
   std::string report;
