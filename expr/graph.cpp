@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -65,10 +66,26 @@ constexpr std::size_t kInitialTableSize = 256;
 constexpr std::size_t kMaxKeptCapacity = std::size_t{1} << 16;
 
 Graph::Graph()
-    : table_(kInitialTableSize, Slot{kNoNode, 0, 0}), seed_(HashSeed()) {
-  // Node 0 is the missing child: a None node that owns nothing.
-  nodes_.push_back(Describe(None, kZero, kNoNode, kNoNode));
-  nodes_[kMissing].without_minus_zero = kMissing;
+    : table_(kInitialTableSize, kFree),
+      mask_(kInitialTableSize - 1),
+      seed_(HashSeed()) {
+  // Node 0 is the missing child: a None node that owns nothing, and is in
+  // no slot of the table.
+  GraphNode missing{};
+  missing.value = kZero;
+  missing.left = kNoNode;
+  missing.right = kNoNode;
+  missing.kind = None;
+  missing.tree_size = 1;
+  missing.without_minus_zero = kMissing;
+  missing.depth = 1;
+  missing.constant = true;
+  missing.comparable = false;
+  missing.normalized = true;
+  missing.folded = true;
+  missing.denormalized = true;
+  missing.clean_chain = false;
+  nodes_.push_back(missing);
 }
 
 void Graph::Clear() {
@@ -76,127 +93,237 @@ void Graph::Clear() {
     // The smaller storage is made before anything is dropped, so that a
     // failure to make it leaves the graph as it was.
     std::vector<GraphNode> kept(nodes_.begin(), nodes_.begin() + 1);
-    std::vector<Slot> table(kInitialTableSize, Slot{kNoNode, 0, 0});
+    std::vector<Slot> table(kInitialTableSize, kFree);
     nodes_.swap(kept);
     table_.swap(table);
-    generation_ = 1;
+    mask_ = table_.size() - 1;
+    base_ = 1;
   } else {
-    nodes_.resize(1);
-    // A new generation frees every slot at once.
-    if (++generation_ == 0) {
-      std::fill(table_.begin(), table_.end(), Slot{kNoNode, 0, 0});
-      generation_ = 1;
+    // Moving the base past every serial number in use frees every slot at
+    // once; long before the numbers run out, the table is emptied instead.
+    base_ += static_cast<std::uint32_t>(nodes_.size());
+    if (base_ > kMaxBase) {
+      std::fill(table_.begin(), table_.end(), kFree);
+      base_ = 1;
     }
+    nodes_.resize(1);
   }
   seed_ = HashSeed();
-}
-
-GraphNode Graph::Describe(int kind, double value, NodeId left,
-                          NodeId right) const {
-  GraphNode node{value,
-                 left,
-                 right,
-                 kind,
-                 1,
-                 1,
-                 kNoNode,
-                 kind != Variable,
-                 IsTreeKind(kind) && !std::isnan(value),
-                 true,
-                 true,
-                 true,
-                 false};
-  const int code = CodeOf(value);
-  if (kind == Function) {
-    const GraphNode& argument = nodes_[left];
-    node.depth = argument.depth + 1;
-    node.tree_size = SizeSum(1, argument.tree_size);
-    node.constant = argument.constant;
-    node.comparable = node.comparable && argument.comparable;
-    node.normalized = argument.normalized;
-    node.denormalized = argument.denormalized;
-    // A call of a folded constant other than a number fails to evaluate, as
-    // its argument did, and stays.
-    node.folded =
-        argument.folded && (!argument.constant || argument.kind != Number);
-  } else if (kind == Operator) {
-    const GraphNode& l = nodes_[left];
-    const GraphNode& r = nodes_[right];
-    node.depth = std::max(l.depth, r.depth) + 1;
-    node.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
-    node.constant = l.constant && r.constant;
-    node.comparable = node.comparable && l.comparable && r.comparable;
-    node.normalized =
-        l.normalized && r.normalized && code != Subtract && code != Divide;
-    node.denormalized =
-        l.denormalized && r.denormalized &&
-        !(code == Multiply && l.kind == Number && l.value < kZero) &&
-        !(code == Add && r.kind == Operator && CodeOf(r.value) == Subtract &&
-          nodes_[r.left].kind == Number && nodes_[r.left].value == 0);
-    // Folding changes a node over folded operands only where an operand is
-    // a constant number: two numbers, or one number 0 or 1 under + * ^ (a
-    // folded constant that is no number is one that fails to evaluate).
-    bool folds = false;
-    if (l.constant && r.constant) {
-      folds = l.kind == Number && r.kind == Number;
-    } else if (l.constant || r.constant) {
-      const GraphNode& c = l.constant ? l : r;
-      folds =
-          c.kind == Number && (c.value == 0 || c.value == 1) &&
-          (code == Multiply || code == Power || (code == Add && c.value == 0));
-    }
-    node.folded = l.folded && r.folded && !folds;
-  }
-  return node;
 }
 
 NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
   const auto hash =
       static_cast<std::uint32_t>(NodeHash(seed_, kind, value, left, right));
-  const std::size_t mask = table_.size() - 1;
-  std::size_t slot = hash & mask;
-  for (std::size_t probe = 0;; ++probe, slot = (slot + 1) & mask) {
-    const Slot& entry = table_[slot];
-    if (entry.generation != generation_) {
-      probes_ += probe;
-      return Insert(kind, value, left, right, hash);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof(bits));
+  // The children as the node holds them, left first, read as one word.
+  const std::uint64_t children = static_cast<std::uint64_t>(right) << 32 |
+                                 static_cast<std::uint64_t>(left);
+  const Slot* const table = table_.data();
+  const std::size_t mask = mask_;
+  const std::uint32_t base = base_;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const Slot entry = table[slot];
+    if (entry.serial < base) {
+      return Insert(kind, value, children, hash, slot);
     }
     if (entry.hash == hash) {
-      const GraphNode& node = nodes_[entry.id];
-      if (node.left == left && node.right == right && node.kind == kind &&
-          std::memcmp(&node.value, &value, sizeof(value)) == 0) {
-        probes_ += probe;
-        return entry.id;
+      const NodeId id = entry.serial - base;
+      const GraphNode& node = nodes_[id];
+      std::uint64_t node_bits = 0;
+      std::uint64_t node_children = 0;
+      std::memcpy(&node_bits, &node.value, sizeof(node_bits));
+      std::memcpy(&node_children, &node.left, sizeof(node_children));
+      if (node_children == children && node_bits == bits && node.kind == kind) {
+        probes_ += (slot - hash) & mask;
+        return id;
       }
     }
   }
 }
 
-std::size_t Graph::FreeSlot(std::uint32_t hash, std::size_t& probe) const {
-  const std::size_t mask = table_.size() - 1;
-  std::size_t slot = hash & mask;
-  for (probe = 0; table_[slot].generation == generation_; ++probe) {
-    slot = (slot + 1) & mask;
+std::size_t Graph::FreeSlot(std::uint32_t hash) const {
+  std::size_t slot = hash & mask_;
+  while (table_[slot].serial >= base_) {
+    slot = (slot + 1) & mask_;
   }
   return slot;
 }
 
-NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
-                     std::uint32_t hash) {
-  GraphNode node = Describe(kind, value, left, right);
-  if (node.depth > kMaxDepth) {
+namespace {
+
+// A node's flags as one byte, read and written whole where a node is made:
+// the bit fields lie in the byte after the depth, from its lowest bit in
+// the order they are declared (the layout of the C++ ABI of every target
+// this builds for; graph_test checks it).
+constexpr std::size_t kFlagsOffset = offsetof(GraphNode, depth) + sizeof(Depth);
+enum : unsigned {
+  kConstant = 1U << 0,
+  kComparable = 1U << 1,
+  kNormalized = 1U << 2,
+  kFolded = 1U << 3,
+  kDenormalized = 1U << 4,
+  // the sixth, clean_chain, is never set where a node is made
+  kInherited = kConstant | kComparable | kNormalized | kFolded | kDenormalized,
+};
+
+unsigned FlagsOf(const GraphNode& node) {
+  unsigned char byte = 0;
+  std::memcpy(&byte,
+              reinterpret_cast<const unsigned char*>(&node) + kFlagsOffset, 1);
+  return byte;
+}
+
+void SetFlags(GraphNode& node, unsigned flags) {
+  const auto byte = static_cast<unsigned char>(flags);
+  std::memcpy(reinterpret_cast<unsigned char*>(&node) + kFlagsOffset, &byte, 1);
+}
+
+// The flag, where `keep` holds; none otherwise.
+constexpr unsigned FlagIf(bool keep, unsigned flag) {
+  return static_cast<unsigned>(-static_cast<int>(keep)) & flag;
+}
+
+}  // namespace
+
+unsigned Graph::FlagsForTest(const GraphNode& node) { return FlagsOf(node); }
+
+// What a new node's parts give, read from its children.
+struct Graph::Description {
+  std::uint32_t depth;
+  std::uint32_t tree_size;
+  unsigned flags;
+  // The children's twins without -0 (GraphNode::without_minus_zero).
+  NodeId twin_left;
+  NodeId twin_right;
+};
+
+Graph::Description Graph::DescribeOperator(double value, NodeId left,
+                                           NodeId right) const {
+  // Most flags hold where they hold for every child, and are combined as
+  // bits of one byte. A NaN is never equal to anything.
+  Description d{1, 1, ~FlagIf(std::isnan(value), kComparable), left, right};
+  {
+    const GraphNode& l = nodes_[left];
+    const GraphNode& r = nodes_[right];
+    const int code = CodeOf(value);
+    d.depth = std::max<std::uint32_t>(l.depth, r.depth) + 1U;
+    d.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
+    const unsigned l_flags = FlagsOf(l);
+    const unsigned r_flags = FlagsOf(r);
+    d.flags &= l_flags & r_flags & kInherited &
+               ~FlagIf(code == Subtract || code == Divide, kNormalized);
+    if ((d.flags & kDenormalized) != 0 &&
+        ((code == Multiply && l.kind == Number && l.value < kZero) ||
+         (code == Add && r.kind == Operator && CodeOf(r.value) == Subtract &&
+          nodes_[r.left].kind == Number && nodes_[r.left].value == 0))) {
+      d.flags &= ~kDenormalized;
+    }
+    // Folding changes a node over folded operands only where an operand is
+    // a constant number: two numbers, or one number 0 or 1 under + * ^ (a
+    // folded constant that is no number is one that fails to evaluate).
+    if ((d.flags & kFolded) != 0 && ((l_flags | r_flags) & kConstant) != 0) {
+      bool folds = false;
+      if ((d.flags & kConstant) != 0) {
+        folds = l.kind == Number && r.kind == Number;
+      } else {
+        const GraphNode& c = (l_flags & kConstant) != 0 ? l : r;
+        folds = c.kind == Number && (c.value == 0 || c.value == 1) &&
+                (code == Multiply || code == Power ||
+                 (code == Add && c.value == 0));
+      }
+      d.flags &= ~FlagIf(folds, kFolded);
+    }
+    d.twin_left = l.without_minus_zero;
+    d.twin_right = r.without_minus_zero;
+  }
+  return d;
+}
+
+Graph::Description Graph::Describe(int kind, double value, NodeId left,
+                                   NodeId right) const {
+  if (kind == Operator) {
+    return DescribeOperator(value, left, right);
+  }
+  Description d{1, 1, ~FlagIf(std::isnan(value), kComparable), left, right};
+  if (kind == Function) {
+    const GraphNode& argument = nodes_[left];
+    d.depth = argument.depth + 1U;
+    d.tree_size = SizeSum(1, argument.tree_size);
+    const unsigned argument_flags = FlagsOf(argument);
+    d.flags &= argument_flags & kInherited;
+    // A call of a folded constant other than a number fails to evaluate, as
+    // its argument did, and stays.
+    d.flags &= ~FlagIf(
+        (argument_flags & kConstant) != 0 && argument.kind == Number, kFolded);
+    d.twin_left = argument.without_minus_zero;
+    if (right != kNoNode) {
+      d.twin_right = nodes_[right].without_minus_zero;
+    }
+  } else {
+    d.flags &= kNormalized | kFolded | kDenormalized |
+               FlagIf(kind != Variable, kConstant) |
+               FlagIf(IsTreeKind(kind), kComparable);
+    if (left != kNoNode) {
+      d.twin_left = nodes_[left].without_minus_zero;
+    }
+    if (right != kNoNode) {
+      d.twin_right = nodes_[right].without_minus_zero;
+    }
+  }
+  return d;
+}
+
+void Graph::Store(int kind, double value, NodeId left, NodeId right,
+                  const Description& d, NodeId without_minus_zero) {
+  GraphNode node;
+  node.value = value;
+  node.left = left;
+  node.right = right;
+  node.kind = kind;
+  node.tree_size = d.tree_size;
+  node.without_minus_zero = without_minus_zero;
+  node.depth = d.depth;
+  SetFlags(node, d.flags);
+  nodes_.push_back(node);
+}
+
+NodeId Graph::Insert(int kind, double value, std::uint64_t children,
+                     std::uint32_t hash, std::size_t slot) {
+  const auto left = static_cast<NodeId>(children);
+  const auto right = static_cast<NodeId>(children >> 32);
+  // Everything but an operator, and everything that calls out (a node too
+  // deep, a twin to make, a table or a node store to grow, a new key), is
+  // left to InsertSlowly, so that this path keeps to few registers.
+  if (kind != Operator) {
+    return InsertSlowly(kind, value, left, right, hash);
+  }
+  const Description d = DescribeOperator(value, left, right);
+  if (d.depth > kMaxDepth || IsNegativeZero(value) || d.twin_left != left ||
+      d.twin_right != right || (nodes_.size() + 1) * 2 > table_.size() ||
+      nodes_.size() == nodes_.capacity() ||
+      ((slot - hash) & mask_) > kMaxProbe) {
+    return InsertSlowly(kind, value, left, right, hash);
+  }
+  const auto id = static_cast<NodeId>(nodes_.size());
+  Store(kind, value, left, right, d, id);
+  table_[slot] = {base_ + id, hash};
+  probes_ += (slot - hash) & mask_;
+  return id;
+}
+
+NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
+                           std::uint32_t hash) {
+  const Description d = Describe(kind, value, left, right);
+  if (d.depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
   // The twin that Equals compares reads -0 as 0; it is made first, since
   // making it may move the table.
-  const auto without_minus_zero_of = [this](NodeId child) {
-    return child == kNoNode ? kNoNode : nodes_[child].without_minus_zero;
-  };
-  if (IsNegativeZero(value) || without_minus_zero_of(left) != left ||
-      without_minus_zero_of(right) != right) {
-    node.without_minus_zero =
-        Make(kind, IsNegativeZero(value) ? 0.0 : value,
-             without_minus_zero_of(left), without_minus_zero_of(right));
+  NodeId twin = kNoNode;
+  const bool minus_zero = IsNegativeZero(value);
+  if (minus_zero || d.twin_left != left || d.twin_right != right) {
+    twin = Make(kind, minus_zero ? 0.0 : value, d.twin_left, d.twin_right);
   }
   // Each step below either changes nothing or cannot fail, so that a
   // failure to allocate leaves the graph as it was.
@@ -204,13 +331,12 @@ NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
     Grow();
   }
   const auto id = static_cast<NodeId>(nodes_.size());
-  nodes_.push_back(node);
-  if (node.without_minus_zero == kNoNode) {
-    nodes_.back().without_minus_zero = id;
-  }
-  std::size_t probe = 0;
-  const std::size_t slot = FreeSlot(hash, probe);
-  table_[slot] = {id, generation_, hash};
+  Store(kind, value, left, right, d, twin == kNoNode ? id : twin);
+  const std::size_t slot = FreeSlot(hash);
+  table_[slot] = {base_ + id, hash};
+  // The slots passed on the way, counted from the hash's own.
+  const std::size_t probe = (slot - hash) & mask_;
+  probes_ += probe;
   if (probe > kMaxProbe) {
     Rekey();
   }
@@ -218,19 +344,20 @@ NodeId Graph::Insert(int kind, double value, NodeId left, NodeId right,
 }
 
 void Graph::Grow() {
-  std::vector<Slot> table(table_.size() * 2, Slot{kNoNode, 0, 0});
+  std::vector<Slot> table(table_.size() * 2, kFree);
   const std::size_t mask = table.size() - 1;
   for (const Slot& entry : table_) {
-    if (entry.generation != generation_) {
+    if (entry.serial < base_) {
       continue;
     }
     std::size_t slot = entry.hash & mask;
-    while (table[slot].generation == generation_) {
+    while (table[slot].serial >= base_) {
       slot = (slot + 1) & mask;
     }
     table[slot] = entry;
   }
   table_.swap(table);
+  mask_ = mask;
 }
 
 // A new key, and every node placed again by it: a run of nodes placed past
@@ -239,17 +366,16 @@ void Graph::Grow() {
 void Graph::Rekey() {
   const std::uint64_t seed =
       NodeHash(seed_, None, 0.0, kNoNode, static_cast<NodeId>(rekeys_ + 1));
-  std::vector<Slot> table(table_.size(), Slot{kNoNode, 0, 0});
-  const std::size_t mask = table.size() - 1;
+  std::vector<Slot> table(table_.size(), kFree);
   for (NodeId id = 1; id < nodes_.size(); ++id) {
     const GraphNode& node = nodes_[id];
     const auto hash = static_cast<std::uint32_t>(
         NodeHash(seed, node.kind, node.value, node.left, node.right));
-    std::size_t slot = hash & mask;
-    while (table[slot].generation == generation_) {
-      slot = (slot + 1) & mask;
+    std::size_t slot = hash & mask_;
+    while (table[slot].serial >= base_) {
+      slot = (slot + 1) & mask_;
     }
-    table[slot] = {id, generation_, hash};
+    table[slot] = {base_ + id, hash};
   }
   table_.swap(table);
   seed_ = seed;

@@ -39,21 +39,22 @@ std::uint64_t HashSeed();
 void SetHashSeed(std::uint64_t seed);
 
 // The hash of a node's parts under `seed`; the low bits choose its slot.
+// The parts are packed into two words, each mixed with its own half of the
+// key, and the two are multiplied into one 128-bit product whose halves are
+// folded together: every bit of either word reaches the low bits, and where
+// they land depends on the key.
 inline std::uint64_t NodeHash(std::uint64_t seed, int kind, double value,
                               NodeId left, NodeId right) {
-  const auto mix = [](std::uint64_t h, std::uint64_t v) {
-    return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
-  };
+  __extension__ using Wide = unsigned __int128;
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof(bits));
-  std::uint64_t h =
-      mix(seed, static_cast<std::uint64_t>(static_cast<unsigned>(kind)));
-  h = mix(h, bits);
-  h = mix(h, (static_cast<std::uint64_t>(left) << 32) | right);
-  h ^= h >> 29;
-  h *= 0xbf58476d1ce4e5b9ULL;
-  h ^= h >> 32;
-  return h;
+  const std::uint64_t children =
+      (static_cast<std::uint64_t>(right) << 32 | left) ^
+      static_cast<std::uint64_t>(static_cast<unsigned>(kind));
+  const Wide product = static_cast<Wide>(bits ^ seed) *
+                       (children ^ (seed * 0x9e3779b97f4a7c15ULL));
+  return static_cast<std::uint64_t>(product) ^
+         static_cast<std::uint64_t>(product >> 64);
 }
 
 // The longest run of slots a node may be placed past its own; a longer one
@@ -61,32 +62,50 @@ inline std::uint64_t NodeHash(std::uint64_t seed, int kind, double value,
 // node again, so that no lookup costs more than this.
 inline constexpr std::size_t kMaxProbe = 48;
 
+// A node's depth, at most kMaxDepth: 16 bits, read as an unsigned number.
+class Depth {
+ public:
+  Depth() = default;
+  constexpr Depth(std::uint32_t depth)  // NOLINT: a plain number
+      : depth_(static_cast<std::uint16_t>(depth)) {}
+  constexpr operator std::uint32_t() const { return depth_; }  // NOLINT
+
+ private:
+  std::uint16_t depth_;
+};
+static_assert(kMaxDepth < 0xffff);
+
 // One interned node. Besides the four parts of an ExprNode it holds what the
 // rules ask of a subtree again and again, computed once when it is made.
+//
+// It takes 32 bytes, so that no node straddles two cache lines: the depth
+// fits 16 bits (no node is deeper than kMaxDepth) and the flags one byte.
 struct GraphNode {
   double value;
   NodeId left;   // Operator: left operand; Function: argument; else kNoNode
   NodeId right;  // Operator: right operand; else kNoNode
   int kind;
-  std::uint32_t depth;      // 1 for a leaf
   std::uint32_t tree_size;  // nodes of the public tree, at most kSizeCap
   // The same tree with every -0 read as 0 (the node itself when it holds no
   // -0); Equals compares these.
   NodeId without_minus_zero;
-  bool constant;    // no Variable node below: ExprNode::IsConstant
-  bool comparable;  // Equals can find it equal to something: it holds no NaN
-                    // and no node of a kind other than the four of a tree
+  Depth depth;          // 1 for a leaf
+  bool constant : 1;    // no Variable node below: ExprNode::IsConstant
+  bool comparable : 1;  // Equals can find it equal to something: it holds no
+                        // NaN and no node of a kind other than the four of a
+                        // tree
   // Known fixpoints of the passes, so that they need not walk the subtree:
   // it holds no subtraction or division (Normalize leaves it alone), no node
   // that folding would change, no node that Denormalize would change. A
   // false `folded` means only that it is not known from the parts alone.
-  bool normalized;
-  bool folded;
-  bool denormalized;
+  bool normalized : 1;
+  bool folded : 1;
+  bool denormalized : 1;
   // Set by term combination, never by Make: the entries of this chain of
   // sums or products are known to merge with none of each other.
-  bool clean_chain;
+  bool clean_chain : 1;
 };
+static_assert(sizeof(GraphNode) == 32);
 
 class Graph {
  public:
@@ -136,6 +155,11 @@ class Graph {
   // The times the graph drew a new key since it was made.
   std::size_t rekeys() const { return rekeys_; }
 
+  // The flags of the node as the node store reads and writes them whole:
+  // bit 0 constant, then comparable, normalized, folded, denormalized and
+  // clean_chain (for the test of that layout).
+  static unsigned FlagsForTest(const GraphNode& node);
+
   // ExprNode::Equals: the same structure, -0 and 0 alike, no NaN anywhere.
   bool Equals(NodeId a, NodeId b) const {
     return nodes_[a].comparable && nodes_[b].comparable &&
@@ -164,27 +188,48 @@ class Graph {
   void ExportInto(NodeId id, ExprNode& root) const;
 
  private:
-  // A slot of the table: a node id, valid in the generation that wrote it,
-  // and the low half of the node's hash, so that a lookup passes other
-  // nodes without reading them and growing never hashes again.
+  // A slot of the table: the serial number of a node, which is its id plus
+  // the graph's base, and the low half of the node's hash, so that a lookup
+  // passes other nodes without reading them and growing never hashes again.
+  // A number below the base is a free slot: clearing the graph moves the
+  // base past every number in use, and so frees every slot at once.
   struct Slot {
-    NodeId id;
-    std::uint32_t generation;
+    std::uint32_t serial;
     std::uint32_t hash;
   };
+  static constexpr Slot kFree{0, 0};  // below every base
+  // The base stays far below the largest number, so that a graph can make
+  // 2^31 nodes before the serial numbers would run out.
+  static constexpr std::uint32_t kMaxBase = 0x7fffffffU;
 
-  [[gnu::hot]] GraphNode Describe(int kind, double value, NodeId left,
-                                  NodeId right) const;
-  [[gnu::hot]] NodeId Insert(int kind, double value, NodeId left, NodeId right,
-                             std::uint32_t hash);
-  // The first free slot for the hash, and how far past its own it lies.
-  std::size_t FreeSlot(std::uint32_t hash, std::size_t& probe) const;
+  struct Description;
+  // What a new node's parts give (graph.cpp).
+  Description Describe(int kind, double value, NodeId left, NodeId right) const;
+  [[gnu::hot]] Description DescribeOperator(double value, NodeId left,
+                                            NodeId right) const;
+  // Makes the node of these parts, which is in no slot yet; `children` are
+  // the left and the right one in the low and the high half, and `slot` is
+  // the free slot that the lookup stopped at. (Fewer arguments leave the
+  // lookup more registers.)
+  [[gnu::hot]] NodeId Insert(int kind, double value, std::uint64_t children,
+                             std::uint32_t hash, std::size_t slot);
+  // The same, where the node is too deep, needs its -0 twin, the table or
+  // the store must grow, or the slot lies too far: it finds its slot again.
+  NodeId InsertSlowly(int kind, double value, NodeId left, NodeId right,
+                      std::uint32_t hash);
+  // Appends the node.
+  [[gnu::hot]] void Store(int kind, double value, NodeId left, NodeId right,
+                          const Description& description,
+                          NodeId without_minus_zero);
+  // The first free slot for the hash.
+  std::size_t FreeSlot(std::uint32_t hash) const;
   void Grow();
   void Rekey();
 
   std::vector<GraphNode> nodes_;
   std::vector<Slot> table_;  // open addressing over node ids
-  std::uint32_t generation_ = 1;
+  std::size_t mask_;         // table_.size() - 1
+  std::uint32_t base_ = 1;   // the serial number of node 0
   std::uint64_t seed_;
   std::size_t probes_ = 0;
   std::size_t rekeys_ = 0;
