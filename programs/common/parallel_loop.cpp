@@ -439,11 +439,14 @@ void WorkChunk(LineReport handle, Slot& slot, std::size_t chunk) {
 // the oldest batch that has some left.
 class Workers {
  public:
-  // Starts up to `count` threads: as many as the system lets it start.
-  // They hold SignalHold's signals back for their whole life, so
-  // that only the writing thread takes them, and never during a write.
-  Workers(LineReport handle, Slots& slots, unsigned count)
-      : handle_(handle), slots_(slots) {
+  Workers(LineReport handle, Slots& slots) : handle_(handle), slots_(slots) {}
+
+  // Starts up to `count` threads: as many as the system lets it start. Each
+  // takes chunks as soon as it runs, so that the first ones work the
+  // batches handed out while the later ones are started. They hold
+  // SignalHold's signals back for their whole life, so that only the
+  // writing thread takes them, and never during a write.
+  void Start(unsigned count) {
     threads_.reserve(count);
     const SignalHold hold;  // the threads inherit the mask
     for (unsigned i = 0; i < count; ++i) {
@@ -653,15 +656,19 @@ int HandleInputInParallel(const LineLoop& loop, int in, int out,
           }
           continue;
         }
-        if (workers == nullptr) {
+        const bool first = workers == nullptr;
+        if (first) {
           KeepEnginesOnTheHeaps();
-          workers = std::make_unique<Workers>(loop.handle, slots, jobs - 1);
+          workers = std::make_unique<Workers>(loop.handle, slots);
         }
         slot.Prepare(jobs);
         // A woken thread that has to wait for a core holds up the batch's
         // last chunks, so a small batch wakes few threads.
         workers->Publish(slot.batch.size() / kLinesPerThread - 1);
         ++read;
+        if (first) {
+          workers->Start(jobs - 1);
+        }
         continue;
       }
       // The next batch, from the input that has come, into a free slot.
