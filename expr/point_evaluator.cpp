@@ -41,12 +41,20 @@ template <class Condition>
 bool Mark(FaultCode* faults, std::size_t count, FaultCode code,
           Condition cond) {
   // A double, not a flag: the compiler turns this loop into vector code
-  // only when the mask and the points are as wide.
-  double any = 0.0;
-  for (std::size_t i = 0; i < count; ++i) {
-    any = cond(i) ? 1.0 : any;
+  // only when the mask and the points are as wide. Four of them, over the
+  // block's quarters, so that each select waits for one four points back.
+  double any[4] = {0.0, 0.0, 0.0, 0.0};
+  const std::size_t quarter = count / 4;
+  for (std::size_t i = 0; i < quarter; ++i) {
+    any[0] = cond(i) ? 1.0 : any[0];
+    any[1] = cond(quarter + i) ? 1.0 : any[1];
+    any[2] = cond(2 * quarter + i) ? 1.0 : any[2];
+    any[3] = cond(3 * quarter + i) ? 1.0 : any[3];
   }
-  if (any == 0.0) {
+  for (std::size_t i = 4 * quarter; i < count; ++i) {
+    any[0] = cond(i) ? 1.0 : any[0];
+  }
+  if (any[0] + any[1] + any[2] + any[3] == 0.0) {
     return false;
   }
   for (std::size_t i = 0; i < count; ++i) {
@@ -272,6 +280,13 @@ class PointEvaluator::Block {
   // Whether a point of the block has failed.
   bool faulted() const { return faulted_; }
 
+  // Has `step` write its results straight into `values` (which no step
+  // reads), instead of a row to be copied there.
+  void WriteInto(const Step* step, double* values) {
+    final_step_ = step;
+    final_values_ = values;
+  }
+
   void Run(const Step& step, const VectorMath& math) {
     switch (step.kind) {
       case Step::kOperator:
@@ -306,6 +321,10 @@ class PointEvaluator::Block {
  private:
   double* Row(std::uint32_t slot) const { return room_ + slot * stride_; }
 
+  double* Out(const Step& step) const {
+    return &step == final_step_ ? final_values_ : Row(step.result);
+  }
+
   template <class Condition>
   void MarkFaults(std::size_t count, FaultCode code, Condition cond) {
     faulted_ = Mark(faults_, count, code, cond) || faulted_;
@@ -330,15 +349,20 @@ class PointEvaluator::Block {
   }
 
   void RunOperator(const Step& step, const VectorMath& math) {
-    double* const out = Row(step.result);
+    double* const out = Out(step);
     const std::size_t n = count_;
     switch (step.code) {
       case Add:
         // A NaN on the left is the result, quieted, whichever order the
-        // processor adds in.
+        // processor adds in: it is then added to itself. The choice is of
+        // an operand, both read at every point, so that it is a select,
+        // which the compiler turns into vector code (a choice of sums would
+        // become a branch).
         WithOperands(step, [&](auto a, auto b) {
           for (std::size_t i = 0; i < n; ++i) {
-            out[i] = a[i] != a[i] ? a[i] + a[i] : a[i] + b[i];
+            const double left = a[i];
+            const double right = b[i];
+            out[i] = left + (left != left ? left : right);
           }
         });
         break;
@@ -352,7 +376,10 @@ class PointEvaluator::Block {
       case Multiply:
         WithOperands(step, [&](auto a, auto b) {
           for (std::size_t i = 0; i < n; ++i) {
-            out[i] = a[i] != a[i] ? a[i] + a[i] : a[i] * b[i];
+            const double left = a[i];
+            const double quieted = left + left;
+            const double product = left * b[i];
+            out[i] = left != left ? quieted : product;
           }
         });
         break;
@@ -373,7 +400,7 @@ class PointEvaluator::Block {
 
   // The checks of ExprNode::Evaluate's power, in its order, then pow.
   void RunPower(const Step& step, const VectorMath& math) {
-    double* const out = Row(step.result);
+    double* const out = Out(step);
     const double* const a = Values(step.left, 0);
     if (step.right.kind == Operand::kConstant) {
       RunConstantPower(a, evaluator_.constants_[step.right.index], out, math);
@@ -482,7 +509,7 @@ class PointEvaluator::Block {
 
   // The checks of CheckedFunction, in its order, around the call.
   void RunFunction(const Step& step, const VectorMath& math) {
-    double* const out = Row(step.result);
+    double* const out = Out(step);
     const std::size_t n = count_;
     const double* const a = Values(step.left, 0);
     const auto code = static_cast<FunctionCode>(step.code);
@@ -502,6 +529,8 @@ class PointEvaluator::Block {
   double* room_;
   std::size_t stride_;
   bool faulted_ = false;
+  const Step* final_step_ = nullptr;
+  double* final_values_ = nullptr;
 };
 
 void PointEvaluator::RunBlock(const double* xs, std::size_t count,
@@ -510,10 +539,18 @@ void PointEvaluator::RunBlock(const double* xs, std::size_t count,
                               std::size_t stride) const {
   std::fill(faults, faults + count, kNoFault);
   Block block(*this, xs, count, faults, room, stride);
+  // The last step's results go straight to `values` when they are the
+  // tree's value and `values` is not the points themselves.
+  const bool direct = result_.kind == Operand::kSlot && !steps_.empty() &&
+                      steps_.back().kind != Step::kFailure &&
+                      steps_.back().result == result_.index && values != xs;
+  if (direct) {
+    block.WriteInto(&steps_.back(), values);
+  }
   for (const Step& step : steps_) {
     block.Run(step, math);
   }
-  const double* const result = block.Values(result_, 0);
+  const double* const result = direct ? values : block.Values(result_, 0);
   if (!block.faulted()) {
     if (result != values) {  // the result may be x, evaluated in place
       std::copy(result, result + count, values);

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "point_evaluator.h"
+#include "vector_math.h"
 
 #if defined(SYMDIFF_HAVE_SLEEF) && defined(__x86_64__)
 #include <immintrin.h>
@@ -177,6 +178,25 @@ const expr_internal::VectorMath& FastMathWithoutVectors() {
   static const expr_internal::VectorMath math = [] {
     expr_internal::VectorMath m = expr_internal::ExactMath();
     m.whole_powers_by_multiplication = true;
+    return m;
+  }();
+  return math;
+}
+
+const expr_internal::VectorMath& ExactVectorMath() {
+  static const expr_internal::VectorMath math = [] {
+    namespace vector = symdiff::math::vector;
+    expr_internal::VectorMath m = expr_internal::ExactMath();
+    m.function[Sin] = vector::Sin;
+    m.function[Cos] = vector::Cos;
+    m.function[Tg] = vector::Tan;
+    m.function[Arcsin] = vector::Asin;
+    m.function[Arccos] = vector::Acos;
+    m.function[Arctg] = vector::Atan;
+    m.function[Ln] = vector::Log;
+    m.function[Lg] = vector::Log10;
+    m.function[Exp] = vector::Exp;
+    m.pow = vector::Pow;
     return m;
   }();
   return math;

@@ -9,6 +9,11 @@
 const expr_internal::VectorMath& FastMath();
 const expr_internal::VectorMath& FastMathWithoutVectors();
 
+// The exact mode's calls: the bits of ExactMath(), with the library's
+// functions several points at a time where the processor can
+// (math/vector_math.h).
+const expr_internal::VectorMath& ExactVectorMath();
+
 // Which functions FastMath() calls, for the docs and the benchmark.
 const char* FastMathName();
 

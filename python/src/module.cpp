@@ -573,7 +573,7 @@ void EvaluateInto(const Expr& expr, const double* in, double* values,
       strict ? static_cast<std::size_t>(count) : 0);
   evaluator.Evaluate(in, static_cast<std::size_t>(count), values,
                      strict ? faults.data() : nullptr,
-                     exact ? expr_internal::ExactMath() : FastMath(), threads);
+                     exact ? ExactVectorMath() : FastMath(), threads);
   for (std::size_t i = 0; i < faults.size(); ++i) {
     if (faults[i] != 0) {
       throw Failure{PointEvaluator::MessageOf(faults[i]),
@@ -720,9 +720,9 @@ py::dict Failures(const Expr& expr, const py::object& xs, bool exact) {
   {
     py::gil_scoped_release unlocked;
     std::vector<double> values(count);
-    expr.evaluator().Evaluate(
-        points.data(), count, values.data(), faults.data(),
-        exact ? expr_internal::ExactMath() : FastMath(), 1);
+    expr.evaluator().Evaluate(points.data(), count, values.data(),
+                              faults.data(),
+                              exact ? ExactVectorMath() : FastMath(), 1);
   }
   py::dict result;
   for (std::size_t i = 0; i < count; ++i) {
