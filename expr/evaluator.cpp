@@ -95,6 +95,16 @@ double ExprNode::Evaluate(double x) const {
 namespace expr_internal {
 
 Evaluation Engine::EvaluateAtZero(NodeId id) {
+  // A leaf's value is at hand; it is not kept.
+  if (const GraphNode& node = graph_[id]; node.kind == Number) {
+    Evaluation leaf;
+    leaf.value = node.value;
+    return leaf;
+  } else if (node.kind == Variable) {
+    Evaluation leaf;
+    leaf.value = kZero;
+    return leaf;
+  }
   if (const std::uint32_t known = MemoOf(id).evaluation;
       known != kNoEvaluation) {
     return evaluations_[known];
@@ -152,6 +162,9 @@ Evaluation Engine::EvaluateRule(NodeId id) {
     default:
       result.code = kFaultUnknownType;
       return result;
+  }
+  if (!result.Failed()) {
+    return result;
   }
   if (const char* call = FaultMathCall(result.code);
       call != nullptr && !Checking()) {

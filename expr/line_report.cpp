@@ -119,10 +119,11 @@ void ReportValue(const char* line, std::string& report) {
     report += failure.message;
     return;
   }
-  char text[kFixedTextSize + 2] = "=";
+  char text[kFixedTextSize + 2];  // '=', the value, the line break
+  text[0] = '=';
   const std::size_t length = FormatFixed(value, text + 1);
-  report.append(text, length + 1);
-  report += '\n';
+  text[length + 1] = '\n';
+  report.append(text, length + 2);
 }
 
 void ReportText(LineReport handle, const char* text, std::string& report) {

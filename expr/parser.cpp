@@ -4,8 +4,10 @@
 // argument by running the parse constructor again on its piece of the text.
 #include <locale.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -101,6 +103,54 @@ std::size_t DecimalLength(const char* whole, std::size_t length) {
   return i;
 }
 
+// The value of the decimal number of `length` characters (as DecimalLength
+// accepts it) when its digits make a whole number N below 2^53 and its
+// decimal exponent E (the exponent less the fraction's digits) is within 22
+// of 0: N and 10^|E| are then doubles exactly, and one multiplication or
+// division rounds N * 10^E correctly, as the full conversion does. False for
+// any other number, which the full conversion reads.
+bool ConvertExactly(const char* text, std::size_t length, double& number) {
+  constexpr std::uint64_t kLargestExact = std::uint64_t{1} << 53;
+  static constexpr double kPowersOfTen[] = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t digits = 0;
+  int exponent = 0;
+  std::size_t i = 0;
+  for (; i < length && IsDigit(text[i]); ++i) {
+    if (digits >= kLargestExact / 10) {
+      return false;
+    }
+    digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  }
+  if (i < length && text[i] == '.') {
+    for (++i; i < length && IsDigit(text[i]); ++i) {
+      if (digits >= kLargestExact / 10) {
+        return false;
+      }
+      digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+      --exponent;
+    }
+  }
+  if (i < length) {  // 'e' or 'E', then the exponent's digits
+    int stated = 0;
+    for (++i; i < length; ++i) {
+      if (stated > 100 || !IsDigit(text[i])) {
+        return false;  // a signed exponent is left to the full conversion
+      }
+      stated = stated * 10 + (text[i] - '0');
+    }
+    exponent += stated;
+  }
+  if (exponent < -22 || exponent > 22) {
+    return false;
+  }
+  const double whole = static_cast<double>(digits);
+  number = exponent >= 0 ? whole * kPowersOfTen[exponent]
+                         : whole / kPowersOfTen[-exponent];
+  return true;
+}
+
 // Converts a decimal number that is too large or too small for from_chars
 // with the C library's rounding, in the "C" locale whatever the process's.
 double ConvertOutOfRange(const std::string& digits) {
@@ -115,11 +165,12 @@ double ConvertNumber(const char* text, std::size_t text_length) {
     ++text;
     --text_length;
   }
-  if (IsName(text, text_length, "inf") ||
-      IsName(text, text_length, "infinity")) {
+  const bool word = text_length > 0 && !IsDigit(*text) && *text != '.';
+  if (word && (IsName(text, text_length, "inf") ||
+               IsName(text, text_length, "infinity"))) {
     return std::numeric_limits<double>::infinity();
   }
-  if (IsName(text, text_length, "nan")) {
+  if (word && IsName(text, text_length, "nan")) {
     return std::numeric_limits<double>::quiet_NaN();
   }
   const std::size_t length = DecimalLength(text, text_length);
@@ -127,6 +178,9 @@ double ConvertNumber(const char* text, std::size_t text_length) {
     ThrowMath(kMsgIllegalSyntax);
   }
   double number = 0.0;
+  if (ConvertExactly(text, length, number)) {
+    return number;
+  }
   const auto [end, error] =
       expr_internal::FromChars(text, text + length, number);
   if (error == std::errc::result_out_of_range) {
@@ -197,6 +251,37 @@ int FindSplit(const char* text, std::size_t length, std::size_t& at) {
   return 0;
 }
 
+// For a text whose parentheses all pair up (each ')' with the nearest '('
+// before it that has no partner yet): at each operator symbol and each ')'
+// of the text, and at its end, the place of the nearest symbol of each
+// operator code before it within the same group of parentheses (-1: none),
+// and at each ')' the place of its '('. A piece of the text ends at its
+// end, at a symbol or at a ')', its parentheses pair up inside it, and its
+// symbols outside all parentheses are those of its group that stand in it:
+// the split of the piece [begin, end) is the first code whose nearest symbol
+// before `end` is at `begin` or after it, and the piece is enclosed in
+// parentheses when the ')' at its end is the partner of the '(' at `begin`.
+struct Nearest {
+  // Entry 0, which no operator code has: the partner of a ')'.
+  std::int16_t of[kLastOperator + 1];
+};
+static_assert(kMaxTextLength <= 32767);
+
+// The split of the piece [begin, end) of an indexed text, as FindSplit
+// finds it; `at` counts from the piece's start.
+int IndexedSplit(const Nearest* nearest, std::size_t begin, std::size_t end,
+                 std::size_t& at) {
+  const Nearest& before = nearest[end];
+  for (int code = Add; code <= kLastOperator; ++code) {
+    if (before.of[code] >= 0 &&
+        static_cast<std::size_t>(before.of[code]) >= begin) {
+      at = static_cast<std::size_t>(before.of[code]) - begin;
+      return code;
+    }
+  }
+  return 0;
+}
+
 // The length of each function's name, by code.
 struct NameLengths {
   std::size_t of[std::size(kFunctionNames)] = {};
@@ -212,6 +297,21 @@ constexpr NameLengths MakeNameLengths() {
 
 constexpr NameLengths kNameLengths = MakeNameLengths();
 
+// The codes of the functions whose names begin with each letter, as bits.
+struct FirstLetters {
+  unsigned codes[26] = {};
+};
+
+constexpr FirstLetters MakeFirstLetters() {
+  FirstLetters letters;
+  for (int code = Sin; code <= kLastFunction; ++code) {
+    letters.codes[kFunctionNames[code][0] - 'a'] |= 1U << code;
+  }
+  return letters;
+}
+
+constexpr FirstLetters kFirstLetters = MakeFirstLetters();
+
 // The function code whose call the text is ("name(...)" in any letter case),
 // or 0. A name is followed by '(', which no name holds, so at most one name
 // matches; only the names of the text's first letter are tried.
@@ -220,11 +320,15 @@ int FunctionCallCode(const char* text, std::size_t length) {
     return 0;
   }
   const char first = ToLowerAscii(text[0]);
-  for (int code = Sin; code <= kLastFunction; ++code) {
+  if (first < 'a' || first > 'z') {
+    return 0;
+  }
+  for (unsigned codes = kFirstLetters.codes[first - 'a']; codes != 0;
+       codes &= codes - 1) {
+    const int code = std::countr_zero(codes);
     const char* name = kFunctionNames[code];
     const std::size_t k = kNameLengths.of[code];
-    if (name[0] == first && k < length && StartsWithName(text, name, k) &&
-        text[k] == '(') {
+    if (k < length && text[k] == '(' && StartsWithName(text, name, k)) {
       return code;
     }
   }
@@ -288,6 +392,66 @@ std::size_t PrepareWhole(char* text) {
   return length;
 }
 
+// PrepareWhole of `source` into `text` (room for it and its terminator),
+// in one pass that also indexes the prepared text into
+// `nearest` (room for each of its characters and one more) with the help of
+// `groups` (the same room). Throws "Exception: illegal parenthesis" only
+// once it has seen the whole text, before anything else of it is examined.
+// Returns the new length, and whether the index was made: not when a
+// parenthesis has no partner.
+std::size_t PrepareAndIndex(const char* source, char* text, Nearest* nearest,
+                            Nearest* groups, bool& indexed) {
+  constexpr Nearest kNone = {{-1, -1, -1, -1, -1, -1}};
+  Nearest current = kNone;
+  int balance = 0;
+  std::size_t open = 0;  // groups entered and not left
+  std::int16_t last_open = -1;
+  indexed = true;
+  std::size_t length = 0;
+  for (const char* p = source; *p != '\0'; ++p) {
+    const char c = *p;
+    if (IsBlank(c)) {
+      continue;
+    }
+    const std::size_t j = length;
+    text[length++] = c;
+    const int code = kSplitTable.of[static_cast<unsigned char>(c)];
+    if (code == kOther) {
+      continue;
+    }
+    if (code == kOpen) {
+      ++balance;
+      // The group's '(' is kept in entry 0 of the state left behind.
+      current.of[0] = last_open;
+      groups[open++] = current;
+      current = kNone;
+      last_open = static_cast<std::int16_t>(j);
+      continue;
+    }
+    nearest[j] = current;
+    if (code != kClose) {
+      current.of[code] = static_cast<std::int16_t>(j);
+      continue;
+    }
+    --balance;
+    if (open == 0) {
+      indexed = false;  // a ')' before its '('
+      continue;
+    }
+    nearest[j].of[0] = last_open;
+    current = groups[--open];
+    last_open = current.of[0];
+    current.of[0] = -1;
+  }
+  if (balance != 0) {
+    ThrowMath(kMsgIllegalParenthesis);
+  }
+  nearest[length] = current;
+  indexed = indexed && open == 0;
+  text[length] = '\0';
+  return length;
+}
+
 // What a prepared text is, by the first rule that applies to it.
 struct Form {
   enum Rule { kEmpty, kVariable, kE, kPi, kSplit, kCall, kNumber };
@@ -299,29 +463,34 @@ struct Form {
   double number = 0.0;              // kNumber
 };
 
-// Decides what the prepared text of `length` characters is. Throws
+// Decides what the prepared text of `length` characters is, with
+// `find_split(at)`, which gives the text's split as FindSplit does. Throws
 // "Exception: illegal syntax" for an operator without its operands, empty
 // call parentheses, or a text that is nothing else and no number either.
-[[gnu::hot]] Form Classify(const char* text, std::size_t length) {
+template <typename FindSplitOf>
+[[gnu::hot]] Form Classify(const char* text, std::size_t length,
+                           FindSplitOf find_split) {
   Form form;
   if (length == 0) {
     return form;
   }
-  if (IsName(text, length, "x")) {
-    form.rule = Form::kVariable;
-    return form;
-  }
-  if (IsName(text, length, "e")) {
-    form.rule = Form::kE;
-    return form;
-  }
-  if (IsName(text, length, "pi")) {
-    form.rule = Form::kPi;
-    return form;
+  if (length <= 2) {
+    if (IsName(text, length, "x")) {
+      form.rule = Form::kVariable;
+      return form;
+    }
+    if (IsName(text, length, "e")) {
+      form.rule = Form::kE;
+      return form;
+    }
+    if (IsName(text, length, "pi")) {
+      form.rule = Form::kPi;
+      return form;
+    }
   }
 
   // The operator found first is the one applied last: '+' binds loosest.
-  if (const int code = FindSplit(text, length, form.at); code != 0) {
+  if (const int code = find_split(form.at); code != 0) {
     if (form.at + 1 == length || (form.at == 0 && code >= Multiply)) {
       ThrowMath(kMsgIllegalSyntax);
     }
@@ -345,6 +514,13 @@ struct Form {
   return form;
 }
 
+// Classify with the split found by scanning.
+Form Classify(const char* text, std::size_t length) {
+  return Classify(text, length, [text, length](std::size_t& at) {
+    return FindSplit(text, length, at);
+  });
+}
+
 // The value that a leaf rule gives the node.
 double LeafValue(const Form& form) {
   switch (form.rule) {
@@ -363,54 +539,140 @@ double LeafValue(const Form& form) {
 
 namespace expr_internal {
 
+namespace {
+
+// The room for the private copy of the text that a parse works on, of
+// `length` characters and its terminator, and for its index; a line's text
+// fits in the copy's own room.
+class WorkingCopy {
+ public:
+  explicit WorkingCopy(std::size_t length) {
+    if (length >= kShort) {
+      long_text_ = std::make_unique<char[]>(length + 1);
+      long_nearest_ = std::make_unique<Nearest[]>(2 * (length + 1));
+      text_ = long_text_.get();
+      nearest_ = long_nearest_.get();
+      room_ = length + 1;
+    }
+  }
+  WorkingCopy(const WorkingCopy&) = delete;
+  WorkingCopy& operator=(const WorkingCopy&) = delete;
+
+  char* text() { return text_; }
+  // Room for the index, and for the groups while it is made.
+  Nearest* nearest() { return nearest_; }
+  Nearest* groups() { return nearest_ + room_; }
+
+ private:
+  static constexpr std::size_t kShort = 256;
+  char short_text_[kShort];
+  Nearest short_nearest_[2 * kShort];
+  char* text_ = short_text_;
+  Nearest* nearest_ = short_nearest_;
+  std::size_t room_ = kShort;
+  std::unique_ptr<char[]> long_text_;
+  std::unique_ptr<Nearest[]> long_nearest_;
+};
+
+// The runs of the parse constructor on the pieces of one prepared text,
+// with its index, or null to find the splits by scanning.
+class PieceParser {
+ public:
+  PieceParser(Engine& engine, const char* whole, const Nearest* nearest)
+      : engine_(engine), whole_(whole), nearest_(nearest) {}
+
+  // One run on a piece of `length` characters: the operands and the
+  // argument are built from their own pieces of it, and the node is
+  // simplified once they are done.
+  [[gnu::hot]] NodeId Parse(const char* text, std::size_t length,
+                            std::size_t depth) {
+    if (depth > kMaxDepth) {
+      ThrowMath(kMsgTooDeep);
+    }
+    const Form form = nearest_ != nullptr ? ClassifyIndexed(text, length)
+                                          : ClassifyScanned(text, length);
+    Graph& graph = engine_.graph();
+    NodeId node = kNoNode;
+    switch (form.rule) {
+      case Form::kSplit: {
+        const NodeId left = Parse(text, form.at, depth + 1);
+        const NodeId right =
+            Parse(text + form.at + 1, length - form.at - 1, depth + 1);
+        node = graph.OperatorNode(form.code, left, right);
+        break;
+      }
+      case Form::kCall: {
+        const NodeId argument = Parse(text + form.argument_offset,
+                                      length - form.argument_offset, depth + 1);
+        node = graph.FunctionNode(form.code, argument);
+        break;
+      }
+      case Form::kVariable:
+        // The same node each time, simplified once.
+        if (variable_ == kNoNode) {
+          variable_ =
+              engine_.Simplify(graph.Make(Variable, kZero, kNoNode, kNoNode));
+        }
+        return variable_;
+      default:
+        node = graph.NumberNode(LeafValue(form));
+        break;
+    }
+    return engine_.Simplify(node);
+  }
+
+ private:
+  // Strips the enclosing parentheses of the piece, moving `text` and
+  // `length` to what they enclose, and classifies the rest.
+  Form ClassifyIndexed(const char*& text, std::size_t& length) const {
+    auto begin = static_cast<std::size_t>(text - whole_);
+    while (length >= 2 && text[0] == '(' && text[length - 1] == ')' &&
+           static_cast<std::size_t>(nearest_[begin + length - 1].of[0]) ==
+               begin) {
+      ++text;
+      ++begin;
+      length -= 2;
+    }
+    const std::size_t end = begin + length;
+    return Classify(text, length, [this, begin, end](std::size_t& at) {
+      return IndexedSplit(nearest_, begin, end, at);
+    });
+  }
+  static Form ClassifyScanned(const char*& text, std::size_t& length) {
+    const std::size_t stripped = EnclosingParentheses(text, length);
+    text += stripped;
+    length -= 2 * stripped;
+    return Classify(text, length);
+  }
+
+  Engine& engine_;
+  const char* whole_;
+  const Nearest* nearest_;
+  NodeId variable_ = kNoNode;  // the simplified variable, once made
+};
+
+}  // namespace
+
 NodeId Engine::Parse(const char* text) {
   if (text == nullptr) {
     ThrowMath(kMsgIllegalSyntax);
   }
-  if (strnlen(text, kMaxTextLength + 1) > kMaxTextLength) {
+  const std::size_t whole = strnlen(text, kMaxTextLength + 1);
+  if (whole > kMaxTextLength) {
     ThrowMath(kMsgTooLong);
   }
-  std::string copy(text);
-  const std::size_t length = PrepareWhole(copy.data());
-  return ParseText(copy.data(), length, 1);
+  WorkingCopy copy(whole);
+  bool indexed = false;
+  const std::size_t length = PrepareAndIndex(text, copy.text(), copy.nearest(),
+                                             copy.groups(), indexed);
+  return PieceParser(*this, copy.text(), indexed ? copy.nearest() : nullptr)
+      .Parse(copy.text(), length, 1);
 }
 
-// One run of the parse constructor on a piece of the prepared text, of
-// `length` characters: the operands and the argument are built from their
-// own pieces of it, and the node is simplified once they are done.
+// One run of the parse constructor on a piece of a prepared text.
 NodeId Engine::ParseText(const char* text, std::size_t length,
                          std::size_t depth) {
-  if (depth > kMaxDepth) {
-    ThrowMath(kMsgTooDeep);
-  }
-  const std::size_t stripped = EnclosingParentheses(text, length);
-  text += stripped;
-  length -= 2 * stripped;
-  const Form form = Classify(text, length);
-  NodeId node = kNoNode;
-  switch (form.rule) {
-    case Form::kSplit: {
-      const NodeId left = ParseText(text, form.at, depth + 1);
-      const NodeId right =
-          ParseText(text + form.at + 1, length - form.at - 1, depth + 1);
-      node = graph_.OperatorNode(form.code, left, right);
-      break;
-    }
-    case Form::kCall: {
-      const NodeId argument =
-          ParseText(text + form.argument_offset, length - form.argument_offset,
-                    depth + 1);
-      node = graph_.FunctionNode(form.code, argument);
-      break;
-    }
-    case Form::kVariable:
-      node = graph_.Make(Variable, kZero, kNoNode, kNoNode);
-      break;
-    default:
-      node = graph_.NumberNode(LeafValue(form));
-      break;
-  }
-  return Simplify(node);
+  return PieceParser(*this, text, nullptr).Parse(text, length, depth);
 }
 
 }  // namespace expr_internal

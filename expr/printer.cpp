@@ -1,7 +1,10 @@
 // Writing a tree back as infix text into a caller's buffer of fixed size.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "compat.h"
 #include "engine.h"
@@ -15,8 +18,8 @@ constexpr std::size_t kRoomThreshold = 10;
 constexpr char kCutMark[] = "...";
 
 // Appends to the NUL-terminated text of a caller's buffer. It is the only
-// place with buffer arithmetic: no write goes past `size`, and the text is
-// always terminated.
+// place with buffer arithmetic: no write goes past `size`. The text is
+// terminated when the print ends, by Finish, Fail or a cut.
 class Appender {
  public:
   Appender(char* buffer, std::size_t size)
@@ -38,9 +41,26 @@ class Appender {
     }
     std::memcpy(buffer_ + length_, text, length);
     length_ += length;
-    buffer_[length_] = '\0';
   }
-  void Append(const char* text) { Append(text, std::strlen(text)); }
+  void Append(char c) {
+    if (length_ >= size_ || size_ - length_ <= 1) {
+      Cut();
+    }
+    buffer_[length_++] = c;
+  }
+
+  // Terminates the text: the print is done.
+  void Finish() {
+    if (length_ < size_) {
+      buffer_[length_] = '\0';
+    }
+  }
+
+  // Terminates the text and ends the print with `message`.
+  [[noreturn]] void Fail(const char* message) {
+    Finish();
+    ThrowMath(message);
+  }
 
  private:
   // Ends the text with "..." and throws "Buffer is too small". When the mark
@@ -103,21 +123,44 @@ std::size_t NumberText(double value, char* text) {
     *result.ptr = '\0';
     return static_cast<std::size_t>(result.ptr - text);
   }
-  FormatFixed(value, text);
-  return std::strlen(TrimZeros(text));
+  std::size_t length = FormatFixed(value, text);
+  // TrimZeros, from the known length.
+  while (length > 1 && text[length - 1] == '0') {
+    --length;
+  }
+  if (length > 1 && text[length - 1] == '.') {
+    --length;
+  }
+  text[length] = '\0';
+  return length;
 }
 
 [[gnu::hot]] void PrintNumber(double value, Appender& out) {
   char text[kFixedTextSize];
   const std::size_t length = NumberText(value, text);
   if (value < kZero) {
-    out.Append("(", 1);
+    out.Append('(');
     out.Append(text, length);
-    out.Append(")", 1);
+    out.Append(')');
   } else {
     out.Append(text, length);
   }
 }
+
+// The length of each function's name, by code.
+struct NameLengths {
+  std::size_t of[std::size(kFunctionNames)] = {};
+};
+
+constexpr NameLengths MakeNameLengths() {
+  NameLengths lengths;
+  for (std::size_t code = 0; code < std::size(kFunctionNames); ++code) {
+    lengths.of[code] = std::char_traits<char>::length(kFunctionNames[code]);
+  }
+  return lengths;
+}
+
+constexpr NameLengths kNameLengths = MakeNameLengths();
 
 template <typename View>
 class Printer {
@@ -131,14 +174,14 @@ class Printer {
   [[gnu::hot]] void Print(Ref node, std::size_t depth) {
     out_.CheckRoom();
     if (depth > kMaxDepth) {
-      ThrowMath(kMsgTooDeep);
+      out_.Fail(kMsgTooDeep);
     }
     if (View::IsMissing(node)) {
-      ThrowMath(kMsgUnknownType);  // a missing child is a node of no kind
+      out_.Fail(kMsgUnknownType);  // a missing child is a node of no kind
     }
     switch (view_.Kind(node)) {
       case Variable:
-        out_.Append("x", 1);
+        out_.Append('x');
         break;
       case Number:
         PrintNumber(view_.Value(node), out_);
@@ -146,7 +189,7 @@ class Printer {
       case Operator:
         if (View::IsMissing(view_.Left(node)) ||
             View::IsMissing(view_.Right(node))) {
-          ThrowMath(kMsgUnknownType);
+          out_.Fail(kMsgUnknownType);
         }
         PrintOperator(node, depth);
         break;
@@ -154,7 +197,7 @@ class Printer {
         PrintCall(node, depth);
         break;
       default:
-        ThrowMath(kMsgUnknownType);
+        out_.Fail(kMsgUnknownType);
     }
   }
 
@@ -173,9 +216,9 @@ class Printer {
 
   void PrintWrapped(Ref node, bool wrap, std::size_t depth) {
     if (wrap) {
-      out_.Append("(", 1);
+      out_.Append('(');
       Print(node, depth);
-      out_.Append(")", 1);
+      out_.Append(')');
     } else {
       Print(node, depth);
     }
@@ -187,7 +230,7 @@ class Printer {
     const Ref r = view_.Right(node);
     const int code = CodeOf(view_.Value(node));
     if (!IsOperatorCode(code)) {
-      ThrowMath(kMsgUnknownOperator);
+      out_.Fail(kMsgUnknownOperator);
     }
     const bool negation =
         code == Subtract && view_.Kind(l) == Number && view_.Value(l) == kZero;
@@ -198,7 +241,7 @@ class Printer {
         break;
       case Subtract:
         if (negation) {
-          out_.Append("(", 1);
+          out_.Append('(');
         } else {
           Print(l, below);
         }
@@ -211,8 +254,7 @@ class Printer {
         PrintWrapped(l, view_.Kind(l) == Operator, below);
         break;
     }
-    const char symbol[] = {kOperatorSymbols[code], '\0'};
-    out_.Append(symbol, 1);
+    out_.Append(kOperatorSymbols[code]);
     switch (code) {
       case Add:
         Print(r, below);
@@ -229,7 +271,7 @@ class Printer {
         break;
     }
     if (negation) {
-      out_.Append(")", 1);
+      out_.Append(')');
     }
   }
 
@@ -239,17 +281,17 @@ class Printer {
       if (code == expr_internal::kDerivativeMark) {
         out_.Append("d/dx(", 5);
         Print(view_.Left(node), depth + 1);
-        out_.Append(")", 1);
+        out_.Append(')');
         return;
       }
     }
     if (!IsFunctionCode(code)) {
-      ThrowMath(kMsgUnknownFunction);
+      out_.Fail(kMsgUnknownFunction);
     }
-    out_.Append(kFunctionNames[code]);
-    out_.Append("(", 1);
+    out_.Append(kFunctionNames[code], kNameLengths.of[code]);
+    out_.Append('(');
     Print(view_.Left(node), depth + 1);
-    out_.Append(")", 1);
+    out_.Append(')');
   }
 
   View view_;
@@ -269,6 +311,64 @@ char* symdiff::TrimZeros(char* text) {
   return text;
 }
 
+namespace {
+
+// "%.6f" of a finite value below 2^64 in magnitude, worked out exactly: the
+// value is m * 2^e with a whole m below 2^53, its whole part is m shifted,
+// and its fraction f / 2^k (f below 2^53) times 10^6 needs at most 73 bits;
+// that is rounded to the nearest whole number, ties to even, as the general
+// conversion rounds. Returns the length written, 0 for a larger value.
+std::size_t FormatFixedExactly(double value, char* out) {
+  __extension__ using Wide = unsigned __int128;
+  constexpr std::uint64_t kMillion = 1000000;
+  const auto bits = expr_internal::BitCast<std::uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction_bits = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m =
+      biased == 0 ? fraction_bits : fraction_bits | (std::uint64_t{1} << 52);
+  const int e = (biased == 0 ? 1 : biased) - 1075;
+  if (e > 10) {
+    return 0;  // 2^64 or more
+  }
+  std::uint64_t whole = 0;
+  std::uint64_t decimals = 0;
+  if (e >= 0) {
+    whole = m << e;
+  } else {
+    const int k = -e;
+    whole = k < 64 ? m >> k : 0;
+    const std::uint64_t rest = k < 64 ? m & ((std::uint64_t{1} << k) - 1) : m;
+    if (k <= 100 && rest != 0) {
+      const Wide scaled = Wide{rest} * kMillion;
+      decimals = static_cast<std::uint64_t>(scaled >> k);
+      const Wide remainder = scaled - (Wide{decimals} << k);
+      const Wide half = Wide{1} << (k - 1);
+      if (remainder > half || (remainder == half && (decimals & 1) != 0)) {
+        ++decimals;
+      }
+      if (decimals == kMillion) {
+        decimals = 0;
+        ++whole;
+      }
+    }
+  }
+  char* p = out;
+  if ((bits >> 63) != 0) {
+    *p++ = '-';
+  }
+  p = std::to_chars(p, out + kFixedTextSize - 9, whole).ptr;
+  *p++ = '.';
+  for (int digit = 5; digit >= 0; --digit) {
+    p[digit] = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
+  }
+  p += 6;
+  *p = '\0';
+  return static_cast<std::size_t>(p - out);
+}
+
+}  // namespace
+
 std::size_t symdiff::FormatFixed(double value, char* out) {
   const char* special = nullptr;
   if (std::isinf(value)) {
@@ -281,6 +381,9 @@ std::size_t symdiff::FormatFixed(double value, char* out) {
     std::memcpy(out, special, length + 1);
     return length;
   }
+  if (const std::size_t length = FormatFixedExactly(value, out); length != 0) {
+    return length;
+  }
   const auto result =
       expr_internal::ToCharsFixed(out, out + kFixedTextSize - 1, value, 6);
   *result.ptr = '\0';
@@ -290,6 +393,7 @@ std::size_t symdiff::FormatFixed(double value, char* out) {
 char* ExprNode::Print(char* buffer, unsigned size) const {
   Appender out(buffer, size);
   Printer<TreeView>(TreeView{}, out).Print(this, 1);
+  out.Finish();
   return buffer;
 }
 
@@ -297,6 +401,7 @@ char* expr_internal::PrintGraph(const Graph& graph, NodeId id, char* buffer,
                                 unsigned size) {
   Appender out(buffer, size);
   Printer<GraphView>(GraphView{graph}, out).Print(id, 1);
+  out.Finish();
   return buffer;
 }
 
@@ -304,6 +409,7 @@ char* expr_internal::PrintWorking(const Graph& graph, NodeId id, char* buffer,
                                   unsigned size) {
   Appender out(buffer, size);
   Printer<WorkingView>(WorkingView{{graph}}, out).Print(id, 1);
+  out.Finish();
   return buffer;
 }
 

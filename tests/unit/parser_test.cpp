@@ -2,6 +2,8 @@
 // form, so that the split rules show directly.
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -73,6 +75,27 @@ TEST(Parser, WorkedExamples) {
       {"", "0"},
       {"()", "0"},
       {"(())", "0"},
+  });
+}
+
+// Groups in every place a split or a strip looks: a split right after a
+// group and right before one, groups that enclose the whole piece only
+// after a split, a call's argument in more parentheses, and the same in a
+// text longer than a line, in blanks.
+TEST(Parser, SplitsAroundGroups) {
+  const std::string deep =
+      std::string(150, '(') + "x + 1" + std::string(150, ')') + " * (x - 2)";
+  ExpectTrees({
+      {"(x-1)-x", "[- [- x 1] x]"},
+      {"x-(x-1)", "[- x [- x 1]]"},
+      {"(x+1)^(x*2)-(x)", "[- [^ [+ x 1] [* x 2]] x]"},
+      {"((x)+(x))*((x))", "[* [+ x x] x]"},
+      {"(x)+(x)", "[+ x x]"},
+      {"sin((x+1))*2", "[* [sin [+ x 1]] 2]"},
+      {"ln((x)*(x))^(2)", "[^ [ln [* x x]] 2]"},
+      {"(2*(x-(3+x)))/(x)", "[/ [* 2 [- x [+ 3 x]]] x]"},
+      {" ( x ) - ( ( 2 ) ) ", "[- x 2]"},
+      {deep.c_str(), "[* [+ x 1] [- x 2]]"},
   });
 }
 
@@ -198,6 +221,42 @@ TEST(Parser, Numbers) {
       {"infx", kMsgIllegalSyntax},
       {"1,5", kMsgIllegalSyntax},
   });
+}
+
+// Short numbers are read by a quick exact conversion and the rest by the
+// full one; both must round as strtod does, also next to where the quick
+// one gives up (2^53, exponents of 22 and 23, 19 digits).
+TEST(Parser, NumbersRoundAsStrtod) {
+  for (const char* text : {"0.1",
+                           "0.3",
+                           "4.35",
+                           "123456789012345.6",
+                           "9007199254740991",
+                           "9007199254740992",
+                           "9007199254740993",
+                           "900719925474099.3",
+                           "90071992547409.93e1",
+                           "1e22",
+                           "1e23",
+                           "1.5e21",
+                           "0.0000000000000000000001",
+                           "0.00000000000000000000001",
+                           "2.2250738585072014e1",
+                           "12345678901234567890",
+                           "1234567890123456789",
+                           "0.000001",
+                           "5e0",
+                           "17976931348623157e292",
+                           "4e22",
+                           "0.000000000000000000000000000001e5",
+                           "7e100",
+                           "000000000000000000000001"}) {
+    SCOPED_TRACE(std::string("text '") + text + "'");
+    const double expected = std::strtod(text, nullptr);
+    const double parsed = Parse(text, false)->value;
+    EXPECT_EQ(std::memcmp(&parsed, &expected, sizeof(double)), 0)
+        << parsed << " against " << expected;
+  }
 }
 
 // A number below the normal range, written out in full.

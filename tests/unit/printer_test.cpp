@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -130,6 +132,58 @@ TEST(Printer, LargestDoubleInFull) {
   char text[kFixedTextSize];
   EXPECT_EQ(FormatFixed(-DBL_MAX, text), 317u);
   EXPECT_EQ(std::string(text), std::string("-") + kMaxDoubleDigits + ".000000");
+}
+
+// FormatFixed gives the bytes of "%.6f", correctly rounded with ties to
+// even: on values spread over every exponent up to 2^70, whole numbers,
+// exact ties (odd multiples of 2^-7) and their neighbours, the largest
+// values below 2^64 and the subnormals.
+TEST(Printer, FormatFixedIsPrintfsSixDecimals) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5e-6,
+                                1.5e-6,
+                                2.5e-6,
+                                0.9999995,
+                                -0.9999995,
+                                1e-7,
+                                -1e-7,
+                                0x1p53,
+                                0x1p63,
+                                0x1.fffffffffffffp63,
+                                0x1p64,
+                                -0x1p64,
+                                1e300,
+                                4.9e-324,
+                                2.2250738585072014e-308};
+  std::uint64_t state = 88172645463325252ULL;  // xorshift64
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t exponent = 1023 - 80 + next() % 150;
+    const std::uint64_t bits = (next() & 0x800FFFFFFFFFFFFFULL) | exponent
+                                                                      << 52;
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof(value));
+    values.push_back(value);
+    const double tie = static_cast<double>(next() % 100000000 * 2 + 1) / 128;
+    values.push_back(tie);
+    values.push_back(std::nextafter(tie, 0.0));
+    values.push_back(-std::nextafter(tie, 1e300));
+    values.push_back(static_cast<double>(next() % 100000000));
+  }
+  for (const double value : values) {
+    char expected[400];
+    std::snprintf(expected, sizeof(expected), "%.6f", value);
+    char text[kFixedTextSize];
+    const std::size_t length = FormatFixed(value, text);
+    ASSERT_STREQ(text, expected) << std::hexfloat << value;
+    ASSERT_EQ(length, std::strlen(expected));
+  }
 }
 
 // Numbers are written with a decimal point whatever the locale says.
