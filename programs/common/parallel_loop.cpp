@@ -434,9 +434,9 @@ void WorkChunk(LineReport handle, Slot& slot, std::size_t chunk) {
 }
 
 // The batches handed to the threads, in order (batch b in slot b modulo
-// their count), and the threads besides the
-// calling one. Every thread, the calling one included, takes the chunks of
-// the oldest batch that has some left.
+// their count), and the threads besides the calling one. Every thread, the
+// calling one included, takes the chunks of the oldest batch that has some
+// left.
 class Workers {
  public:
   Workers(LineReport handle, Slots& slots) : handle_(handle), slots_(slots) {}
