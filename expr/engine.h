@@ -87,7 +87,7 @@ class Engine {
   // with no other code. (Unmarked, the same code missed that cache about
   // 45 % more often on generated lines.)
   [[gnu::hot]] NodeId Simplify(NodeId id);
-  [[gnu::hot]] NodeId Normalize(NodeId id);
+  NodeId Normalize(NodeId id);
   [[gnu::hot]] NodeId FoldConstants(NodeId id);
   [[gnu::hot]] NodeId CombineTerms(NodeId id);
   [[gnu::hot]] NodeId Denormalize(NodeId id);
@@ -111,6 +111,7 @@ class Engine {
   struct Memo {
     NodeId normalized = kNoNode;
     NodeId folded = kNoNode;
+    NodeId normalized_folded = kNoNode;  // NormalizeAndFold
     NodeId combined = kNoNode;
     NodeId denormalized = kNoNode;
     NodeId simplified = kNoNode;
@@ -153,12 +154,32 @@ class Engine {
 
   // The rules themselves, each on one node, with the passes of the children
   // made through the remembering entry points above.
-  [[gnu::hot]] NodeId NormalizeRule(NodeId id);
+  NodeId NormalizeRule(NodeId id);
   [[gnu::hot]] NodeId FoldRule(NodeId id);
+  // FoldConstants(Normalize(id)) in one walk, for a tree no deeper than
+  // kMaxDepth / 2, which Normalize cannot make too deep (simplifier.cpp).
+  [[gnu::hot]] NodeId NormalizeAndFold(NodeId id);
+  [[gnu::hot]] NodeId NormalizeAndFoldRule(NodeId id);
   [[gnu::hot]] NodeId CombineRule(NodeId id);
   [[gnu::hot]] NodeId DenormalizeRule(NodeId id);
+  NodeId NegatedTerm(double c, NodeId r);
   [[gnu::hot]] NodeId DerivativeRule(NodeId id);
-  NodeId RuleTree(NodeId id, const GraphNode& n, NodeId du, NodeId dv);
+  [[gnu::cold]] NodeId RuleTree(NodeId id, const GraphNode& n, NodeId du,
+                                NodeId dv);
+  // Simplify(RuleTree(...)), with the rule tree built normalized and folded
+  // where it is shallow enough (differentiator.cpp).
+  [[gnu::hot]] NodeId SimplifiedRule(NodeId id, const GraphNode& n, NodeId du,
+                                     NodeId dv);
+  void CheckSimplifiedRule(NodeId id, const GraphNode& n, NodeId du, NodeId dv,
+                           NodeId result);
+  NodeId LnTen();  // the node ln(10), made once
+  class FoldingBuilder;
+  // The folding of the operator or call over folded operands, made as it
+  // is folded: FoldConstants of a node whose operands are folded already.
+  // The operator node is made from `like` (WithChildren) when it is given.
+  [[gnu::hot]] NodeId FoldedOperator(int code, NodeId l, NodeId r,
+                                     NodeId like = kNoNode);
+  [[gnu::hot]] NodeId FoldedCall(int code, NodeId argument);
   [[gnu::hot]] NodeId ParseText(const char* text, std::size_t length,
                                 std::size_t depth);
 
@@ -177,6 +198,9 @@ class Engine {
   // the hook nothing, and the work it does is not counted.
   void CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
                      NodeId id);
+  // The same check of NormalizeAndFold: the two passes one after the other
+  // must give `folded`.
+  void CheckNormalizeAndFold(NodeId id, NodeId folded);
   bool Checking() const { return kCheckInvariants && checking_; }
 
   // Counts `steps` of rule work: each rule applied to a node is one, and so

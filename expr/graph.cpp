@@ -28,6 +28,9 @@ std::uint32_t SizeSum(std::uint32_t a, std::uint32_t b) {
 
 bool IsNegativeZero(double value) { return value == 0 && std::signbit(value); }
 
+// The bits of -0.
+constexpr std::uint64_t kMinusZeroBits = std::uint64_t{1} << 63;
+
 }  // namespace
 
 namespace {
@@ -63,10 +66,14 @@ void SetHashSeed(std::uint64_t seed) {
 // The table a graph starts with, and the most nodes whose storage a cleared
 // graph keeps for the next use.
 constexpr std::size_t kInitialTableSize = 256;
+constexpr std::size_t kInitialCapacity = kInitialTableSize / 2;
 constexpr std::size_t kMaxKeptCapacity = std::size_t{1} << 16;
 
 Graph::Graph()
-    : table_(kInitialTableSize, kFree),
+    : storage_(new GraphNode[kInitialCapacity]),
+      nodes_(storage_.get()),
+      capacity_(kInitialCapacity),
+      table_(kInitialTableSize, kFree),
       mask_(kInitialTableSize - 1),
       seed_(HashSeed()) {
   // Node 0 is the missing child: a None node that owns nothing, and is in
@@ -85,29 +92,36 @@ Graph::Graph()
   missing.folded = true;
   missing.denormalized = true;
   missing.clean_chain = false;
-  nodes_.push_back(missing);
+  missing.without_minus_zero_is_self = true;
+  nodes_[0] = missing;
+  size_ = 1;
+  UpdateRoom();
 }
 
 void Graph::Clear() {
-  if (nodes_.capacity() > kMaxKeptCapacity) {
+  if (capacity_ > kMaxKeptCapacity) {
     // The smaller storage is made before anything is dropped, so that a
     // failure to make it leaves the graph as it was.
-    std::vector<GraphNode> kept(nodes_.begin(), nodes_.begin() + 1);
+    std::unique_ptr<GraphNode[]> kept(new GraphNode[kInitialCapacity]);
     std::vector<Slot> table(kInitialTableSize, kFree);
-    nodes_.swap(kept);
+    kept[0] = nodes_[0];
+    storage_.swap(kept);
+    nodes_ = storage_.get();
+    capacity_ = kInitialCapacity;
     table_.swap(table);
     mask_ = table_.size() - 1;
     base_ = 1;
   } else {
     // Moving the base past every serial number in use frees every slot at
     // once; long before the numbers run out, the table is emptied instead.
-    base_ += static_cast<std::uint32_t>(nodes_.size());
+    base_ += static_cast<std::uint32_t>(size_);
     if (base_ > kMaxBase) {
       std::fill(table_.begin(), table_.end(), kFree);
       base_ = 1;
     }
-    nodes_.resize(1);
   }
+  size_ = 1;
+  UpdateRoom();
   seed_ = HashSeed();
 }
 
@@ -164,7 +178,9 @@ enum : unsigned {
   kFolded = 1U << 3,
   kDenormalized = 1U << 4,
   // the sixth, clean_chain, is never set where a node is made
-  kInherited = kConstant | kComparable | kNormalized | kFolded | kDenormalized,
+  kSelfTwin = 1U << 6,
+  kInherited = kConstant | kComparable | kNormalized | kFolded | kDenormalized |
+               kSelfTwin,
 };
 
 unsigned FlagsOf(const GraphNode& node) {
@@ -201,14 +217,22 @@ struct Graph::Description {
 Graph::Description Graph::DescribeOperator(double value, NodeId left,
                                            NodeId right) const {
   // Most flags hold where they hold for every child, and are combined as
-  // bits of one byte. A NaN is never equal to anything.
-  Description d{1, 1, ~FlagIf(std::isnan(value), kComparable), left, right};
+  // bits of one byte. A NaN is never equal to anything; a value in the range
+  // of codes is no NaN.
+  Description d{1, 1, ~0U, left, right};
   {
     const GraphNode& l = nodes_[left];
     const GraphNode& r = nodes_[right];
-    const int code = CodeOf(value);
+    int code = 0;
+    if (value > -1024.0 && value < 1024.0) {
+      code = CodeOf(value);
+    } else {
+      code = -1;
+      d.flags = ~FlagIf(std::isnan(value), kComparable);
+    }
     d.depth = std::max<std::uint32_t>(l.depth, r.depth) + 1U;
-    d.tree_size = SizeSum(SizeSum(1, l.tree_size), r.tree_size);
+    d.tree_size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+        std::uint64_t{1} + l.tree_size + r.tree_size, kSizeCap));
     const unsigned l_flags = FlagsOf(l);
     const unsigned r_flags = FlagsOf(r);
     d.flags &= l_flags & r_flags & kInherited &
@@ -276,7 +300,7 @@ Graph::Description Graph::Describe(int kind, double value, NodeId left,
 
 void Graph::Store(int kind, double value, NodeId left, NodeId right,
                   const Description& d, NodeId without_minus_zero) {
-  GraphNode node;
+  GraphNode& node = nodes_[size_];
   node.value = value;
   node.left = left;
   node.right = right;
@@ -285,7 +309,18 @@ void Graph::Store(int kind, double value, NodeId left, NodeId right,
   node.without_minus_zero = without_minus_zero;
   node.depth = d.depth;
   SetFlags(node, d.flags);
-  nodes_.push_back(node);
+  ++size_;
+}
+
+void Graph::Reserve() {
+  if (size_ < capacity_) {
+    return;
+  }
+  std::unique_ptr<GraphNode[]> nodes(new GraphNode[capacity_ * 2]);
+  std::copy(nodes_, nodes_ + size_, nodes.get());
+  storage_.swap(nodes);
+  nodes_ = storage_.get();
+  capacity_ *= 2;
 }
 
 NodeId Graph::Insert(int kind, double value, std::uint64_t children,
@@ -299,13 +334,16 @@ NodeId Graph::Insert(int kind, double value, std::uint64_t children,
     return InsertSlowly(kind, value, left, right, hash);
   }
   const Description d = DescribeOperator(value, left, right);
-  if (d.depth > kMaxDepth || IsNegativeZero(value) || d.twin_left != left ||
-      d.twin_right != right || (nodes_.size() + 1) * 2 > table_.size() ||
-      nodes_.size() == nodes_.capacity() ||
+  // Children that are their own twins give a node that is its own, unless
+  // it holds -0 itself.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof(bits));
+  if (d.depth > kMaxDepth || (d.flags & kSelfTwin) == 0 ||
+      bits == kMinusZeroBits || size_ >= room_ ||
       ((slot - hash) & mask_) > kMaxProbe) {
     return InsertSlowly(kind, value, left, right, hash);
   }
-  const auto id = static_cast<NodeId>(nodes_.size());
+  const auto id = static_cast<NodeId>(size_);
   Store(kind, value, left, right, d, id);
   table_[slot] = {base_ + id, hash};
   probes_ += (slot - hash) & mask_;
@@ -327,11 +365,14 @@ NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
   }
   // Each step below either changes nothing or cannot fail, so that a
   // failure to allocate leaves the graph as it was.
-  if ((nodes_.size() + 1) * 2 > table_.size()) {
+  if ((size_ + 1) * 2 > table_.size()) {
     Grow();
   }
-  const auto id = static_cast<NodeId>(nodes_.size());
-  Store(kind, value, left, right, d, twin == kNoNode ? id : twin);
+  Reserve();
+  const auto id = static_cast<NodeId>(size_);
+  Description stored = d;
+  stored.flags = (d.flags & ~kSelfTwin) | FlagIf(twin == kNoNode, kSelfTwin);
+  Store(kind, value, left, right, stored, twin == kNoNode ? id : twin);
   const std::size_t slot = FreeSlot(hash);
   table_[slot] = {base_ + id, hash};
   // The slots passed on the way, counted from the hash's own.
@@ -340,6 +381,7 @@ NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
   if (probe > kMaxProbe) {
     Rekey();
   }
+  UpdateRoom();
   return id;
 }
 
@@ -367,7 +409,7 @@ void Graph::Rekey() {
   const std::uint64_t seed =
       NodeHash(seed_, None, 0.0, kNoNode, static_cast<NodeId>(rekeys_ + 1));
   std::vector<Slot> table(table_.size(), kFree);
-  for (NodeId id = 1; id < nodes_.size(); ++id) {
+  for (NodeId id = 1; id < size_; ++id) {
     const GraphNode& node = nodes_[id];
     const auto hash = static_cast<std::uint32_t>(
         NodeHash(seed, node.kind, node.value, node.left, node.right));

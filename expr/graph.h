@@ -6,6 +6,7 @@
 #ifndef SYMDIFF_EXPR_GRAPH_H_
 #define SYMDIFF_EXPR_GRAPH_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -104,6 +105,8 @@ struct GraphNode {
   // Set by term combination, never by Make: the entries of this chain of
   // sums or products are known to merge with none of each other.
   bool clean_chain : 1;
+  // It holds no -0: it is its own without_minus_zero.
+  bool without_minus_zero_is_self : 1;
 };
 static_assert(sizeof(GraphNode) == 32);
 
@@ -147,7 +150,7 @@ class Graph {
   void Clear();
 
   const GraphNode& operator[](NodeId id) const { return nodes_[id]; }
-  std::size_t size() const { return nodes_.size(); }
+  std::size_t size() const { return size_; }
 
   // The slots looked at past the first by every lookup since the graph was
   // made: a count of the table's work that does not depend on the clock.
@@ -156,8 +159,9 @@ class Graph {
   std::size_t rekeys() const { return rekeys_; }
 
   // The flags of the node as the node store reads and writes them whole:
-  // bit 0 constant, then comparable, normalized, folded, denormalized and
-  // clean_chain (for the test of that layout).
+  // bit 0 constant, then comparable, normalized, folded, denormalized,
+  // clean_chain and without_minus_zero_is_self (for the test of that
+  // layout).
   static unsigned FlagsForTest(const GraphNode& node);
 
   // ExprNode::Equals: the same structure, -0 and 0 alike, no NaN anywhere.
@@ -217,16 +221,28 @@ class Graph {
   // the store must grow, or the slot lies too far: it finds its slot again.
   NodeId InsertSlowly(int kind, double value, NodeId left, NodeId right,
                       std::uint32_t hash);
-  // Appends the node.
+  // Writes the node past the last, where the store has room for it.
   [[gnu::hot]] void Store(int kind, double value, NodeId left, NodeId right,
                           const Description& description,
                           NodeId without_minus_zero);
+  // Room in the store for one node more.
+  [[gnu::cold]] void Reserve();
+  // Works out room_ again, after the store or the table has grown.
+  void UpdateRoom() { room_ = std::min(capacity_, table_.size() / 2); }
   // The first free slot for the hash.
   std::size_t FreeSlot(std::uint32_t hash) const;
   void Grow();
-  void Rekey();
+  [[gnu::cold]] void Rekey();
 
-  std::vector<GraphNode> nodes_;
+  // The nodes, written in place: the store holds capacity_ of them, of
+  // which the first size_ are made, and grows in steps, ahead of need.
+  std::unique_ptr<GraphNode[]> storage_;
+  GraphNode* nodes_ = nullptr;  // storage_.get()
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+  // Below this many nodes, a new one needs neither the store nor the table
+  // to grow (a table at most half full): the one test a new node makes.
+  std::size_t room_ = 0;
   std::vector<Slot> table_;  // open addressing over node ids
   std::size_t mask_;         // table_.size() - 1
   std::uint32_t base_ = 1;   // the serial number of node 0

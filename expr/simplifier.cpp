@@ -14,13 +14,59 @@
 
 namespace expr_internal {
 
+namespace {
+
+// The folding of a call whose argument is folded already: a call of a
+// constant becomes its value, unless its evaluation fails.
+NodeId FoldCall(Engine& engine, NodeId call) {
+  Graph& graph = engine.graph();
+  if (graph[call].constant) {
+    const Evaluation value = engine.EvaluateAtZero(call);
+    if (!value.Failed()) {
+      return graph.NumberNode(value.value);
+    }
+  }
+  return call;
+}
+
+}  // namespace
+
 NodeId Engine::Simplify(NodeId id) {
   if (simplify_enabled_ == 0) {
     return id;
   }
   return Remembered(id, &Memo::simplified, [this, id] {
-    return Denormalize(CombineTerms(FoldConstants(Normalize(id))));
+    NodeId folded = kNoNode;
+    if (graph_[id].depth <= kMaxDepth / 2) {
+      folded = NormalizeAndFold(id);
+      if constexpr (kCheckInvariants) {
+        CheckNormalizeAndFold(id, folded);
+      }
+    } else {
+      folded = FoldConstants(Normalize(id));
+    }
+    return Denormalize(CombineTerms(folded));
   });
+}
+
+void Engine::CheckNormalizeAndFold(NodeId id, NodeId folded) {
+  if (checking_) {
+    return;
+  }
+  const std::size_t work = work_;
+  checking_ = true;
+  NodeId result = folded;
+  try {
+    result = FoldConstants(Normalize(id));
+  } catch (const XMathException&) {
+    // out of depth or work: nothing to conclude
+  }
+  checking_ = false;
+  work_ = work;
+  if (result != folded) {
+    FailCheck("normalizing and folding in one walk differs", graph_, id,
+              folded);
+  }
 }
 
 void Engine::CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
@@ -54,6 +100,102 @@ NodeId Engine::Normalize(NodeId id) {
     return id;
   }
   return RememberedRule<&Engine::NormalizeRule>(id, &Memo::normalized);
+}
+
+// Folding a normalized tree is post-order, as normalizing is: each node of
+// Normalize's result is folded once its operands are. So the two passes run
+// in one walk, which folds each node Normalize would make as soon as its
+// operands are folded, and never makes the unfolded ones. Normalize makes
+// a node at most one level deeper per subtraction or division above it: a
+// tree of depth d gives one of at most 2 d - 1 levels, so that for the trees
+// taken here Normalize would never have failed for depth, and folding never
+// makes a node deeper than the one it folds.
+NodeId Engine::NormalizeAndFold(NodeId id) {
+  if (graph_[id].normalized) {
+    return FoldConstants(id);
+  }
+  const NodeId result = RememberedRule<&Engine::NormalizeAndFoldRule>(
+      id, &Memo::normalized_folded);
+  MemoOf(result).folded = result;
+  return result;
+}
+
+NodeId Engine::NormalizeAndFoldRule(NodeId id) {
+  const GraphNode node = graph_[id];
+  if (node.kind == Function) {
+    Spend(1);  // the folding of the normalized node
+    return FoldCall(
+        *this, graph_.WithChildren(id, NormalizeAndFold(node.left), kNoNode));
+  }
+  if (node.kind != Operator) {
+    return id;
+  }
+  const NodeId a = NormalizeAndFold(node.left);
+  const NodeId b = NormalizeAndFold(node.right);
+  const int code = CodeOf(node.value);
+  Spend(1);
+  if (code != Subtract && code != Divide) {
+    return FoldedOperator(code, a, b, id);
+  }
+  // a + ((-1) * b) and a * (b ^ (-1)), each node folded as it is made.
+  Spend(2);
+  const NodeId minus_one = graph_.NumberNode(-1);
+  if (code == Subtract) {
+    return FoldedOperator(Add, a, FoldedOperator(Multiply, minus_one, b));
+  }
+  return FoldedOperator(Multiply, a, FoldedOperator(Power, b, minus_one));
+}
+
+// After the operands are folded: a node over two constants becomes their
+// value; over one constant c of 0 or 1 it applies the neutral and absorbing
+// elements. A constant whose evaluation fails leaves the node as it is.
+NodeId Engine::FoldedOperator(int code, NodeId l, NodeId r, NodeId like) {
+  const auto unchanged = [&] {
+    return like != kNoNode ? graph_.WithChildren(like, l, r)
+                           : graph_.OperatorNode(code, l, r);
+  };
+  const bool left_is_constant = graph_[l].constant;
+  const bool right_is_constant = graph_[r].constant;
+  if (!left_is_constant && !right_is_constant) {
+    return unchanged();
+  }
+  if (left_is_constant && right_is_constant) {
+    const NodeId folded = unchanged();
+    const Evaluation whole = EvaluateAtZero(folded);
+    return whole.Failed() ? folded : graph_.NumberNode(whole.value);
+  }
+  const Evaluation constant = EvaluateAtZero(left_is_constant ? l : r);
+  if (constant.Failed()) {
+    return unchanged();
+  }
+  const double c = constant.value;
+  const NodeId other = left_is_constant ? r : l;
+  if (c == 0) {
+    if (code == Add) {
+      return other;  // 0 + R and L + 0
+    }
+    if (code == Multiply || (code == Power && left_is_constant)) {
+      return graph_.NumberNode(0);  // 0 * R, L * 0, 0 ^ R
+    }
+    if (code == Power) {
+      return graph_.NumberNode(1);  // L ^ 0
+    }
+  } else if (c == 1) {
+    if (code == Multiply) {
+      return other;  // 1 * R and L * 1
+    }
+    if (code == Power && left_is_constant) {
+      return graph_.NumberNode(1);  // 1 ^ R
+    }
+    if (code == Power) {
+      return l;  // L ^ 1
+    }
+  }
+  return unchanged();
+}
+
+NodeId Engine::FoldedCall(int code, NodeId argument) {
+  return FoldCall(*this, graph_.FunctionNode(code, argument));
 }
 
 NodeId Engine::FoldConstants(NodeId id) {
@@ -103,67 +245,29 @@ NodeId Engine::NormalizeRule(NodeId id) {
   }
 }
 
-// After the operands are folded: a node over two constants becomes their
-// value; over one constant c of 0 or 1 it applies the neutral and absorbing
-// elements. A constant whose evaluation fails leaves the node as it is.
+// After the operands are folded, FoldedOperator or FoldCall.
 NodeId Engine::FoldRule(NodeId id) {
   const GraphNode node = graph_[id];
   if (node.kind == Function) {
-    const NodeId folded =
-        graph_.WithChildren(id, FoldConstants(node.left), kNoNode);
-    if (graph_[folded].constant) {
-      const Evaluation call = EvaluateAtZero(folded);
-      if (!call.Failed()) {
-        return graph_.NumberNode(call.value);
-      }
-    }
-    return folded;
+    return FoldCall(*this,
+                    graph_.WithChildren(id, FoldConstants(node.left), kNoNode));
   }
   if (node.kind != Operator) {
     return id;
   }
   const NodeId l = FoldConstants(node.left);
   const NodeId r = FoldConstants(node.right);
-  const auto unchanged = [&] { return graph_.WithChildren(id, l, r); };
-  const bool left_is_constant = graph_[l].constant;
-  const bool right_is_constant = graph_[r].constant;
-  if (!left_is_constant && !right_is_constant) {
-    return unchanged();
+  return FoldedOperator(CodeOf(node.value), l, r, id);
+}
+
+// k * R, or R for k = 1, for the Number c < 0 of a product c * R, k = -c,
+// with R denormalized already.
+NodeId Engine::NegatedTerm(double c, NodeId r) {
+  const double k = c * -1;
+  if (k != 1) {
+    return graph_.OperatorNode(Multiply, graph_.NumberNode(k), r);
   }
-  if (left_is_constant && right_is_constant) {
-    const NodeId folded = unchanged();
-    const Evaluation whole = EvaluateAtZero(folded);
-    return whole.Failed() ? folded : graph_.NumberNode(whole.value);
-  }
-  const Evaluation constant = EvaluateAtZero(left_is_constant ? l : r);
-  if (constant.Failed()) {
-    return unchanged();
-  }
-  const double c = constant.value;
-  const NodeId other = left_is_constant ? r : l;
-  const int code = CodeOf(node.value);
-  if (c == 0) {
-    if (code == Add) {
-      return other;  // 0 + R and L + 0
-    }
-    if (code == Multiply || (code == Power && left_is_constant)) {
-      return graph_.NumberNode(0);  // 0 * R, L * 0, 0 ^ R
-    }
-    if (code == Power) {
-      return graph_.NumberNode(1);  // L ^ 0
-    }
-  } else if (c == 1) {
-    if (code == Multiply) {
-      return other;  // 1 * R and L * 1
-    }
-    if (code == Power && left_is_constant) {
-      return graph_.NumberNode(1);  // 1 ^ R
-    }
-    if (code == Power) {
-      return l;  // L ^ 1
-    }
-  }
-  return unchanged();
+  return r;
 }
 
 // After the operands are denormalized: c * R with a Number c < 0 becomes
@@ -177,17 +281,11 @@ NodeId Engine::DenormalizeRule(NodeId id) {
     return id;
   }
   const NodeId l = Denormalize(node.left);
-  const NodeId r = Denormalize(node.right);
   const int code = CodeOf(node.value);
+  const NodeId r = Denormalize(node.right);
   if (code == Multiply && graph_[l].kind == Number && graph_[l].value < kZero) {
-    const NodeId zero = graph_.NumberNode(kZero);
-    const double k = graph_[l].value * -1;
-    if (k != 1) {
-      return graph_.OperatorNode(
-          Subtract, zero,
-          graph_.OperatorNode(Multiply, graph_.NumberNode(k), r));
-    }
-    return graph_.OperatorNode(Subtract, zero, r);
+    const NodeId term = NegatedTerm(graph_[l].value, r);
+    return graph_.OperatorNode(Subtract, graph_.NumberNode(kZero), term);
   }
   if (code == Add && graph_.IsOperator(r, Subtract) &&
       graph_.IsNumber(graph_[r].left, 0)) {

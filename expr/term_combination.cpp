@@ -35,9 +35,77 @@ constexpr std::size_t kIndexedChainLength = 16;
 // level.
 constexpr std::size_t kKeptChainLength = 4;
 
+// The number of operands of a clean chain longer than this is kept; that of
+// a shorter one is counted down its left side.
+constexpr std::size_t kCountedChainLength = 8;
+
+// A long chain that starts with the kept entries and has at most this many
+// entries after them merges them through the kept entries' index.
+constexpr std::size_t kMostEntriesAfterKept = 8;
+
 // In a debug build, every pair of a newly clean chain of at most this many
 // entries is checked.
 [[maybe_unused]] constexpr std::size_t kMostCheckedEntries = 256;
+
+// A table from node ids to numbers, by open addressing, for the few nodes
+// that term combination knows more of: the first number given for an id
+// stays.
+class IdTable {
+ public:
+  static constexpr std::uint32_t kAbsent = ~std::uint32_t{0};
+
+  void Clear() {
+    slots_.clear();
+    used_ = 0;
+  }
+  std::size_t size() const { return used_; }
+
+  void Add(NodeId id, std::uint32_t number) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+      Grow();
+    }
+    Slot& slot = slots_[IndexOf(id)];
+    if (slot.id == kNoNode) {
+      slot = {id, number};
+      ++used_;
+    }
+  }
+  std::uint32_t Find(NodeId id) const {
+    if (slots_.empty()) {
+      return kAbsent;
+    }
+    const Slot& slot = slots_[IndexOf(id)];
+    return slot.id == id ? slot.number : kAbsent;
+  }
+
+ private:
+  struct Slot {
+    NodeId id;
+    std::uint32_t number;
+  };
+  // The slot of the id, or the free one where it would go.
+  std::size_t IndexOf(NodeId id) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = (id * 0x9e3779b1U) & mask;; k = (k + 1) & mask) {
+      if (slots_[k].id == id || slots_[k].id == kNoNode) {
+        return k;
+      }
+    }
+  }
+  void Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2),
+                          {kNoNode, 0});
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.id != kNoNode) {
+        slots_[IndexOf(slot.id)] = slot;
+      }
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
 
 }  // namespace
 
@@ -50,6 +118,7 @@ class Engine::TermCombination {
       : engine_(engine), graph_(engine.graph_) {}
 
   [[gnu::hot]] NodeId CombineChain(NodeId id);
+  [[gnu::hot]] NodeId CombineCleanChain(NodeId id, int op, std::size_t count);
   [[gnu::hot]] NodeId CombinePowerOfPower(NodeId id);
 
  private:
@@ -123,11 +192,14 @@ class Engine::TermCombination {
   [[gnu::hot]] void CollectChain(NodeId id, int op);
   double AbsorbNumbers(const Lists& lists, int op) const;
   [[gnu::hot]] Prefix WrapEntries(const Lists& lists, int op);
-  MergeOutcome MergeEntries(std::size_t first, int op);
+  MergeOutcome MergeEntries(std::size_t first, int op, const Prefix& prefix);
+  MergeOutcome MergeAfterKept(std::size_t first, std::size_t end, int op);
   [[gnu::hot]] MergeOutcome MergeEveryPair(std::size_t first, int op);
   [[gnu::hot]] NodeId RebuildLeftDeep(std::size_t first, int op,
                                       const Prefix& prefix,
                                       const MergeOutcome& merged);
+  [[gnu::noinline]] void KeepEntries(std::size_t first, int op,
+                                     const Prefix& prefix, NodeId chain);
   [[gnu::hot]] NodeId EntryNode(const ChainEntry& entry, int op,
                                 bool& same_entries);
   [[gnu::hot]] NodeId FoldWithConstant(double code, NodeId constant,
@@ -152,13 +224,46 @@ class Engine::TermCombination {
     return graph_[part].comparable ? graph_[part].without_minus_zero : kNoNode;
   }
   bool IsOne(NodeId part) const { return graph_.IsNumber(part, 1); }
+  // The number of operands of a clean chain (IdTable::kAbsent: not known).
+  // A clean chain is left-deep, and none of its operands is a chain of op.
+  [[gnu::noinline]] std::uint32_t CleanCount(NodeId chain, int op) const {
+    std::uint32_t count = 1;
+    for (NodeId k = chain; graph_.IsOperator(k, op); k = graph_[k].left) {
+      if (++count > kCountedChainLength) {
+        return clean_counts_.Find(chain);
+      }
+    }
+    return count;
+  }
+  // Whether folding gives the term back: known from its parts, or, for a
+  // term of a chain of at most `count` entries, from the engine's memo, where
+  // every folded result is its own fold (a constant that fails to evaluate
+  // folds to itself, which its parts cannot tell). The memo is asked only
+  // where the chain built with the term's wrapper could be no deeper than the
+  // graph allows, so that leaving the wrapper out changes no depth failure.
+  bool KnownFolded(NodeId term, std::size_t count) const {
+    return graph_[term].folded ||
+           (graph_[term].depth + count + 2 <= kMaxDepth &&
+            term < engine_.memo_.size() && engine_.memo_[term].folded == term);
+  }
 
   int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
   bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
   void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
-  void CheckCleanChain(NodeId chain, int op);
+  void CheckCleanChain(NodeId chain, int op, std::size_t count);
   void CheckPrefix(std::size_t first, std::size_t end, int op, NodeId chain);
   void CheckKeptEntries(int op);
+  void CheckKeptIndex(int op);
+
+  // The index of the kept entries' parts: each part that can be like a part
+  // of another entry (in a product the bases, in a sum both parts but the
+  // Number 1), by its key, with the position of its entry. The entries of a
+  // clean chain merge with none of each other, so that no key is held by two
+  // of them. Open addressing; kNoNode marks a free slot.
+  bool IndexedPart(NodeId key, bool is_one, int op) const {
+    return key != kNoNode && (op == Multiply || !is_one);
+  }
+  void IndexKeptEntries(std::size_t from, int op);
 
   // The node with its right operand replaced.
   NodeId WithRight(NodeId id, NodeId right) {
@@ -204,9 +309,19 @@ class Engine::TermCombination {
   NodeId kept_chain_ = kNoNode;
   int kept_op_ = 0;
   std::vector<ChainEntry> kept_entries_;
+  // The index of the kept entries' parts, once a long chain has asked for
+  // it (`kept_indexed_`); it grows with the kept chain, as one that starts
+  // with the kept chain and merges nothing takes its place.
+  IdTable kept_index_;
+  bool kept_indexed_ = false;
+  // The entries that took another in, of the merge after the kept entries.
+  std::vector<std::size_t> takers_;
   // The operands of the kept chains met by the last collection, which it
   // did not append.
   std::size_t kept_operands_ = 0;
+  // The number of operands of each clean chain of more than
+  // kCountedChainLength, by node id.
+  IdTable clean_counts_;
   NodeId one_ = kNoNode;
   NodeId zero_ = kNoNode;
 };
@@ -271,6 +386,12 @@ NodeId Engine::TermCombination::CombinePowerOfPower(NodeId id) {
 NodeId Engine::TermCombination::CombineChain(NodeId id) {
   const GraphNode node = graph_[id];
   const int op = CodeOf(node.value);
+  if (node.clean_chain) {
+    const std::uint32_t count = CleanCount(id, op);
+    if (count != IdTable::kAbsent) {
+      return CombineCleanChain(id, op, count);
+    }
+  }
   NodeId constant = kNoNode;
   NodeId chain = kNoNode;
   bool changed = false;
@@ -287,7 +408,10 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
     const Prefix prefix = WrapEntries(lists, op);
     // 5. Merge every later entry j into an earlier entry i where they are
     // like terms (four rules, in order) or like factors.
-    const MergeOutcome merged = MergeEntries(lists.first_entry(), op);
+    const MergeOutcome merged =
+        entries_.size() - lists.first_entry() < kIndexedChainLength
+            ? MergeEveryPair(lists.first_entry(), op)
+            : MergeEntries(lists.first_entry(), op, prefix);
     changed = merged.changed;
     // 6. Nothing left: the node is the constant.
     if (entries_.size() == lists.first_entry()) {
@@ -306,6 +430,23 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
   }
   // 10. Fold once more.
   return engine_.FoldConstants(result);
+}
+
+// The chain rule on a clean chain of `count` operands. Its steps would find
+// no number, so that the constant is the neutral one, and no pair that
+// merges, and the rebuilt chain would be the chain itself: only steps 7, 8
+// and 10 are left. The work counted is that of the steps left out: each
+// operand collected, and the pairs compared, every pair of a short chain
+// and two steps an entry for the index of a long one, which offers none.
+NodeId Engine::TermCombination::CombineCleanChain(NodeId id, int op,
+                                                  std::size_t count) {
+  CheckCleanChain(id, op, count);
+  engine_.Spend(count);
+  engine_.Spend(count < kIndexedChainLength ? count * (count + 1) / 2 - 1
+                                            : count * 2);
+  const NodeId constant = ConstantNode(op == Add ? 0 : 1);
+  return engine_.FoldConstants(
+      FoldWithConstant(graph_[id].value, constant, id));
 }
 
 // Steps 7 and 8: FoldConstants of `constant op chain`. Folding drops a
@@ -493,14 +634,20 @@ bool Engine::TermCombination::MergeRules(ChainEntry& a, const ChainEntry& b,
 Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
     std::size_t first, int op) {
   MergeOutcome outcome;
+  // The end of i's block, found once a block: while i is in it, nothing
+  // before its end leaves the list.
+  std::size_t block_end = first;
   for (std::size_t i = first; i + 1 < entries_.size(); ++i) {
     const std::size_t count = entries_.size();
     engine_.Spend(count - i);
     ChainEntry& a = entries_[i];
-    std::size_t j = i + 1;
-    while (j < count && entries_[j].block == a.block) {
-      ++j;
+    if (block_end <= i) {
+      block_end = i + 1;
+      while (block_end < count && entries_[block_end].block == a.block) {
+        ++block_end;
+      }
     }
+    std::size_t j = block_end;
     std::size_t kept = j;
     for (; j < count; ++j) {
       if (MergeRules(a, entries_[j], op)) {
@@ -518,10 +665,12 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
   return outcome;
 }
 
-// Step 5 on the entries from `first` on: every pair is compared once, the
-// earlier entry i against each later entry j in turn, and a merged entry j
-// leaves the list, which keeps its order. The outcome gives the first entry
-// that took another in.
+// Step 5 on the entries from `first` on, a long chain (short ones try every
+// pair, MergeEveryPair): every pair is compared once, the earlier entry i
+// against each later entry j in turn, and a merged entry j leaves the list,
+// which keeps its order. The outcome gives the first entry that took another
+// in. A chain that starts with the kept entries is merged through their
+// index (MergeAfterKept).
 //
 // Only the entries j that hold a part with the key of one of i's parts can
 // merge with it, so the pairs of a long chain are not all tried: an index of
@@ -530,12 +679,14 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
 // (No pair of one clean block shares a key that the index holds, so the
 // index never offers one.)
 Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
-    std::size_t first, int op) {
+    std::size_t first, int op, const Prefix& prefix) {
   const std::size_t count = entries_.size() - first;
-  if (count < kIndexedChainLength) {
-    return MergeEveryPair(first, op);
-  }
   engine_.Spend(count * 2);
+  if (prefix.chain == kept_chain_ && op == kept_op_ &&
+      prefix.end - first == kept_entries_.size() &&
+      entries_.size() - prefix.end <= kMostEntriesAfterKept) {
+    return MergeAfterKept(first, prefix.end, op);
+  }
   // The parts that can be like another: in a product the bases only, in a
   // sum both parts but the Number 1.
   std::vector<std::pair<NodeId, std::uint32_t>>& index = merge_index_;
@@ -600,6 +751,87 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
   return outcome;
 }
 
+// Step 5 on a long chain whose entries from `first` to `end` are the kept
+// entries, with a few more after them. Trying every pair with the earlier
+// entry first (i) gives the same merges as taking each later entry (j) in
+// turn into the first entry before it that it is like, as that entry stands
+// by then: either way an entry meets j after it has taken in every entry
+// before j that it takes. The kept entries merge with none of each other,
+// so that an entry j is taken by the first kept entry that holds one of its
+// keys, which the index of the kept entries tells unless that entry has
+// taken something in already (those few are tried one by one), or else by
+// the first entry after the kept ones that it is like. The work counted is
+// that of the index: one step a merge.
+Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeAfterKept(
+    std::size_t first, std::size_t end, int op) {
+  if (!kept_indexed_) {
+    kept_index_.Clear();
+    kept_indexed_ = true;
+    IndexKeptEntries(0, op);
+  }
+  CheckKeptIndex(op);
+  MergeOutcome outcome;
+  takers_.clear();
+  std::size_t kept = end;
+  for (std::size_t j = end; j < entries_.size(); ++j) {
+    const ChainEntry b = entries_[j];
+    std::size_t taker = kNoEntry;
+    const auto offer = [&](NodeId key, bool is_one) {
+      if (!IndexedPart(key, is_one, op)) {
+        return;
+      }
+      const std::uint32_t position = kept_index_.Find(key);
+      if (position != IdTable::kAbsent &&
+          std::find(takers_.begin(), takers_.end(), first + position) ==
+              takers_.end()) {
+        taker = std::min(taker, first + std::size_t{position});
+      }
+    };
+    offer(b.left_key, b.left_is_one);
+    if (op == Add) {
+      offer(b.right_key, b.right_is_one);
+    }
+    for (const std::size_t t : takers_) {
+      if (t < taker && MergeRuleOf(entries_[t], b, op) != 0) {
+        taker = t;
+      }
+    }
+    for (std::size_t i = end; taker == kNoEntry && i < kept; ++i) {
+      if (MergeRuleOf(entries_[i], b, op) != 0) {
+        taker = i;
+      }
+    }
+    if (taker == kNoEntry) {
+      entries_[kept++] = b;  // compaction keeps the order
+      continue;
+    }
+    engine_.Spend(1);
+    MergeRules(entries_[taker], b, op);
+    outcome.changed = true;
+    outcome.first_taker = std::min(outcome.first_taker, taker);
+    if (taker < end &&
+        std::find(takers_.begin(), takers_.end(), taker) == takers_.end()) {
+      takers_.push_back(taker);
+    }
+  }
+  entries_.resize(kept);
+  return outcome;
+}
+
+// Adds the parts of the kept entries from `from` on to their index.
+void Engine::TermCombination::IndexKeptEntries(std::size_t from, int op) {
+  for (std::size_t k = from; k < kept_entries_.size(); ++k) {
+    const ChainEntry& entry = kept_entries_[k];
+    const auto position = static_cast<std::uint32_t>(k);
+    if (IndexedPart(entry.left_key, entry.left_is_one, op)) {
+      kept_index_.Add(entry.left_key, position);
+    }
+    if (op == Add && IndexedPart(entry.right_key, entry.right_is_one, op)) {
+      kept_index_.Add(entry.right_key, position);
+    }
+  }
+}
+
 // The node an entry stands for in the rebuilt chain. Collecting the operands
 // of the chain built gives the same entries again, unless a term that loses
 // its wrapper is itself a chain of op or a wrapper: then `same_entries`
@@ -607,11 +839,11 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEntries(
 NodeId Engine::TermCombination::EntryNode(const ChainEntry& entry, int op,
                                           bool& same_entries) {
   // Folding, which follows in step 8, takes the wrapper t * 1 or t ^ 1 of a
-  // folded term that is not constant off again; it is left out here instead
-  // of being built for that.
+  // term that is not constant and folds to itself off again; it is left out
+  // here instead of being built for that.
   const GraphNode& term = graph_[entry.left];
-  if (entry.code == WrapperOf(op) && entry.right_is_one && term.folded &&
-      !term.constant) {
+  if (entry.code == WrapperOf(op) && entry.right_is_one && !term.constant &&
+      KnownFolded(entry.left, entries_.size())) {
     same_entries = same_entries && !graph_.IsOperator(entry.left, op) &&
                    !graph_.IsOperator(entry.left, WrapperOf(op));
     return entry.left;
@@ -646,18 +878,42 @@ NodeId Engine::TermCombination::RebuildLeftDeep(std::size_t first, int op,
     const NodeId term = EntryNode(entries_[k], op, same_entries);
     chain = chain == kNoNode ? term : graph_.OperatorNode(op, chain, term);
   }
-  if (!merged.changed && same_entries && entries_.size() - first >= 2) {
+  const std::size_t count = entries_.size() - first;
+  if (!merged.changed && same_entries && count >= 2) {
     graph_.MarkCleanChain(chain);
-    CheckCleanChain(chain, op);
-    if (entries_.size() - first >= kKeptChainLength) {
-      kept_chain_ = chain;
-      kept_op_ = op;
-      kept_entries_.assign(
-          entries_.begin() + static_cast<std::ptrdiff_t>(first),
-          entries_.end());
+    if (count > kCountedChainLength) {
+      clean_counts_.Add(chain, static_cast<std::uint32_t>(count));
+    }
+    CheckCleanChain(chain, op, count);
+    if (count >= kKeptChainLength) {
+      KeepEntries(first, op, prefix, chain);
     }
   }
   return chain;
+}
+
+// Keeps the entries from `first` on, those of the clean chain just built. A
+// chain that starts with the kept one grows it: the kept entries and their
+// index stay, and only the entries after them are added.
+void Engine::TermCombination::KeepEntries(std::size_t first, int op,
+                                          const Prefix& prefix, NodeId chain) {
+  const std::size_t before = kept_entries_.size();
+  if (prefix.chain == kept_chain_ && op == kept_op_ &&
+      prefix.end - first == before) {
+    kept_entries_.insert(
+        kept_entries_.end(),
+        entries_.begin() + static_cast<std::ptrdiff_t>(prefix.end),
+        entries_.end());
+    if (kept_indexed_) {
+      IndexKeptEntries(before, op);
+    }
+  } else {
+    kept_entries_.assign(entries_.begin() + static_cast<std::ptrdiff_t>(first),
+                         entries_.end());
+    kept_indexed_ = false;
+  }
+  kept_chain_ = chain;
+  kept_op_ = op;
 }
 
 // In a debug build, checks that the entries from `first` to `end` rebuild
@@ -708,15 +964,50 @@ void Engine::TermCombination::CheckKeptEntries([[maybe_unused]] int op) {
   }
 }
 
-// In a debug build, checks what a clean chain promises: its operands are no
-// numbers, and no later entry merges into an earlier one as they stand.
-void Engine::TermCombination::CheckCleanChain([[maybe_unused]] NodeId chain,
-                                              [[maybe_unused]] int op) {
+// In a debug build, checks that the index of the kept entries holds the key
+// of every part that can be like another, with its entry's position, and
+// nothing else.
+void Engine::TermCombination::CheckKeptIndex([[maybe_unused]] int op) {
+  if constexpr (!kCheckInvariants) {
+    return;
+  }
+  std::size_t keys = 0;
+  bool same = true;
+  for (std::size_t k = 0; k < kept_entries_.size(); ++k) {
+    const ChainEntry& entry = kept_entries_[k];
+    const bool left = IndexedPart(entry.left_key, entry.left_is_one, op);
+    const bool right = op == Add &&
+                       IndexedPart(entry.right_key, entry.right_is_one, op) &&
+                       entry.right_key != entry.left_key;
+    if (left) {
+      same = same && kept_index_.Find(entry.left_key) == k;
+    }
+    if (op == Add && IndexedPart(entry.right_key, entry.right_is_one, op)) {
+      same = same && kept_index_.Find(entry.right_key) == k;
+    }
+    keys += (left ? 1 : 0) + (right ? 1 : 0);
+  }
+  if (!same || keys != kept_index_.size()) {
+    FailCheck("term combination: the kept entries' index is not theirs", graph_,
+              kept_chain_);
+  }
+}
+
+// In a debug build, checks what a clean chain promises: it has `count`
+// operands, which are no numbers, and no later entry merges into an earlier
+// one as they stand.
+void Engine::TermCombination::CheckCleanChain(
+    [[maybe_unused]] NodeId chain, [[maybe_unused]] int op,
+    [[maybe_unused]] std::size_t count) {
   if constexpr (!kCheckInvariants) {
     return;
   }
   std::vector<NodeId> operands;
   CollectOperands(chain, op, operands);
+  if (operands.size() != count) {
+    FailCheck("term combination: a clean chain has another count", graph_,
+              chain);
+  }
   if (operands.size() > kMostCheckedEntries) {
     return;
   }

@@ -189,6 +189,34 @@ TEST(EngineAgainstReference, ChainsOverCleanChains) {
   }
 }
 
+// Long chains over the chain kept from the level before: terms after it that
+// a kept entry takes in, one after another or not at all once it has changed
+// (x*sin(x) takes x*cos(x), and then tg(x)*sin(x) no longer), in sums and in
+// products; and runs of -x after a constant that fails to evaluate, whose
+// chains are met again, clean, at every level.
+TEST(EngineAgainstReference, LongChainsOverTheKeptChain) {
+  const std::string terms =
+      "cos(x)+tg(x)+ln(x)+exp(x)+arcsin(x)+arccos(x)+arctg(x)+lg(x)+x^2+x^3+"
+      "x^4+x^5+x^6+x^7+x^8";
+  const std::string factors =
+      "sin(x)*cos(x)*tg(x)*ln(x)*exp(x)*arcsin(x)*arccos(x)*arctg(x)*lg(x)*"
+      "(x+1)*(x+2)*(x+3)*(x+4)*(x+5)*(x+6)*(x+7)";
+  const std::string lines[] = {
+      "x*sin(x)+" + terms + "+(x*cos(x)+tg(x)*sin(x))",
+      "x*sin(x)+" + terms + "+(2*x^3+lg(x)*5)",
+      "x*sin(x)+" + terms + "+2*cos(x)+cos(x)*3+x^7",
+      "x*sin(x)+" + terms + "+(x^9+x^10)+x^9",
+      factors + "*(sin(x)*cos(x)^2)",
+      factors + "*(x+8)*(x+1)^3*ln(x)^x",
+      "x/0-x-x-x-x-x",
+      "ln(0)*x+sin(x)+" + terms + "-x-x-x-x-x-x",
+      "cos(x)-ln(00/(-1))*x-tg(x)-(1/x)-x-x-x-x",
+  };
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(CompareLine(line)) << line;
+  }
+}
+
 // Trees only code can build: codes that are no whole number or none at all,
 // nodes of kind None or of no kind, NaN and -0 values, missing children.
 TEST(EngineAgainstReference, HandBuiltTrees) {

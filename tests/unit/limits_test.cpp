@@ -140,6 +140,26 @@ TEST(Limits, ChainUnderItsConstantAtTheLimit) {
   }
 }
 
+// Normalizing 0 - (0 - (... - x)), n subtractions and n + 1 levels, gives
+// 0 + ((-1) * (0 + ...)), 2 n + 1 levels: one subtraction more than half the
+// limit is too deep to normalize, and so to simplify, even though folding
+// would make it (-1) * ((-1) * ...), n + 1 levels, again.
+TEST(Limits, NormalizedFormDeeperThanTheTree) {
+  for (const std::size_t subtractions : {kMaxDepth / 2 - 1, kMaxDepth / 2}) {
+    SCOPED_TRACE(subtractions);
+    Tree tree = Var();
+    for (std::size_t k = 0; k < subtractions; ++k) {
+      tree = Op(Subtract, Num(0), std::move(tree));
+    }
+    const std::string expected =
+        2 * subtractions + 1 > kMaxDepth ? kMsgTooDeep : "";
+    EXPECT_EQ(ErrorOf([&] { Tree(new ExprNode(tree.get()))->Normalize(); }),
+              expected);
+    EXPECT_EQ(ErrorOf([&] { Tree(new ExprNode(tree.get()))->Simplify(); }),
+              expected);
+  }
+}
+
 TEST(Limits, DeletesTreesOfAnyDepth) {
   for (const std::size_t levels : {std::size_t{1} << 20, kMaxDepth * 50}) {
     Tree calls = NestedCalls(levels);
