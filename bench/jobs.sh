@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # The programs with -j against themselves without it and against GiNaC's
-# driver, output through a pipe; the scaling over 1, 2, 4, 8 and all cores;
-# start-up and a coprocess's round trip per line, with and without -j, also
-# for a reference build.
+# driver, on one core and, where GNU parallel is installed, through
+# `parallel --pipepart` on every core, output through a pipe, on the
+# corpus, its long lines and the heavy corpus; the scaling over 1, 2, 4, 8
+# and all cores; start-up and a coprocess's round trip per line, with and
+# without -j, also for a reference build.
 #
 #   bench/jobs.sh BUILD_DIR [REF_BIN_DIR] [ROUNDS] [BIG_LINES]
 #
 # BUILD_DIR is a build with the benchmarks (-DSYMDIFF_BUILD_BENCH=ON: its
 # corpus_gen and, where libginac-dev is installed, ginac_diff). REF_BIN_DIR
-# holds the symdiff and test of another build, for the start-up and the round
-# trip "before" (bench/compare_outputs.sh --ref-build DIR leaves one in
-# DIR/bin). The runs are interleaved: each round runs every case once, and
-# the table gives the median of ROUNDS rounds (default 5) of the wall time
-# and of the peak RSS. BIG_LINES (default 10,000,000) is the size of the big
-# file of the scaling curve; 0 leaves it out.
+# holds the symdiff and test of another build, for the start-up and the
+# round trip "before", and for -j 0 on the corpus and the heavy corpus
+# (bench/compare_outputs.sh --ref-build DIR leaves one in DIR/bin). The runs
+# are interleaved: each round runs every case once, and the table gives the
+# median of ROUNDS rounds (default 5) of the wall time and of the peak RSS,
+# then the ratios to GiNaC's. BIG_LINES (default 10,000,000) is the size of
+# the big file of the scaling curve; 0 leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -77,9 +80,21 @@ for ((round = 1; round <= rounds; ++round)); do
     case_run "corpus.$program" "$work/corpus.txt" "$bin/$program"
     case_run "corpus.$program.j0" "$work/corpus.txt" "$bin/$program" -j 0
   done
+  case_run heavy.symdiff "$work/heavy.txt" "$bin/symdiff"
+  case_run heavy.symdiff.j0 "$work/heavy.txt" "$bin/symdiff" -j 0
+  if [[ -n $ref ]]; then
+    case_run corpus.ref.j0 "$work/corpus.txt" "$ref/symdiff" -j 0
+    case_run heavy.ref.j0 "$work/heavy.txt" "$ref/symdiff" -j 0
+  fi
   if [[ -x $bin/ginac_diff ]]; then
-    case_run corpus.ginac "$work/corpus_ginac.txt" "$bin/ginac_diff"
-    case_run long.ginac "$work/long_ginac.txt" "$bin/ginac_diff"
+    for input in corpus long heavy; do
+      case_run "$input.ginac" "$work/${input}_ginac.txt" "$bin/ginac_diff"
+      # One block a job, in order: the fastest of the block sizes tried.
+      if command -v parallel >/dev/null; then
+        case_run "$input.ginac.parallel" /dev/null parallel --pipepart \
+          -a "$work/${input}_ginac.txt" --block -1 -k -j "$cores" "$bin/ginac_diff"
+      fi
+    done
   fi
   case_run long.symdiff "$work/long.txt" "$bin/symdiff"
   case_run long.symdiff.j0 "$work/long.txt" "$bin/symdiff" -j 0
@@ -99,7 +114,8 @@ done
 echo "load after: $(uptime)"
 echo "cores: $cores (-j 0)"
 # The median of each case's figures: seconds (microseconds per line for the
-# round trips) and peak KiB.
+# round trips) and peak KiB (for the parallel cases, GNU parallel's own);
+# then how many times faster than GiNaC -j 0 and -j 8 are.
 /usr/bin/python3 - "$work/results" <<'EOF'
 import collections, statistics, sys
 runs = collections.defaultdict(list)
@@ -111,4 +127,13 @@ for name in sorted(runs):
     print("%-24s %12.6g  %8d KiB  (%d runs)" % (
         name, statistics.median(v for v, _ in values),
         statistics.median(k for _, k in values), len(values)))
+def median(name):
+    return statistics.median(v for v, _ in runs[name]) if name in runs else None
+for input in ("corpus", "long", "heavy"):
+    for peer in ("ginac", "ginac.parallel"):
+        for ours in ("symdiff", "symdiff.j0", "ref.j0") + (("scaling.corpus.j8",) if input == "corpus" else ()):
+            name = ours if ours.startswith("scaling") else "%s.%s" % (input, ours)
+            a, b = median("%s.%s" % (input, peer)), median(name)
+            if a and b:
+                print("%-24s %6.2fx %s" % (name, a / b, "%s.%s" % (input, peer)))
 EOF

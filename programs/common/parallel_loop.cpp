@@ -5,6 +5,10 @@
 #include <sched.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -40,8 +44,17 @@ constexpr std::size_t kWriteSize = PIPE_BUF;
 static_assert(kWriteSize > kLineRoom + expr_internal::kDerivativeTextSize,
               "a report fits in one write");
 
-// The lines a thread takes at a time, at most.
+// The lines a thread takes at a time, at most, and the characters of the
+// lines it takes at a time, about: a long line costs many short ones.
 constexpr std::size_t kMaxChunkLines = 64;
+constexpr std::size_t kChunkCharacters = 2048;
+
+// The most chunks of a batch.
+constexpr std::size_t kMaxChunks = 1024;
+
+// The room a chunk's reports keep for the next batch in the slot: more,
+// which only long derivatives take, is freed once they are written.
+constexpr std::size_t kKeptReportRoom = 16 * 1024;
 
 // Holds back, on the calling thread for its lifetime, the signals whose
 // default action ends the program and that come from outside at any moment:
@@ -88,7 +101,11 @@ class SignalHold {
 // Lines read, in input order. A kept line is a NUL-terminated text in
 // `text`; an over-long one keeps nothing but its mark.
 struct Batch {
-  Batch() : text(new char[kMaxBatchLines * kLineRoom]) {}
+  // Everything a batch holds is made here, so that reading never allocates.
+  Batch() : text(new char[kMaxBatchLines * kLineRoom]) {
+    starts.reserve(kMaxBatchLines);
+    too_long.reserve(kMaxBatchLines);
+  }
 
   std::size_t size() const { return starts.size(); }
   const char* LineAt(std::size_t i) const { return text.get() + starts[i]; }
@@ -109,21 +126,27 @@ class LineReader {
  public:
   explicit LineReader(int in) : in_(in), buffer_(new char[kReadSize]) {}
 
-  // Appends to `batch` (emptied first) the lines that have come: it waits
-  // for input only while the batch is empty, and otherwise reads on only
-  // while input is waiting. Stops at the end of input, at a line that begins
-  // with 'q' (left out), when the batch is full, or at a read error, whose
-  // errno it keeps; a line that the error cuts short is left out.
-  Stop Fill(Batch& batch) {
-    // A line in progress moves to the front.
-    std::memmove(batch.text.get(), batch.text.get() + batch.used,
-                 std::min(line_length_, kMaxLineLength + 1));
+  // Appends to `batch` (emptied first) the lines that have come. With
+  // `wait`, it waits for input while the batch is empty; otherwise, and once
+  // the batch has a line, it reads on only while input is waiting. Stops at
+  // the end of input, at a line that begins with 'q' (left out), when the
+  // batch is full, or at a read error, whose errno it keeps; a line that the
+  // error cuts short is left out. A line in progress is kept in the batch
+  // last filled, and goes to the front of the next one; the lines of the
+  // batch before stay as they are.
+  Stop Fill(Batch& batch, bool wait) {
+    const std::size_t kept = std::min(line_length_, kMaxLineLength + 1);
+    if (partial_ != nullptr) {
+      std::memmove(batch.text.get(), partial_->text.get() + partial_->used,
+                   kept);
+    }
+    partial_ = &batch;
     batch.starts.clear();
     batch.too_long.clear();
     batch.used = 0;
     for (;;) {
       if (position_ == length_) {
-        if (batch.size() > 0 && !InputWaiting(batch)) {
+        if ((batch.size() > 0 || !wait) && !InputWaiting(batch, wait)) {
           return Stop::kNone;
         }
         const Stop stop = Read(batch);
@@ -151,21 +174,30 @@ class LineReader {
     }
   }
 
+  // Whether a Fill without waiting may find a line: some input is left
+  // over from the last read, or a poll tells that more has come.
+  bool HasInput() const { return position_ < length_ || Polled(); }
+
   int error() const { return error_; }
 
  private:
-  // Whether more input can be read at once: after a read that filled the
+  // Whether more input can be read at once. While the reports of earlier
+  // batches are being made (not `wait`), after a read that filled the
   // buffer, or in a batch big enough for the threads, a poll tells. After a
   // short read of a small batch, as in an interactive use, nothing is
   // waiting.
-  bool InputWaiting(const Batch& batch) const {
-#if defined(__EMSCRIPTEN__)
-    static_cast<void>(batch);
-    return false;  // node's streams have no poll here: each read a batch
-#else
-    if (!last_read_full_ && batch.size() < kParallelLines) {
+  bool InputWaiting(const Batch& batch, bool wait) const {
+    if (wait && !last_read_full_ && batch.size() < kParallelLines) {
       return false;
     }
+    return Polled();
+  }
+
+  // Whether a read of the input would not wait.
+  bool Polled() const {
+#if defined(__EMSCRIPTEN__)
+    return false;  // node's streams have no poll here: each read a batch
+#else
     pollfd ready = {in_, POLLIN, 0};
     return poll(&ready, 1, 0) > 0;
 #endif
@@ -236,6 +268,7 @@ class LineReader {
   std::size_t length_ = 0;
   bool last_read_full_ = false;
   std::size_t line_length_ = 0;  // characters of the line in progress
+  Batch* partial_ = nullptr;     // the batch that holds it
   int error_ = 0;
 };
 
@@ -298,27 +331,91 @@ class ReportWriter {
   int error_ = 0;
 };
 
-// The reports of one batch, made by chunks of consecutive lines.
-struct Reports {
-  Reports() : done(new std::atomic<std::uint8_t>[kMaxBatchLines]) {}
+// The batches read and not yet written, at most. While the threads work
+// one, the next is read, and a thread that is done with one goes on with
+// the next: no thread waits for the others at the end of a batch.
+constexpr std::size_t kSlots = 4;
 
+// The lines a thread takes at a time from `batch`: eight chunks a thread,
+// so that the last ones to be done are small, of about kChunkCharacters
+// characters, and at most kMaxChunks chunks.
+std::size_t ChunkLines(const Batch& batch, unsigned jobs) {
+  const std::size_t lines = batch.size();
+  const std::size_t characters = batch.used / lines + 1;  // a line, about
+  const std::size_t fewest = (lines + kMaxChunks - 1) / kMaxChunks;
+  return std::clamp(
+      std::min(lines / (std::size_t{jobs} * 8), kChunkCharacters / characters),
+      fewest, kMaxChunkLines);
+}
+static_assert(kMaxBatchLines <= kMaxChunks * kMaxChunkLines,
+              "the chunks of a batch fit");
+
+// A batch and its reports, made by chunks of consecutive lines. Everything
+// is made with the slot, so that nothing allocates between a batch's lines
+// and their reports, whatever the reports themselves take.
+struct Slot {
+  Slot()
+      : texts(kMaxChunks),
+        ends(new std::uint32_t[kMaxBatchLines]),
+        out_of_memory(new std::size_t[kMaxChunks]),
+        done(new std::atomic<std::uint32_t>[kMaxChunks]) {}
+
+  // Makes the slot ready for the chunks of its batch.
+  void Prepare(unsigned jobs) {
+    chunk_lines = ChunkLines(batch, jobs);
+    chunks = (batch.size() + chunk_lines - 1) / chunk_lines;
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+      done[chunk].store(0, std::memory_order_relaxed);
+    }
+  }
+
+  Batch batch;
   std::size_t chunk_lines = 1;
   std::size_t chunks = 0;
-  std::vector<std::string> texts;          // each chunk's reports
-  std::vector<std::uint32_t> ends;         // each line's end in its text
-  std::vector<std::size_t> out_of_memory;  // per chunk: the line, or SIZE_MAX
-  std::unique_ptr<std::atomic<std::uint8_t>[]> done;  // per chunk
+  std::vector<std::string> texts;                      // each chunk's reports
+  std::unique_ptr<std::uint32_t[]> ends;               // each line's end
+  std::unique_ptr<std::size_t[]> out_of_memory;        // the line, or SIZE_MAX
+  std::unique_ptr<std::atomic<std::uint32_t>[]> done;  // per chunk
+  // The chunks handed out: the batch's number, its chunk count and the next
+  // chunk, in one word, so that a thread takes a chunk of the batch it
+  // means, or none, with one exchange (Claim).
+  std::atomic<std::uint64_t> cursor{0};
 };
 
-// Makes the reports of chunk `chunk` of `batch`. Running out of memory
-// stops the chunk at its line.
-void WorkChunk(LineReport handle, const Batch& batch, Reports& reports,
-               std::size_t chunk) {
-  const std::size_t first = chunk * reports.chunk_lines;
-  const std::size_t last = std::min(first + reports.chunk_lines, batch.size());
-  std::string& text = reports.texts[chunk];
+// The slots of the batches in flight.
+using Slots = std::vector<std::unique_ptr<Slot>>;
+
+// A slot's cursor: the batch number in the high bits, then the chunk count
+// and the next chunk.
+constexpr int kChunkBits = 15;
+static_assert(kMaxBatchLines < (std::size_t{1} << kChunkBits),
+              "a chunk number fits");
+constexpr std::uint64_t kChunkMask = (std::uint64_t{1} << kChunkBits) - 1;
+constexpr std::uint64_t kBatchMask =
+    ~std::uint64_t{0} >> (2 * kChunkBits);  // batch numbers wrap at 2^34
+
+std::uint64_t Cursor(std::uint64_t batch, std::size_t chunks) {
+  return batch << (2 * kChunkBits) | std::uint64_t{chunks} << kChunkBits;
+}
+std::uint64_t BatchOf(std::uint64_t cursor) {
+  return cursor >> (2 * kChunkBits);
+}
+std::size_t ChunksOf(std::uint64_t cursor) {
+  return static_cast<std::size_t>((cursor >> kChunkBits) & kChunkMask);
+}
+std::size_t NextOf(std::uint64_t cursor) {
+  return static_cast<std::size_t>(cursor & kChunkMask);
+}
+
+// Makes the reports of chunk `chunk` of the slot's batch. Running out of
+// memory stops the chunk at its line.
+void WorkChunk(LineReport handle, Slot& slot, std::size_t chunk) {
+  const Batch& batch = slot.batch;
+  const std::size_t first = chunk * slot.chunk_lines;
+  const std::size_t last = std::min(first + slot.chunk_lines, batch.size());
+  std::string& text = slot.texts[chunk];
   text.clear();
-  reports.out_of_memory[chunk] = SIZE_MAX;
+  slot.out_of_memory[chunk] = SIZE_MAX;
   for (std::size_t i = first; i < last; ++i) {
     try {
       if (batch.too_long[i]) {
@@ -327,23 +424,29 @@ void WorkChunk(LineReport handle, const Batch& batch, Reports& reports,
         handle(batch.LineAt(i), text);
       }
     } catch (const std::bad_alloc&) {
-      reports.out_of_memory[chunk] = i;
+      slot.out_of_memory[chunk] = i;
       break;
     }
-    reports.ends[i] = static_cast<std::uint32_t>(text.size());
+    slot.ends[i] = static_cast<std::uint32_t>(text.size());
   }
-  reports.done[chunk].store(1, std::memory_order_release);
-  reports.done[chunk].notify_one();
+  slot.done[chunk].store(1, std::memory_order_release);
+  slot.done[chunk].notify_one();
 }
 
-// The threads besides the calling one, woken for each batch. They and the
-// calling thread take chunks by a shared counter.
+// The batches handed to the threads, in order (batch b in slot b modulo
+// their count), and the threads besides the calling one. Every thread, the
+// calling one included, takes the chunks of the oldest batch that has some
+// left.
 class Workers {
  public:
-  // Starts up to `count` threads: as many as the system lets it start.
-  // They hold SignalHold's signals back for their whole life, so
-  // that only the writing thread takes them, and never during a write.
-  Workers(LineReport handle, unsigned count) : handle_(handle) {
+  Workers(LineReport handle, Slots& slots) : handle_(handle), slots_(slots) {}
+
+  // Starts up to `count` threads: as many as the system lets it start. Each
+  // takes chunks as soon as it runs, so that the first ones work the
+  // batches handed out while the later ones are started. They hold
+  // SignalHold's signals back for their whole life, so that only the
+  // writing thread takes them, and never during a write.
+  void Start(unsigned count) {
     threads_.reserve(count);
     const SignalHold hold;  // the threads inherit the mask
     for (unsigned i = 0; i < count; ++i) {
@@ -356,10 +459,8 @@ class Workers {
   }
 
   ~Workers() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      quit_ = true;
-    }
+    quit_.store(true, std::memory_order_relaxed);
+    wake_.fetch_add(1, std::memory_order_release);
     wake_.notify_all();
     for (std::thread& thread : threads_) {
       thread.join();
@@ -369,19 +470,17 @@ class Workers {
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
-  // Hands the chunks of `batch` out, once no thread is still at the last
-  // batch's: each one counts itself busy while it takes chunks. A thread
-  // that comes late to a batch finds its chunks taken and touches nothing of
-  // it but the counter.
-  void Start(const Batch& batch, Reports& reports, std::size_t helpers) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return busy_ == 0; });
-    batch_ = &batch;
-    reports_ = &reports;
-    chunks_ = reports.chunks;
-    next_.store(0, std::memory_order_relaxed);
-    ++generation_;
-    lock.unlock();
+  // Hands out the chunks of the next batch, whose slot is prepared, and
+  // wakes up to `helpers` sleeping threads for them: a thread woken to work
+  // a few lines, above all one that has to wait for a core, holds up the
+  // batch's last reports.
+  void Publish(std::size_t helpers) {
+    const std::uint64_t batch = published_.load(std::memory_order_relaxed);
+    Slot& slot = *slots_[batch % slots_.size()];
+    slot.cursor.store(Cursor(batch & kBatchMask, slot.chunks),
+                      std::memory_order_release);
+    published_.store(batch + 1, std::memory_order_release);
+    wake_.fetch_add(1, std::memory_order_release);
     if (helpers >= threads_.size()) {
       wake_.notify_all();
     } else {
@@ -391,52 +490,56 @@ class Workers {
     }
   }
 
-  // The next chunk to work, or `chunks` when none is left.
-  std::size_t Take(std::size_t chunks) {
-    return std::min(next_.fetch_add(1, std::memory_order_relaxed), chunks);
+  // Takes a chunk of batch `batch` or of a later one that has been handed
+  // out: sets `batch` to its batch and `chunk` to the chunk. False when every
+  // chunk handed out has been taken.
+  bool Claim(std::uint64_t& batch, std::size_t& chunk) {
+    while (!stopped_.load(std::memory_order_relaxed) &&
+           batch < published_.load(std::memory_order_acquire)) {
+      std::atomic<std::uint64_t>& cursor =
+          slots_[batch % slots_.size()]->cursor;
+      std::uint64_t seen = cursor.load(std::memory_order_acquire);
+      // The slot holds this batch until its reports are written, and so
+      // every chunk of it taken; a later batch in it means the same.
+      while (BatchOf(seen) == (batch & kBatchMask) &&
+             NextOf(seen) < ChunksOf(seen)) {
+        if (cursor.compare_exchange_weak(seen, seen + 1,
+                                         std::memory_order_acquire)) {
+          chunk = NextOf(seen);
+          return true;
+        }
+      }
+      ++batch;
+    }
+    return false;
   }
 
-  // Leaves no chunk to take.
-  void Stop() { next_.store(kMaxBatchLines, std::memory_order_relaxed); }
+  // Hands out no chunk any more.
+  void Stop() { stopped_.store(true, std::memory_order_relaxed); }
 
  private:
   void Run() {
-    std::uint64_t seen = 0;
+    std::uint64_t batch = 0;
     for (;;) {
-      std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [&] { return quit_ || generation_ != seen; });
-      if (quit_) {
+      const std::uint32_t seen = wake_.load(std::memory_order_acquire);
+      std::size_t chunk = 0;
+      while (Claim(batch, chunk)) {
+        WorkChunk(handle_, *slots_[batch % slots_.size()], chunk);
+      }
+      if (quit_.load(std::memory_order_relaxed)) {
         return;
       }
-      seen = generation_;
-      ++busy_;
-      const Batch& batch = *batch_;
-      Reports& reports = *reports_;
-      const std::size_t chunks = chunks_;
-      lock.unlock();
-      for (std::size_t chunk = Take(chunks); chunk < chunks;
-           chunk = Take(chunks)) {
-        WorkChunk(handle_, batch, reports, chunk);
-      }
-      lock.lock();
-      if (--busy_ == 0) {
-        idle_.notify_all();
-      }
+      wake_.wait(seen, std::memory_order_acquire);
     }
   }
 
   LineReport handle_;
+  Slots& slots_;
   std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  bool quit_ = false;
-  std::uint64_t generation_ = 0;
-  unsigned busy_ = 0;
-  const Batch* batch_ = nullptr;
-  Reports* reports_ = nullptr;
-  std::size_t chunks_ = 0;
-  std::atomic<std::size_t> next_{0};
+  std::atomic<std::uint64_t> published_{0};  // batches handed out
+  std::atomic<std::uint32_t> wake_{0};  // changes at each batch and at the end
+  std::atomic<bool> stopped_{false};
+  std::atomic<bool> quit_{false};
 };
 
 // Works `batch` on the calling thread alone, writing each report.
@@ -456,69 +559,45 @@ bool WorkAlone(const LineLoop& loop, const Batch& batch, ReportWriter& writer,
   return true;
 }
 
-// Writes the reports of one finished chunk. Throws std::bad_alloc after the
-// reports of the lines before one that ran out of memory.
-bool WriteChunk(const Batch& batch, const Reports& reports, std::size_t chunk,
-                ReportWriter& writer) {
-  const std::size_t first = chunk * reports.chunk_lines;
-  const std::size_t last = std::min(first + reports.chunk_lines, batch.size());
-  const std::string& text = reports.texts[chunk];
+// Writes the reports of one finished chunk, and frees their room beyond
+// kKeptReportRoom. Throws std::bad_alloc after the reports of the lines
+// before one that ran out of memory.
+bool WriteChunk(Slot& slot, std::size_t chunk, ReportWriter& writer) {
+  const std::size_t first = chunk * slot.chunk_lines;
+  const std::size_t last =
+      std::min(first + slot.chunk_lines, slot.batch.size());
+  std::string& text = slot.texts[chunk];
   std::size_t start = 0;
   for (std::size_t i = first; i < last; ++i) {
-    if (i == reports.out_of_memory[chunk]) {
+    if (i == slot.out_of_memory[chunk]) {
       if (writer.Flush()) {
         throw std::bad_alloc();
       }
       return false;
     }
-    if (!writer.Add(text.data() + start, reports.ends[i] - start)) {
+    if (!writer.Add(text.data() + start, slot.ends[i] - start)) {
       return false;
     }
-    start = reports.ends[i];
+    start = slot.ends[i];
+  }
+  if (text.capacity() > kKeptReportRoom) {
+    std::string().swap(text);
   }
   return true;
 }
 
-// Works `batch` on every thread and writes its reports in order, each chunk
-// as soon as it and those before it are done.
-bool WorkTogether(const LineLoop& loop, const Batch& batch, Workers& workers,
-                  Reports& reports, ReportWriter& writer, unsigned jobs) {
-  const std::size_t lines = batch.size();
-  reports.chunk_lines = std::clamp<std::size_t>(lines / (std::size_t{jobs} * 8),
-                                                1, kMaxChunkLines);
-  reports.chunks = (lines + reports.chunk_lines - 1) / reports.chunk_lines;
-  reports.texts.resize(std::max(reports.texts.size(), reports.chunks));
-  reports.out_of_memory.resize(reports.texts.size());
-  reports.ends.resize(lines);
-  for (std::size_t chunk = 0; chunk < reports.chunks; ++chunk) {
-    reports.done[chunk].store(0, std::memory_order_relaxed);
-  }
-  // A woken thread that has to wait for a core holds up the batch's last
-  // chunks, so a small batch wakes few threads.
-  workers.Start(batch, reports, lines / kLinesPerThread - 1);
-  std::size_t written = 0;  // chunks written
-  bool ok = true;
-  try {
-    for (std::size_t chunk = workers.Take(reports.chunks);
-         chunk < reports.chunks; chunk = workers.Take(reports.chunks)) {
-      WorkChunk(loop.handle, batch, reports, chunk);
-      while (ok && written < reports.chunks &&
-             reports.done[written].load(std::memory_order_acquire) != 0) {
-        ok = WriteChunk(batch, reports, written++, writer);
-      }
-      if (!ok) {
-        workers.Stop();
-      }
-    }
-    for (; ok && written < reports.chunks; ++written) {
-      reports.done[written].wait(0, std::memory_order_acquire);
-      ok = WriteChunk(batch, reports, written, writer);
-    }
-  } catch (...) {
-    workers.Stop();
-    throw;
-  }
-  return ok;
+// Makes the C library keep the threads' engines on its heaps. By default
+// it maps each block of more than 128 KiB on its own and unmaps it when it is
+// freed: an engine's storage, which doubles as it grows, would be mapped and
+// unmapped again and again, and each unmapping stops every thread of the
+// process for a moment (their address translations are flushed), while the
+// new pages each cost a fault. Blocks of up to 32 MiB, more than an engine
+// keeps, now come from the heaps, which the freed ones go back to.
+void KeepEnginesOnTheHeaps() {
+#if defined(__GLIBC__)
+  constexpr int kMapThreshold = 32 * 1024 * 1024;  // the most it takes
+  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+#endif
 }
 
 }  // namespace
@@ -542,33 +621,95 @@ int HandleInputInParallel(const LineLoop& loop, int in, int out,
   jobs = std::clamp(jobs, 1u, kMaxJobs);
   LineReader reader(in);
   ReportWriter writer(out);
-  Batch batch;
-  batch.starts.reserve(kMaxBatchLines);
-  Reports reports;
+  Slots slots;  // the first one also for the lines worked alone
+  for (std::size_t i = 0; i < (jobs == 1 ? 1 : kSlots); ++i) {
+    slots.push_back(std::make_unique<Slot>());
+  }
   std::unique_ptr<Workers> workers;  // started at the first big batch
   std::string report;
-  for (;;) {
-    const Stop stop = reader.Fill(batch);
-    bool ok = true;
-    if (batch.size() < kParallelLines || jobs == 1) {
-      ok = WorkAlone(loop, batch, writer, report);
-    } else {
-      if (workers == nullptr) {
-        workers = std::make_unique<Workers>(loop.handle, jobs - 1);
+  std::uint64_t read = 0;          // batches handed to the threads
+  std::uint64_t written = 0;       // those of them whose reports are written
+  std::size_t written_chunks = 0;  // the chunks of the next one written
+  std::uint64_t taken = 0;         // where this thread takes chunks
+  Stop stop = Stop::kNone;         // what ended the last batch read
+  try {
+    for (;;) {
+      if (written == read) {
+        // Everything made is written before the program waits for input.
+        if (!writer.Flush()) {
+          return Fail(loop, "write error", writer.error());
+        }
+        switch (stop) {
+          case Stop::kNone:
+            break;
+          case Stop::kEnd:
+          case Stop::kQuit:
+            return 0;
+          case Stop::kReadError:
+            return Fail(loop, "read error", reader.error());
+        }
+        Slot& slot = *slots[read % slots.size()];
+        stop = reader.Fill(slot.batch, true);
+        if (slot.batch.size() < kParallelLines || jobs == 1) {
+          if (!WorkAlone(loop, slot.batch, writer, report)) {
+            return Fail(loop, "write error", writer.error());
+          }
+          continue;
+        }
+        const bool first = workers == nullptr;
+        if (first) {
+          KeepEnginesOnTheHeaps();
+          workers = std::make_unique<Workers>(loop.handle, slots);
+        }
+        slot.Prepare(jobs);
+        // A woken thread that has to wait for a core holds up the batch's
+        // last chunks, so a small batch wakes few threads.
+        workers->Publish(slot.batch.size() / kLinesPerThread - 1);
+        ++read;
+        if (first) {
+          workers->Start(jobs - 1);
+        }
+        continue;
       }
-      ok = WorkTogether(loop, batch, *workers, reports, writer, jobs);
+      // The next batch, from the input that has come, into a free slot.
+      if (read - written < slots.size() && stop == Stop::kNone &&
+          reader.HasInput()) {
+        Slot& slot = *slots[read % slots.size()];
+        stop = reader.Fill(slot.batch, false);
+        if (slot.batch.size() > 0) {
+          slot.Prepare(jobs);
+          workers->Publish(
+              std::max(slot.batch.size() / kLinesPerThread, std::size_t{1}) -
+              1);
+          ++read;
+        }
+        continue;
+      }
+      // The oldest batch's reports as soon as they are done, in order.
+      Slot& oldest = *slots[written % slots.size()];
+      if (oldest.done[written_chunks].load(std::memory_order_acquire) != 0) {
+        if (!WriteChunk(oldest, written_chunks, writer)) {
+          workers->Stop();
+          return Fail(loop, "write error", writer.error());
+        }
+        if (++written_chunks == oldest.chunks) {
+          ++written;
+          written_chunks = 0;
+        }
+        continue;
+      }
+      std::size_t chunk = 0;
+      if (workers->Claim(taken, chunk)) {
+        WorkChunk(loop.handle, *slots[taken % slots.size()], chunk);
+        continue;
+      }
+      // Every chunk is taken: the next one to write is being made.
+      oldest.done[written_chunks].wait(0, std::memory_order_acquire);
     }
-    if (!ok || !writer.Flush()) {
-      return Fail(loop, "write error", writer.error());
+  } catch (...) {
+    if (workers != nullptr) {
+      workers->Stop();
     }
-    switch (stop) {
-      case Stop::kNone:
-        break;
-      case Stop::kEnd:
-      case Stop::kQuit:
-        return 0;
-      case Stop::kReadError:
-        return Fail(loop, "read error", reader.error());
-    }
+    throw;
   }
 }

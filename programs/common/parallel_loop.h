@@ -1,14 +1,16 @@
 // The standard-input form with -j N: the lines that the input has already
 // buffered are worked by several threads, one engine each, and their reports
-// go out in input order. The output is byte for byte that of the plain form;
-// only its write calls differ. Reports are gathered into writes of whole
-// reports, at most PIPE_BUF bytes each, that a signal never cuts: the
-// signals that end the program from outside are held back during each write
-// and in the other threads, so that the program ends between two writes,
-// by the signal. Everything gathered is written before the program
+// go out in input order. The lines go in batches: while the threads work
+// one, the calling thread reads the next and writes the reports done, and a
+// thread done with one batch goes on with the next. The output is byte for byte
+// that of the plain form; only its write calls differ. Reports are gathered
+// into writes of whole reports, at most PIPE_BUF bytes each, that a signal
+// never cuts: the signals that end the program from outside are held back
+// during each write and in the other threads, so that the program ends between
+// two writes, by the signal. Everything gathered is written before the program
 // waits for more input, so that no report ever waits for a line that has not
-// come. Memory is bounded: a batch holds at most kMaxBatchLines lines, an
-// over-long line is counted, never kept.
+// come. Memory is bounded: a few batches of at most kMaxBatchLines lines
+// each are read ahead, an over-long line is counted, never kept.
 #ifndef SYMDIFF_PROGRAMS_COMMON_PARALLEL_LOOP_H_
 #define SYMDIFF_PROGRAMS_COMMON_PARALLEL_LOOP_H_
 

@@ -403,6 +403,26 @@ Outcome RunFile(LineReport handle, const std::string& input, unsigned jobs,
   return {status, written, err};
 }
 
+// Chunks of a few long lines, and chunks whose reports outgrow the room a
+// slot keeps for them (a failing constant's long derivative).
+void AddLongInputs(std::vector<std::pair<const char*, std::string>>& inputs) {
+  std::string long_lines;
+  for (int i = 0; i < 500; ++i) {
+    long_lines.append("(x^2+sin(x)*").append(std::to_string(i)).append(")");
+    while (long_lines.size() % 256 < 200) {
+      long_lines.append("+ln(x+").append(std::to_string(i % 9));
+      long_lines.append(")*cos(x)");
+    }
+    long_lines += '\n';
+  }
+  inputs.push_back({"long lines", long_lines});
+  std::string long_reports;
+  for (int i = 0; i < 3000; ++i) {
+    long_reports += i % 100 == 0 ? "x\n" : "(10+arccos(pi))/x\n";
+  }
+  inputs.push_back({"long reports", long_reports});
+}
+
 // The inputs where reading by descriptor in batches could part from reading
 // by stream line by line: line ends split between reads, lines of and around
 // 255 characters, far longer ones, NUL and CR inside lines, 'q' lines, no
@@ -421,8 +441,9 @@ std::vector<std::pair<const char*, std::string>> TrickyInputs() {
   inputs.push_back(
       {"255, 256, 255+cr, 256+cr",
        l255 + "\n" + l256 + "\n" + l255 + "\r\n" + l256 + "\r\n" + l255});
-  inputs.push_back({"long q line, then a q line",
-                    "q" + std::string(300'000, 'x') + "\n2\nq\n2\n"});
+  inputs.push_back(
+      {"long q line, then a q line",
+       std::string(1, 'q').append(300'000, 'x').append("\n2\nq\n2\n")});
   // "\r" the last byte of the first 64 KiB read, "\n" the first of the next.
   std::string split;
   while (split.size() < 65536 - 8) {
@@ -437,6 +458,7 @@ std::vector<std::pair<const char*, std::string>> TrickyInputs() {
   }
   inputs.push_back({"more than a batch", many});
   inputs.push_back({"more than a batch, then q", many + "q\n" + many});
+  AddLongInputs(inputs);
   return inputs;
 }
 
