@@ -205,8 +205,7 @@ class Engine::TermCombination {
   [[gnu::always_inline]] inline bool CombinePair(NodeId left, NodeId right,
                                                  int op, NodeId& constant,
                                                  NodeId& chain, bool& changed);
-  [[gnu::hot]] NodeId FoldWithConstant(double code, NodeId constant,
-                                       NodeId chain);
+  NodeId FoldWithConstant(double code, NodeId constant, NodeId chain);
 
   void CollectOperands(NodeId id, int op, std::vector<NodeId>& operands) const;
   ChainEntry MakeEntry(double code, NodeId left, NodeId right,
@@ -284,7 +283,7 @@ class Engine::TermCombination {
   // The Number node of a chain's constant; the empty sum's 0 and the empty
   // product's 1, the most common, are made once. (Only the bits of 1 equal 1;
   // -0 equals 0 too, and has a node of its own.)
-  [[gnu::noinline]] NodeId ConstantNode(double value) {
+  NodeId ConstantNode(double value) {
     if (value == 1) {
       return One();
     }
