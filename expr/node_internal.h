@@ -3,6 +3,9 @@
 #ifndef SYMDIFF_EXPR_NODE_INTERNAL_H_
 #define SYMDIFF_EXPR_NODE_INTERNAL_H_
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -26,6 +29,15 @@ inline int CodeOf(double value) {
   }
   return static_cast<int>(value);
 }
+
+// The length of each function's name, by code.
+inline constexpr auto kFunctionNameLengths = [] {
+  std::array<std::size_t, std::size(kFunctionNames)> lengths{};
+  for (std::size_t code = 0; code < lengths.size(); ++code) {
+    lengths[code] = std::char_traits<char>::length(kFunctionNames[code]);
+  }
+  return lengths;
+}();
 
 namespace expr_internal {
 

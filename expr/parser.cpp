@@ -282,21 +282,6 @@ int IndexedSplit(const Nearest* nearest, std::size_t begin, std::size_t end,
   return 0;
 }
 
-// The length of each function's name, by code.
-struct NameLengths {
-  std::size_t of[std::size(kFunctionNames)] = {};
-};
-
-constexpr NameLengths MakeNameLengths() {
-  NameLengths lengths;
-  for (std::size_t code = 0; code < std::size(kFunctionNames); ++code) {
-    lengths.of[code] = std::char_traits<char>::length(kFunctionNames[code]);
-  }
-  return lengths;
-}
-
-constexpr NameLengths kNameLengths = MakeNameLengths();
-
 // The codes of the functions whose names begin with each letter, as bits.
 struct FirstLetters {
   unsigned codes[26] = {};
@@ -327,7 +312,7 @@ int FunctionCallCode(const char* text, std::size_t length) {
        codes &= codes - 1) {
     const int code = std::countr_zero(codes);
     const char* name = kFunctionNames[code];
-    const std::size_t k = kNameLengths.of[code];
+    const std::size_t k = kFunctionNameLengths[code];
     if (k < length && text[k] == '(' && StartsWithName(text, name, k)) {
       return code;
     }
@@ -500,7 +485,7 @@ template <typename FindSplitOf>
   }
 
   if (const int code = FunctionCallCode(text, length); code != 0) {
-    form.argument_offset = kNameLengths.of[code];
+    form.argument_offset = kFunctionNameLengths[code];
     if (length - form.argument_offset < 3) {
       ThrowMath(kMsgIllegalSyntax);  // empty parentheses
     }

@@ -147,21 +147,6 @@ std::size_t NumberText(double value, char* text) {
   }
 }
 
-// The length of each function's name, by code.
-struct NameLengths {
-  std::size_t of[std::size(kFunctionNames)] = {};
-};
-
-constexpr NameLengths MakeNameLengths() {
-  NameLengths lengths;
-  for (std::size_t code = 0; code < std::size(kFunctionNames); ++code) {
-    lengths.of[code] = std::char_traits<char>::length(kFunctionNames[code]);
-  }
-  return lengths;
-}
-
-constexpr NameLengths kNameLengths = MakeNameLengths();
-
 template <typename View>
 class Printer {
  public:
@@ -288,7 +273,7 @@ class Printer {
     if (!IsFunctionCode(code)) {
       out_.Fail(kMsgUnknownFunction);
     }
-    out_.Append(kFunctionNames[code], kNameLengths.of[code]);
+    out_.Append(kFunctionNames[code], kFunctionNameLengths[code]);
     out_.Append('(');
     Print(view_.Left(node), depth + 1);
     out_.Append(')');

@@ -44,6 +44,7 @@
 #include "double_double.h"
 #include "fma_dispatch.h"
 #include "trig_common.h"
+#include "trig_series.h"
 #include "trig_tables.h"
 #include "two_over_pi.h"
 
@@ -52,18 +53,7 @@ namespace {
 
 namespace tt = trig_tables;
 
-// The error bound of sin(c + t) and cos(c + t): kSinCosError of the result
-// and kCorrectionError of the corrections a (cos t - 1) + b (sin t - t).
-constexpr double kSinCosError = 0x1p-71;
-constexpr double kCorrectionError = 0x1.2p-50;
-
-// Taylor coefficients of sin t - t and cos t - 1.
-constexpr double kS3 = -1.0 / 6;
-constexpr double kS5 = 1.0 / 120;
-constexpr double kS7 = -1.0 / 5040;
-constexpr double kC2 = -0.5;
-constexpr double kC4 = 1.0 / 24;
-constexpr double kC6 = -1.0 / 720;
+using namespace trig_series;
 
 __extension__ typedef unsigned __int128 Uint128;
 

@@ -12,6 +12,7 @@
 
 #include "cr_math.h"
 #include "exp_log_core.h"
+#include "trig_series.h"
 #include "trig_tables.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -352,16 +353,9 @@ namespace trig_lanes {
 
 namespace tt = trig_tables;
 
-// The error bound's constants and the Taylor coefficients, as trig.cpp has
-// them.
-constexpr double kSinCosError = 0x1p-71;
-constexpr double kCorrectionError = 0x1.2p-50;
-constexpr double kS3 = -1.0 / 6;
-constexpr double kS5 = 1.0 / 120;
-constexpr double kS7 = -1.0 / 5040;
-constexpr double kC2 = -0.5;
-constexpr double kC4 = 1.0 / 24;
-constexpr double kC6 = -1.0 / 720;
+// The error bound's constants and the Taylor coefficients, those of the
+// one-point path.
+using namespace math::trig_series;
 
 // Fold: |x| = k pi/2 + r_hi + r_lo, r_hi = c + t with c = j/256, the row
 // of c in the table (inside it in every lane) and the corrections.
