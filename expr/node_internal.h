@@ -3,7 +3,6 @@
 #ifndef SYMDIFF_EXPR_NODE_INTERNAL_H_
 #define SYMDIFF_EXPR_NODE_INTERNAL_H_
 
-#include <array>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -31,10 +30,13 @@ inline int CodeOf(double value) {
 }
 
 // The length of each function's name, by code.
-inline constexpr auto kFunctionNameLengths = [] {
-  std::array<std::size_t, std::size(kFunctionNames)> lengths{};
-  for (std::size_t code = 0; code < lengths.size(); ++code) {
-    lengths[code] = std::char_traits<char>::length(kFunctionNames[code]);
+struct FunctionNameLengths {
+  std::size_t of[std::size(kFunctionNames)] = {};
+};
+inline constexpr FunctionNameLengths kFunctionNameLengths = [] {
+  FunctionNameLengths lengths;
+  for (std::size_t code = 0; code < std::size(kFunctionNames); ++code) {
+    lengths.of[code] = std::char_traits<char>::length(kFunctionNames[code]);
   }
   return lengths;
 }();

@@ -312,7 +312,7 @@ int FunctionCallCode(const char* text, std::size_t length) {
        codes &= codes - 1) {
     const int code = std::countr_zero(codes);
     const char* name = kFunctionNames[code];
-    const std::size_t k = kFunctionNameLengths[code];
+    const std::size_t k = kFunctionNameLengths.of[code];
     if (k < length && text[k] == '(' && StartsWithName(text, name, k)) {
       return code;
     }
@@ -485,7 +485,7 @@ template <typename FindSplitOf>
   }
 
   if (const int code = FunctionCallCode(text, length); code != 0) {
-    form.argument_offset = kFunctionNameLengths[code];
+    form.argument_offset = kFunctionNameLengths.of[code];
     if (length - form.argument_offset < 3) {
       ThrowMath(kMsgIllegalSyntax);  // empty parentheses
     }

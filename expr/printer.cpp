@@ -273,7 +273,7 @@ class Printer {
     if (!IsFunctionCode(code)) {
       out_.Fail(kMsgUnknownFunction);
     }
-    out_.Append(kFunctionNames[code], kFunctionNameLengths[code]);
+    out_.Append(kFunctionNames[code], kFunctionNameLengths.of[code]);
     out_.Append('(');
     Print(view_.Left(node), depth + 1);
     out_.Append(')');
