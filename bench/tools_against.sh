@@ -5,12 +5,13 @@
 #
 #   bench/tools_against.sh REF_BUILD COMMIT OUT_DIR
 #
-# REF_BUILD is a Release build of COMMIT (its libsymdiff-expr.a and bin/, as
-# bench/compare_outputs.sh --ref-build leaves one). The library's internal
-# headers and the line loop's sources are taken from COMMIT itself (git
-# archive), the tools' sources from this tree. OUT_DIR/bin then holds
-# worst_line and line_cost, and links to REF_BUILD's symdiff and test, so
-# that OUT_DIR can stand for a build directory in bench/lines_side_by_side.sh.
+# REF_BUILD is a Release build of COMMIT, a commit of this repository's own
+# history (its libsymdiff-expr.a and bin/, as bench/compare_outputs.sh
+# --ref-build leaves one). The library's internal headers and the line
+# loop's sources are this project's own at COMMIT (git archive), the tools'
+# sources those of this tree. OUT_DIR/bin then holds worst_line and
+# line_cost, and links to REF_BUILD's symdiff and test, so that OUT_DIR can
+# stand for a build directory in bench/lines_side_by_side.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -211,19 +211,8 @@ NodeId Engine::SimplifiedRule(NodeId id, const GraphNode& n, NodeId du,
 
 void Engine::CheckSimplifiedRule(NodeId id, const GraphNode& n, NodeId du,
                                  NodeId dv, NodeId result) {
-  if (checking_) {
-    return;
-  }
-  const std::size_t work = work_;
-  checking_ = true;
-  NodeId literal = result;
-  try {
-    literal = Simplify(RuleTree(id, n, du, dv));
-  } catch (const XMathException&) {
-    // out of depth or work: nothing to conclude
-  }
-  checking_ = false;
-  work_ = work;
+  const NodeId literal =
+      Recheck(result, [&] { return Simplify(RuleTree(id, n, du, dv)); });
   if (literal != result) {
     FailCheck("the folded rule tree differs from the simplified one", graph_,
               id, result);

@@ -201,6 +201,26 @@ class Engine {
   // The same check of NormalizeAndFold: the two passes one after the other
   // must give `folded`.
   void CheckNormalizeAndFold(NodeId id, NodeId folded);
+  // What `recompute` gives for such a check, one level deep (a check inside
+  // a check is skipped) and with its work given back; `fallback` where it is
+  // skipped or fails for depth or work, which concludes nothing.
+  template <typename Recompute>
+  NodeId Recheck(NodeId fallback, Recompute recompute) {
+    if (checking_) {
+      return fallback;
+    }
+    const std::size_t work = work_;
+    checking_ = true;
+    NodeId result = fallback;
+    try {
+      result = recompute();
+    } catch (const XMathException&) {
+      // out of depth or work: nothing to conclude
+    }
+    checking_ = false;
+    work_ = work;
+    return result;
+  }
   bool Checking() const { return kCheckInvariants && checking_; }
 
   // Counts `steps` of rule work: each rule applied to a node is one, and so

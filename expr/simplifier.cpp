@@ -50,20 +50,7 @@ NodeId Engine::Simplify(NodeId id) {
 }
 
 void Engine::CheckNormalizeAndFold(NodeId id, NodeId folded) {
-  if (checking_) {
-    return;
-  }
-  const std::size_t work = work_;
-  checking_ = true;
-  NodeId result = folded;
-  try {
-    result = FoldConstants(Normalize(id));
-  } catch (const XMathException&) {
-    // out of depth or work: nothing to conclude
-  }
-  checking_ = false;
-  work_ = work;
-  if (result != folded) {
+  if (Recheck(folded, [&] { return FoldConstants(Normalize(id)); }) != folded) {
     FailCheck("normalizing and folding in one walk differs", graph_, id,
               folded);
   }
@@ -71,19 +58,8 @@ void Engine::CheckNormalizeAndFold(NodeId id, NodeId folded) {
 
 void Engine::CheckFixpoint(const char* pass, NodeId (Engine::*rule)(NodeId),
                            NodeId id) {
-  if (checking_) {
-    return;  // one level deep: the operands' flags are taken as they are
-  }
-  const std::size_t work = work_;
-  checking_ = true;
-  NodeId result = id;
-  try {
-    result = (this->*rule)(id);
-  } catch (const XMathException&) {
-    // out of depth or work: nothing to conclude
-  }
-  checking_ = false;
-  work_ = work;
+  // One level deep: the operands' flags are taken as they are.
+  const NodeId result = Recheck(id, [&] { return (this->*rule)(id); });
   if (result == id) {
     return;
   }
