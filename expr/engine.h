@@ -163,6 +163,7 @@ class Engine {
   [[gnu::hot]] NodeId CombineRule(NodeId id);
   [[gnu::hot]] NodeId DenormalizeRule(NodeId id);
   NodeId NegatedTerm(double c, NodeId r);
+  NodeId DifferenceWithProduct(NodeId l, NodeId product);
   [[gnu::hot]] NodeId DerivativeRule(NodeId id);
   [[gnu::cold]] NodeId RuleTree(NodeId id, const GraphNode& n, NodeId du,
                                 NodeId dv);
