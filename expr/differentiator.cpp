@@ -32,6 +32,9 @@ class Builder {
   NodeId Call(int code, NodeId argument) {
     return g_.FunctionNode(code, argument);
   }
+  NodeId ProductWithLn(NodeId factor, NodeId argument) {  // factor * ln(a)
+    return Product(factor, Call(Ln, argument));
+  }
 
  private:
   Graph& g_;
@@ -106,7 +109,7 @@ NodeId RuleOf(Build& b, NodeId id, const GraphNode& n, NodeId du, NodeId dv,
     case Power: {  // u ^ v * (v' * ln(u) + v * (u' / u)), for every u and v
       const NodeId base = u();
       return b.Product(b.Operand(id),
-                       b.Sum(b.Product(d_v(), b.Call(Ln, base)),
+                       b.Sum(b.ProductWithLn(d_v(), base),
                              b.Product(v(), b.Quotient(d_u(), base))));
     }
     default:
@@ -141,6 +144,16 @@ class Engine::FoldingBuilder {
   NodeId Call(int code, NodeId argument) {
     e_.Spend(2);
     return e_.FoldedCall(code, argument);
+  }
+  // 0 * ln(a) folds to 0 where a is no constant, whose call is then never
+  // evaluated: the call's node is not made, and its steps are counted.
+  NodeId ProductWithLn(NodeId factor, NodeId argument) {
+    const Graph& g = e_.graph_;
+    if (g.IsNumber(factor, 0) && !g[argument].constant) {
+      e_.Spend(4);
+      return Num(0);
+    }
+    return Product(factor, Call(Ln, argument));
   }
 
  private:

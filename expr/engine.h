@@ -88,9 +88,18 @@ class Engine {
   // 45 % more often on generated lines.)
   [[gnu::hot]] NodeId Simplify(NodeId id);
   NodeId Normalize(NodeId id);
-  [[gnu::hot]] NodeId FoldConstants(NodeId id);
+  // A node whose fixpoint flag is set is its own result: the flag is read
+  // where the pass is called, and the pass itself (which checks the flag in
+  // builds with the debug checks) runs only for the others.
+  NodeId FoldConstants(NodeId id) {
+    return graph_[id].folded && !kCheckInvariants ? id : FoldUnflagged(id);
+  }
   [[gnu::hot]] NodeId CombineTerms(NodeId id);
-  [[gnu::hot]] NodeId Denormalize(NodeId id);
+  NodeId Denormalize(NodeId id) {
+    return graph_[id].denormalized && !kCheckInvariants
+               ? id
+               : DenormalizeUnflagged(id);
+  }
 
   // ExprNode::Differentiate: the simplified derivative (differentiator.cpp).
   [[gnu::hot]] NodeId Differentiate(NodeId id);
@@ -158,10 +167,18 @@ class Engine {
   [[gnu::hot]] NodeId FoldRule(NodeId id);
   // FoldConstants(Normalize(id)) in one walk, for a tree no deeper than
   // kMaxDepth / 2, which Normalize cannot make too deep (simplifier.cpp).
-  [[gnu::hot]] NodeId NormalizeAndFold(NodeId id);
+  NodeId NormalizeAndFold(NodeId id) {
+    const GraphNode& node = graph_[id];
+    return node.normalized && node.folded && !kCheckInvariants
+               ? id
+               : NormalizeAndFoldUnflagged(id);
+  }
+  [[gnu::hot]] NodeId NormalizeAndFoldUnflagged(NodeId id);
   [[gnu::hot]] NodeId NormalizeAndFoldRule(NodeId id);
   [[gnu::hot]] NodeId CombineRule(NodeId id);
   [[gnu::hot]] NodeId DenormalizeRule(NodeId id);
+  [[gnu::hot]] NodeId FoldUnflagged(NodeId id);
+  [[gnu::hot]] NodeId DenormalizeUnflagged(NodeId id);
   NodeId NegatedTerm(double c, NodeId r);
   NodeId DifferenceWithProduct(NodeId l, NodeId product);
   [[gnu::hot]] NodeId DerivativeRule(NodeId id);

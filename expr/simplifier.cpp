@@ -94,7 +94,7 @@ NodeId Engine::Normalize(NodeId id) {
 // tree of depth d gives one of at most 2 d - 1 levels, so that for the trees
 // taken here Normalize would never have failed for depth, and folding never
 // makes a node deeper than the one it folds.
-NodeId Engine::NormalizeAndFold(NodeId id) {
+NodeId Engine::NormalizeAndFoldUnflagged(NodeId id) {
   if (graph_[id].normalized) {
     return FoldConstants(id);
   }
@@ -186,7 +186,7 @@ NodeId Engine::FoldedCall(int code, NodeId argument) {
   return FoldCall(*this, graph_.FunctionNode(code, argument));
 }
 
-NodeId Engine::FoldConstants(NodeId id) {
+NodeId Engine::FoldUnflagged(NodeId id) {
   if (graph_[id].folded) {
     if constexpr (kCheckInvariants) {
       CheckFixpoint("FoldConstants", &Engine::FoldRule, id);
@@ -199,7 +199,7 @@ NodeId Engine::FoldConstants(NodeId id) {
   return result;
 }
 
-NodeId Engine::Denormalize(NodeId id) {
+NodeId Engine::DenormalizeUnflagged(NodeId id) {
   if (graph_[id].denormalized) {
     if constexpr (kCheckInvariants) {
       CheckFixpoint("Denormalize", &Engine::DenormalizeRule, id);
