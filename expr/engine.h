@@ -102,7 +102,7 @@ class Engine {
   }
 
   // ExprNode::Differentiate: the simplified derivative (differentiator.cpp).
-  [[gnu::hot]] NodeId Differentiate(NodeId id);
+  NodeId Differentiate(NodeId id);
 
   // The tree that the derivative rule of the operator or call at `id`
   // builds, before simplification, with `du` and `dv` in place of the
@@ -181,7 +181,7 @@ class Engine {
   [[gnu::hot]] NodeId DenormalizeUnflagged(NodeId id);
   NodeId NegatedTerm(double c, NodeId r);
   NodeId DifferenceWithProduct(NodeId l, NodeId product);
-  [[gnu::hot]] NodeId DerivativeRule(NodeId id);
+  NodeId DerivativeRule(NodeId id);
   [[gnu::cold]] NodeId RuleTree(NodeId id, const GraphNode& n, NodeId du,
                                 NodeId dv);
   // Simplify(RuleTree(...)), with the rule tree built normalized and folded

@@ -186,11 +186,12 @@ NodeId Engine::FoldedCall(int code, NodeId argument) {
   return FoldCall(*this, graph_.FunctionNode(code, argument));
 }
 
+// FoldConstants of a node whose flag the caller has read (engine.h): only
+// in builds with the debug checks does a flagged node come here, to have
+// the flag checked.
 NodeId Engine::FoldUnflagged(NodeId id) {
-  if (graph_[id].folded) {
-    if constexpr (kCheckInvariants) {
-      CheckFixpoint("FoldConstants", &Engine::FoldRule, id);
-    }
+  if (kCheckInvariants && graph_[id].folded) {
+    CheckFixpoint("FoldConstants", &Engine::FoldRule, id);
     return id;
   }
   const NodeId result = RememberedRule<&Engine::FoldRule>(id, &Memo::folded);
@@ -199,11 +200,10 @@ NodeId Engine::FoldUnflagged(NodeId id) {
   return result;
 }
 
+// The same for Denormalize.
 NodeId Engine::DenormalizeUnflagged(NodeId id) {
-  if (graph_[id].denormalized) {
-    if constexpr (kCheckInvariants) {
-      CheckFixpoint("Denormalize", &Engine::DenormalizeRule, id);
-    }
+  if (kCheckInvariants && graph_[id].denormalized) {
+    CheckFixpoint("Denormalize", &Engine::DenormalizeRule, id);
     return id;
   }
   return RememberedRule<&Engine::DenormalizeRule>(id, &Memo::denormalized);
