@@ -180,7 +180,6 @@ class Engine {
   [[gnu::hot]] NodeId FoldUnflagged(NodeId id);
   [[gnu::hot]] NodeId DenormalizeUnflagged(NodeId id);
   NodeId NegatedTerm(double c, NodeId r);
-  NodeId DifferenceWithProduct(NodeId l, NodeId product);
   NodeId DerivativeRule(NodeId id);
   [[gnu::cold]] NodeId RuleTree(NodeId id, const GraphNode& n, NodeId du,
                                 NodeId dv);

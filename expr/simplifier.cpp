@@ -29,14 +29,6 @@ NodeId FoldCall(Engine& engine, NodeId call) {
   return call;
 }
 
-// A product c * R with a Number c < 0, which Denormalize writes as a
-// subtraction.
-bool IsNegativeProduct(const Graph& graph, NodeId id) {
-  const GraphNode& node = graph[id];
-  return node.kind == Operator && CodeOf(node.value) == Multiply &&
-         graph[node.left].kind == Number && graph[node.left].value < kZero;
-}
-
 }  // namespace
 
 NodeId Engine::Simplify(NodeId id) {
@@ -258,33 +250,6 @@ NodeId Engine::NegatedTerm(double c, NodeId r) {
   return r;
 }
 
-// L + (c * R) with a Number c < 0, where nothing knows the product's own
-// result yet: the two rules below give L - (k * R), or L - R for c = -1,
-// through the product's 0 - (k * R), which is not made. The steps counted
-// are the product's. kNoNode where the product's result is known.
-NodeId Engine::DifferenceWithProduct(NodeId l, NodeId product) {
-  if (MemoOf(product).denormalized != kNoNode) {
-    return kNoNode;
-  }
-  const GraphNode right = graph_[product];
-  const NodeId term = [&] {
-    const DepthGuard guard(*this);
-    return NegatedTerm(graph_[right.left].value, Denormalize(right.right));
-  }();
-  const NodeId result = graph_.OperatorNode(Subtract, l, term);
-  if constexpr (kCheckInvariants) {
-    const NodeId literal = Recheck(result, [&] {
-      const NodeId difference = DenormalizeRule(product);  // 0 - (k * R)
-      return graph_.OperatorNode(Subtract, l, graph_[difference].right);
-    });
-    if (literal != result) {
-      FailCheck("a sum's negative term differs from the product's rule", graph_,
-                product, result);
-    }
-  }
-  return result;
-}
-
 // After the operands are denormalized: c * R with a Number c < 0 becomes
 // 0 - (k * R), k = -c, or 0 - R for c = -1; L + (0 - R) becomes L - R.
 NodeId Engine::DenormalizeRule(NodeId id) {
@@ -297,12 +262,6 @@ NodeId Engine::DenormalizeRule(NodeId id) {
   }
   const NodeId l = Denormalize(node.left);
   const int code = CodeOf(node.value);
-  if (code == Add && IsNegativeProduct(graph_, node.right)) {
-    if (const NodeId difference = DifferenceWithProduct(l, node.right);
-        difference != kNoNode) {
-      return difference;
-    }
-  }
   const NodeId r = Denormalize(node.right);
   if (code == Multiply && graph_[l].kind == Number && graph_[l].value < kZero) {
     const NodeId term = NegatedTerm(graph_[l].value, r);
