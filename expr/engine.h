@@ -190,6 +190,17 @@ class Engine {
   void CheckSimplifiedRule(NodeId id, const GraphNode& n, NodeId du, NodeId dv,
                            NodeId result);
   NodeId LnTen();  // the node ln(10), made once
+  // The number -1, which normalizing writes for each subtraction and
+  // division: the node kept in minus_one_, while it still is that node (a
+  // reset engine gives its ids again from the start).
+  NodeId MinusOne() {
+    if (minus_one_ >= graph_.size() || !graph_.IsNumber(minus_one_, -1) ||
+        graph_[minus_one_].left != kNoNode ||
+        graph_[minus_one_].right != kNoNode) {
+      minus_one_ = graph_.NumberNode(-1);
+    }
+    return minus_one_;
+  }
   class FoldingBuilder;
   // The folding of the operator or call over folded operands, made as it
   // is folded: FoldConstants of a node whose operands are folded already.
@@ -269,6 +280,7 @@ class Engine {
   std::vector<Evaluation> evaluations_;
   std::unique_ptr<TermCombination, TermCombinationDeleter> combination_;
   NodeId ln10_ = kNoNode;
+  NodeId minus_one_ = kNoNode;  // MinusOne
   std::size_t depth_ = 0;
   std::size_t work_ = 0;
   int simplify_enabled_ = 1;  // the switch the results were worked out with

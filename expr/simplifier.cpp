@@ -115,7 +115,7 @@ NodeId Engine::NormalizeAndFoldRule(NodeId id) {
   }
   // a + ((-1) * b) and a * (b ^ (-1)), each node folded as it is made.
   Spend(2);
-  const NodeId minus_one = graph_.NumberNode(-1);
+  const NodeId minus_one = MinusOne();
   if (code == Subtract) {
     return FoldedOperator(Add, a, FoldedOperator(Multiply, minus_one, b));
   }
