@@ -140,16 +140,6 @@ class Engine::TermCombination {
     std::uint32_t block;
   };
 
-  // A clean chain met while collecting a chain's operands: its operands are
-  // those from `begin` to `end` of the operand list, or, for the chain whose
-  // entries are kept (`kept`), none: its entries are taken as they are.
-  struct CleanRange {
-    std::size_t begin;
-    std::size_t end;
-    NodeId chain;
-    bool kept;
-  };
-
   // The clean chain that a list of entries starts with: its entries are
   // those before `end`. kNoNode when the list starts with none.
   struct Prefix {
@@ -165,33 +155,37 @@ class Engine::TermCombination {
     std::size_t first_taker = kNoEntry;
   };
 
-  // The part of the working lists that one chain rule uses.
+  // What collecting a chain's operands into entries gives besides them: the
+  // number of operands, the numbers among them gathered into one value, in
+  // list order, the clean chain the entries start with, and the last block.
+  struct Collection {
+    std::size_t operands = 0;
+    double accumulated = 0;
+    Prefix prefix;
+    std::uint32_t block = 0;
+    std::size_t first_entry = 0;
+  };
+
+  // The part of the entry list that one chain rule uses.
   class Lists {
    public:
     explicit Lists(TermCombination& rules)
-        : rules_(rules),
-          first_operand_(rules.operands_.size()),
-          first_entry_(rules.entries_.size()) {}
-    ~Lists() {
-      rules_.operands_.resize(first_operand_);
-      rules_.entries_.resize(first_entry_);
-    }
+        : rules_(rules), first_entry_(rules.entries_.size()) {}
+    ~Lists() { rules_.entries_.resize(first_entry_); }
     Lists(const Lists&) = delete;
     Lists& operator=(const Lists&) = delete;
 
-    std::size_t first_operand() const { return first_operand_; }
     std::size_t first_entry() const { return first_entry_; }
 
    private:
     TermCombination& rules_;
-    std::size_t first_operand_;
     std::size_t first_entry_;
   };
 
   // The steps of the chain rule.
-  [[gnu::hot]] void CollectChain(NodeId id, int op);
-  double AbsorbNumbers(const Lists& lists, int op) const;
-  [[gnu::hot]] Prefix WrapEntries(const Lists& lists, int op);
+  [[gnu::hot]] void CollectEntries(NodeId id, int op, NodeId one,
+                                   Collection& collection);
+  void WrapCleanChain(NodeId id, int op, NodeId one, std::uint32_t block);
   MergeOutcome MergeEntries(std::size_t first, int op, const Prefix& prefix);
   MergeOutcome MergeAfterKept(std::size_t first, std::size_t end, int op);
   [[gnu::hot]] MergeOutcome MergeEveryPair(std::size_t first, int op);
@@ -253,6 +247,7 @@ class Engine::TermCombination {
   bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
   void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
   void CheckCleanChain(NodeId chain, int op, std::size_t count);
+  void CheckCollection(NodeId id, int op, const Collection& collection);
   void CheckPrefix(std::size_t first, std::size_t end, int op, NodeId chain);
   void CheckKeptEntries(int op);
   void CheckKeptIndex(int op);
@@ -298,11 +293,8 @@ class Engine::TermCombination {
 
   Engine& engine_;
   Graph& graph_;
-  std::vector<NodeId> operands_;
   std::vector<ChainEntry> entries_;
-  // Scratch of one step, which calls no other rule: the clean chains that
-  // collection met, and the merge step's index.
-  std::vector<CleanRange> clean_ranges_;
+  // Scratch of one step, which calls no other rule: the merge step's index.
   std::vector<std::pair<NodeId, std::uint32_t>> merge_index_;
   std::vector<bool> merged_;
   // The entries of the clean chain built last, of a chain of `kept_op_`: the
@@ -318,9 +310,6 @@ class Engine::TermCombination {
   bool kept_indexed_ = false;
   // The entries that took another in, of the merge after the kept entries.
   std::vector<std::size_t> takers_;
-  // The operands of the kept chains met by the last collection, which it
-  // did not append.
-  std::size_t kept_operands_ = 0;
   // The number of operands of each clean chain of more than
   // kCountedChainLength, by node id.
   IdTable clean_counts_;
@@ -404,15 +393,18 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
     }
   } else {
     const Lists lists(*this);
-    // 1. Collect the chain's operands.
-    kept_operands_ = 0;
-    CollectChain(id, op);
-    engine_.Spend(operands_.size() - lists.first_operand() + kept_operands_);
-    // 2. Absorb the numbers into one constant, in list order. 3. The
-    // constant node.
-    constant = ConstantNode(AbsorbNumbers(lists, op));
-    // 4. Wrap the rest: t becomes t * 1 in a sum, t ^ 1 in a product.
-    const Prefix prefix = WrapEntries(lists, op);
+    // 1. Collect the chain's operands, and at once 2. absorb the numbers into
+    // one constant, in list order, and 4. wrap the rest: t becomes t * 1 in a
+    // sum, t ^ 1 in a product. (Neither makes a node.)
+    Collection collection;
+    collection.accumulated = op == Add ? 0 : 1;
+    collection.first_entry = lists.first_entry();
+    CollectEntries(id, op, One(), collection);
+    CheckCollection(id, op, collection);
+    engine_.Spend(collection.operands);
+    // 3. The constant node.
+    constant = ConstantNode(collection.accumulated);
+    const Prefix prefix = collection.prefix;
     // 5. Merge every later entry j into an earlier entry i where they are
     // like terms (four rules, in order) or like factors.
     const MergeOutcome merged =
@@ -543,93 +535,61 @@ void Engine::TermCombination::CollectOperands(
   }
 }
 
-// Step 1: appends the chain's operands to the operand list, and notes the
-// range of each outermost clean chain met on the way.
-void Engine::TermCombination::CollectChain(NodeId id, int op) {
-  if (!graph_.IsOperator(id, op)) {
-    operands_.push_back(id);
-    return;
-  }
+// Steps 1, 2 and 4 in one pass: appends the entry of every operand of the
+// chain that is no number, left to right, and gathers the numbers. The
+// operands of a clean chain are no numbers, so they give one block of
+// entries; those of the chain whose entries are kept are taken as they are.
+void Engine::TermCombination::CollectEntries(NodeId id, int op, NodeId one,
+                                             Collection& collection) {
   const GraphNode& node = graph_[id];
-  if (node.clean_chain) {
-    const std::size_t begin = operands_.size();
-    if (id == kept_chain_ && op == kept_op_) {
-      kept_operands_ += kept_entries_.size();
-      clean_ranges_.push_back({begin, begin, id, true});
-      return;
+  if (node.kind != Operator || CodeOf(node.value) != op) {
+    ++collection.operands;
+    if (node.kind == Number) {
+      // A NaN constant stays the one met first, as in the written order.
+      const double accumulated = collection.accumulated;
+      collection.accumulated = std::isnan(accumulated)
+                                   ? accumulated + accumulated
+                               : op == Add ? accumulated + node.value
+                                           : accumulated * node.value;
+    } else {
+      entries_.push_back(EntryOf(id, op, one, ++collection.block));
     }
-    CollectOperands(id, op, operands_);
-    clean_ranges_.push_back({begin, operands_.size(), id, false});
     return;
   }
-  CollectChain(node.left, op);
-  CollectChain(node.right, op);
-}
-
-// Step 2: the numbers of the operand list gathered into one value.
-double Engine::TermCombination::AbsorbNumbers(const Lists& lists,
-                                              int op) const {
-  double accumulated = op == Add ? 0 : 1;
-  for (std::size_t k = lists.first_operand(); k < operands_.size(); ++k) {
-    const GraphNode& part = graph_[operands_[k]];
-    if (part.kind == Number) {
-      // A NaN constant stays the one met first, as in the written order.
-      accumulated = std::isnan(accumulated) ? accumulated + accumulated
-                    : op == Add             ? accumulated + part.value
-                                            : accumulated * part.value;
-    }
-  }
-  return accumulated;
-}
-
-// Step 4: appends the entry of every operand that is no number, in list
-// order. The operands of a clean chain are no numbers, so they give one block
-// of entries; returns the clean chain that the entries start with, if any.
-Engine::TermCombination::Prefix Engine::TermCombination::WrapEntries(
-    const Lists& lists, int op) {
-  Prefix prefix;
-  const NodeId one = One();
-  std::uint32_t block = 0;
-  const auto wrap_up_to = [&](std::size_t& k, std::size_t end,
-                              bool own_blocks) {
-    for (; k < end; ++k) {
-      const NodeId operand = operands_[k];
-      if (graph_[operand].kind != Number) {
-        block += own_blocks ? 1 : 0;
-        entries_.push_back(EntryOf(operand, op, one, block));
-      }
-    }
-  };
-  // The operands before each clean chain, each clean chain's, and those
-  // after the last, in turn: one loop, so that the wrapping is one copy of
-  // code.
-  std::size_t k = lists.first_operand();
-  const std::size_t ranges = clean_ranges_.size();
-  for (std::size_t part = 0; part <= 2 * ranges; ++part) {
-    const CleanRange* clean =
-        part % 2 == 1 ? &clean_ranges_[part / 2] : nullptr;
+  if (node.clean_chain) {
     const std::size_t start = entries_.size();
-    std::size_t end =
-        part / 2 < ranges ? clean_ranges_[part / 2].begin : operands_.size();
-    if (clean != nullptr) {
-      ++block;
-      end = clean->end;
-      if (clean->kept) {  // it has no operands in the list: k is at its end
-        CheckKeptEntries(op);
-        entries_.insert(entries_.end(), kept_entries_.begin(),
-                        kept_entries_.end());
-        for (std::size_t e = start; e < entries_.size(); ++e) {
-          entries_[e].block = block;
-        }
+    const std::uint32_t block = ++collection.block;
+    if (id == kept_chain_ && op == kept_op_) {
+      CheckKeptEntries(op);
+      entries_.insert(entries_.end(), kept_entries_.begin(),
+                      kept_entries_.end());
+      for (std::size_t e = start; e < entries_.size(); ++e) {
+        entries_[e].block = block;
       }
+    } else {
+      WrapCleanChain(id, op, one, block);
     }
-    wrap_up_to(k, end, clean == nullptr);
-    if (clean != nullptr && start == lists.first_entry()) {
-      prefix = {clean->chain, entries_.size()};
+    collection.operands += entries_.size() - start;
+    if (start == collection.first_entry) {
+      collection.prefix = {id, entries_.size()};
     }
+    return;
   }
-  clean_ranges_.clear();
-  return prefix;
+  CollectEntries(node.left, op, one, collection);
+  CollectEntries(node.right, op, one, collection);
+}
+
+// Appends the entries of a clean chain's operands, all of one block.
+void Engine::TermCombination::WrapCleanChain(NodeId id, int op, NodeId one,
+                                             std::uint32_t block) {
+  if (graph_.IsOperator(id, op)) {
+    // No deeper than the chain, which the graph keeps within kMaxDepth.
+    const GraphNode& node = graph_[id];
+    WrapCleanChain(node.left, op, one, block);
+    WrapCleanChain(node.right, op, one, block);
+  } else {
+    entries_.push_back(EntryOf(id, op, one, block));
+  }
 }
 
 // Merges the part `kept` of an entry with `taken`, a part of a later entry:
@@ -1057,6 +1017,70 @@ void Engine::TermCombination::CheckKeptIndex([[maybe_unused]] int op) {
   if (!same || keys != kept_index_.size()) {
     FailCheck("term combination: the kept entries' index is not theirs", graph_,
               kept_chain_);
+  }
+}
+
+// In a debug build, checks the one pass of collection against the chain's
+// operands as they stand: their number, their entries in order, the numbers
+// gathered, blocks shared exactly by the operands of one clean chain, and the
+// clean chain the entries start with.
+void Engine::TermCombination::CheckCollection(
+    [[maybe_unused]] NodeId id, [[maybe_unused]] int op,
+    [[maybe_unused]] const Collection& collection) {
+  if constexpr (!kCheckInvariants) {
+    return;
+  }
+  std::vector<NodeId> operands;
+  CollectOperands(id, op, operands);
+  double accumulated = op == Add ? 0 : 1;
+  const NodeId one = One();
+  std::size_t e = collection.first_entry;
+  bool same = operands.size() == collection.operands;
+  for (std::size_t k = 0; same && k < operands.size(); ++k) {
+    const GraphNode& part = graph_[operands[k]];
+    if (part.kind == Number) {
+      accumulated = std::isnan(accumulated) ? accumulated + accumulated
+                    : op == Add             ? accumulated + part.value
+                                            : accumulated * part.value;
+      continue;
+    }
+    const ChainEntry entry = EntryOf(operands[k], op, one, 0);
+    same = e < entries_.size() &&
+           std::memcmp(&entry.code, &entries_[e].code, sizeof(double)) == 0 &&
+           entry.left == entries_[e].left && entry.right == entries_[e].right &&
+           entry.left_key == entries_[e].left_key &&
+           entry.right_key == entries_[e].right_key &&
+           entry.left_is_one == entries_[e].left_is_one &&
+           entry.right_is_one == entries_[e].right_is_one;
+    ++e;
+  }
+  same =
+      same && e == entries_.size() &&
+      std::memcmp(&accumulated, &collection.accumulated, sizeof(double)) == 0;
+  // A block is the operands of one clean chain, or one operand: its entries
+  // rebuild a clean chain, and a block that is not one is never met again.
+  for (std::size_t k = collection.first_entry; same && k < entries_.size();) {
+    std::size_t end = k + 1;
+    while (end < entries_.size() && entries_[end].block == entries_[k].block) {
+      ++end;
+    }
+    for (std::size_t later = end; same && later < entries_.size(); ++later) {
+      same = entries_[later].block != entries_[k].block;
+    }
+    k = end;
+  }
+  const Prefix& prefix = collection.prefix;
+  if (same && prefix.chain != kNoNode) {
+    std::vector<NodeId> prefix_operands;
+    CollectOperands(prefix.chain, op, prefix_operands);
+    same = graph_[prefix.chain].clean_chain &&
+           prefix.end - collection.first_entry == prefix_operands.size() &&
+           (prefix.end == entries_.size() ||
+            entries_[prefix.end].block != entries_[prefix.end - 1].block);
+  }
+  if (!same) {
+    FailCheck("term combination: collected entries are not the chain's", graph_,
+              id);
   }
 }
 
