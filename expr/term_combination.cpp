@@ -244,6 +244,21 @@ class Engine::TermCombination {
   }
 
   int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
+  // False when no merge rule can take b into a: none of b's parts that can be
+  // like another has the key of one of a's parts. Without branches, for the
+  // many pairs that merge with nothing.
+  static bool MayMerge(const ChainEntry& a, const ChainEntry& b, int op) {
+    if (op == Multiply) {
+      return b.left_key == a.left_key;
+    }
+    const bool left_can = !b.left_is_one;
+    const bool right_can = !b.right_is_one;
+    const bool left =
+        left_can & ((b.left_key == a.left_key) | (b.left_key == a.right_key));
+    const bool right = right_can & ((b.right_key == a.left_key) |
+                                    (b.right_key == a.right_key));
+    return left | right;
+  }
   bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
   void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
   void CheckCleanChain(NodeId chain, int op, std::size_t count);
@@ -541,54 +556,69 @@ void Engine::TermCombination::CollectOperands(
 // entries; those of the chain whose entries are kept are taken as they are.
 void Engine::TermCombination::CollectEntries(NodeId id, int op, NodeId one,
                                              Collection& collection) {
-  const GraphNode& node = graph_[id];
-  if (node.kind != Operator || CodeOf(node.value) != op) {
-    ++collection.operands;
-    if (node.kind == Number) {
-      // A NaN constant stays the one met first, as in the written order.
-      const double accumulated = collection.accumulated;
-      collection.accumulated = std::isnan(accumulated)
-                                   ? accumulated + accumulated
-                               : op == Add ? accumulated + node.value
-                                           : accumulated * node.value;
-    } else {
-      entries_.push_back(EntryOf(id, op, one, ++collection.block));
-    }
-    return;
-  }
-  if (node.clean_chain) {
-    const std::size_t start = entries_.size();
-    const std::uint32_t block = ++collection.block;
-    if (id == kept_chain_ && op == kept_op_) {
-      CheckKeptEntries(op);
-      entries_.insert(entries_.end(), kept_entries_.begin(),
-                      kept_entries_.end());
-      for (std::size_t e = start; e < entries_.size(); ++e) {
-        entries_[e].block = block;
+  // The left operand by a call, the right one by the loop: a chain is mostly
+  // left-deep.
+  for (;;) {
+    const GraphNode& node = graph_[id];
+    if (node.kind != Operator || CodeOf(node.value) != op) {
+      ++collection.operands;
+      if (node.kind == Number) {
+        // A NaN constant stays the one met first, as in the written order.
+        const double accumulated = collection.accumulated;
+        collection.accumulated = std::isnan(accumulated)
+                                     ? accumulated + accumulated
+                                 : op == Add ? accumulated + node.value
+                                             : accumulated * node.value;
+      } else {
+        entries_.push_back(EntryOf(id, op, one, ++collection.block));
       }
-    } else {
-      WrapCleanChain(id, op, one, block);
+      return;
     }
-    collection.operands += entries_.size() - start;
-    if (start == collection.first_entry) {
-      collection.prefix = {id, entries_.size()};
+    if (node.clean_chain) {
+      const std::size_t start = entries_.size();
+      const std::uint32_t block = ++collection.block;
+      if (id == kept_chain_ && op == kept_op_) {
+        CheckKeptEntries(op);
+        entries_.insert(entries_.end(), kept_entries_.begin(),
+                        kept_entries_.end());
+        for (std::size_t e = start; e < entries_.size(); ++e) {
+          entries_[e].block = block;
+        }
+      } else {
+        WrapCleanChain(id, op, one, block);
+      }
+      collection.operands += entries_.size() - start;
+      if (start == collection.first_entry) {
+        collection.prefix = {id, entries_.size()};
+      }
+      return;
     }
-    return;
+    CollectEntries(node.left, op, one, collection);
+    id = node.right;
   }
-  CollectEntries(node.left, op, one, collection);
-  CollectEntries(node.right, op, one, collection);
 }
 
-// Appends the entries of a clean chain's operands, all of one block.
+// Appends the entries of a clean chain's operands, all of one block. A clean
+// chain is left-deep, and none of its operands is a chain of op: its operands
+// are the right operands down its left side, and the last left one.
 void Engine::TermCombination::WrapCleanChain(NodeId id, int op, NodeId one,
                                              std::uint32_t block) {
+  // The right operands of a few nodes down the left side at a time, the
+  // rest of the chain, below them, first.
+  NodeId rights[kCountedChainLength];
+  std::size_t count = 0;
+  for (; count < kCountedChainLength && graph_.IsOperator(id, op);
+       id = graph_[id].left) {
+    rights[count++] = graph_[id].right;
+  }
   if (graph_.IsOperator(id, op)) {
     // No deeper than the chain, which the graph keeps within kMaxDepth.
-    const GraphNode& node = graph_[id];
-    WrapCleanChain(node.left, op, one, block);
-    WrapCleanChain(node.right, op, one, block);
+    WrapCleanChain(id, op, one, block);
   } else {
     entries_.push_back(EntryOf(id, op, one, block));
+  }
+  while (count > 0) {
+    entries_.push_back(EntryOf(rights[--count], op, one, block));
   }
 }
 
@@ -674,7 +704,7 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
     std::size_t j = block_end;
     std::size_t kept = j;
     for (; j < count; ++j) {
-      if (MergeRules(a, entries_[j], op)) {
+      if (MayMerge(a, entries_[j], op) && MergeRules(a, entries_[j], op)) {
         outcome.changed = true;
         outcome.first_taker = std::min(outcome.first_taker, i);
       } else {
