@@ -140,6 +140,56 @@ class Engine::TermCombination {
     std::uint32_t block;
   };
 
+  // The entry list: a vector of entries that grows out of the hot code and
+  // only shrinks by resize.
+  class EntryList {
+   public:
+    std::size_t size() const { return size_; }
+    ChainEntry& operator[](std::size_t k) { return data_[k]; }
+    const ChainEntry& operator[](std::size_t k) const { return data_[k]; }
+    ChainEntry* begin() { return data_.get(); }
+    ChainEntry* end() { return data_.get() + size_; }
+    void push_back(const ChainEntry& entry) {
+      if (size_ == capacity_) {
+        Grow(size_ + 1);
+      }
+      data_[size_++] = entry;
+    }
+    // The list made `count` entries longer: where the new ones go, to be
+    // written.
+    ChainEntry* Extend(std::size_t count) {
+      if (size_ + count > capacity_) {
+        Grow(size_ + count);
+      }
+      size_ += count;
+      return data_.get() + size_ - count;
+    }
+    void Append(const ChainEntry* from, const ChainEntry* to) {
+      const auto count = static_cast<std::size_t>(to - from);
+      if (size_ + count > capacity_) {
+        Grow(size_ + count);
+      }
+      std::copy(from, to, data_.get() + size_);
+      size_ += count;
+    }
+    void resize(std::size_t size) { size_ = std::min(size, size_); }
+
+   private:
+    [[gnu::noinline, gnu::cold]] void Grow(std::size_t least) {
+      const std::size_t capacity = std::max({least, capacity_ * 2, kFirst});
+      std::unique_ptr<ChainEntry[]> data =
+          std::make_unique_for_overwrite<ChainEntry[]>(capacity);
+      std::copy(data_.get(), data_.get() + size_, data.get());
+      data_ = std::move(data);
+      capacity_ = capacity;
+    }
+    static constexpr std::size_t kFirst = 64;
+
+    std::unique_ptr<ChainEntry[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+  };
+
   // The clean chain that a list of entries starts with: its entries are
   // those before `end`. kNoNode when the list starts with none.
   struct Prefix {
@@ -186,6 +236,7 @@ class Engine::TermCombination {
   [[gnu::hot]] void CollectEntries(NodeId id, int op, NodeId one,
                                    Collection& collection);
   void WrapCleanChain(NodeId id, int op, NodeId one, std::uint32_t block);
+  [[gnu::noinline]] void AppendKeptEntries(int op, std::uint32_t block);
   MergeOutcome MergeEntries(std::size_t first, int op, const Prefix& prefix);
   MergeOutcome MergeAfterKept(std::size_t first, std::size_t end, int op);
   [[gnu::hot]] MergeOutcome MergeEveryPair(std::size_t first, int op);
@@ -308,7 +359,7 @@ class Engine::TermCombination {
 
   Engine& engine_;
   Graph& graph_;
-  std::vector<ChainEntry> entries_;
+  EntryList entries_;
   // Scratch of one step, which calls no other rule: the merge step's index.
   std::vector<std::pair<NodeId, std::uint32_t>> merge_index_;
   std::vector<bool> merged_;
@@ -578,12 +629,7 @@ void Engine::TermCombination::CollectEntries(NodeId id, int op, NodeId one,
       const std::size_t start = entries_.size();
       const std::uint32_t block = ++collection.block;
       if (id == kept_chain_ && op == kept_op_) {
-        CheckKeptEntries(op);
-        entries_.insert(entries_.end(), kept_entries_.begin(),
-                        kept_entries_.end());
-        for (std::size_t e = start; e < entries_.size(); ++e) {
-          entries_[e].block = block;
-        }
+        AppendKeptEntries(op, block);
       } else {
         WrapCleanChain(id, op, one, block);
       }
@@ -603,22 +649,25 @@ void Engine::TermCombination::CollectEntries(NodeId id, int op, NodeId one,
 // are the right operands down its left side, and the last left one.
 void Engine::TermCombination::WrapCleanChain(NodeId id, int op, NodeId one,
                                              std::uint32_t block) {
-  // The right operands of a few nodes down the left side at a time, the
-  // rest of the chain, below them, first.
-  NodeId rights[kCountedChainLength];
-  std::size_t count = 0;
-  for (; count < kCountedChainLength && graph_.IsOperator(id, op);
-       id = graph_[id].left) {
-    rights[count++] = graph_[id].right;
+  std::size_t count = 1;
+  for (NodeId k = id; graph_.IsOperator(k, op); k = graph_[k].left) {
+    ++count;
   }
-  if (graph_.IsOperator(id, op)) {
-    // No deeper than the chain, which the graph keeps within kMaxDepth.
-    WrapCleanChain(id, op, one, block);
-  } else {
-    entries_.push_back(EntryOf(id, op, one, block));
+  ChainEntry* const written = entries_.Extend(count);
+  for (; graph_.IsOperator(id, op); id = graph_[id].left) {
+    written[--count] = EntryOf(graph_[id].right, op, one, block);
   }
-  while (count > 0) {
-    entries_.push_back(EntryOf(rights[--count], op, one, block));
+  written[0] = EntryOf(id, op, one, block);
+}
+
+// Appends the kept entries, of one block.
+void Engine::TermCombination::AppendKeptEntries(int op, std::uint32_t block) {
+  CheckKeptEntries(op);
+  const std::size_t start = entries_.size();
+  entries_.Append(kept_entries_.data(),
+                  kept_entries_.data() + kept_entries_.size());
+  for (std::size_t e = start; e < entries_.size(); ++e) {
+    entries_[e].block = block;
   }
 }
 
@@ -956,16 +1005,13 @@ void Engine::TermCombination::KeepEntries(std::size_t first, int op,
   const std::size_t before = kept_entries_.size();
   if (prefix.chain == kept_chain_ && op == kept_op_ &&
       prefix.end - first == before) {
-    kept_entries_.insert(
-        kept_entries_.end(),
-        entries_.begin() + static_cast<std::ptrdiff_t>(prefix.end),
-        entries_.end());
+    kept_entries_.insert(kept_entries_.end(), entries_.begin() + prefix.end,
+                         entries_.end());
     if (kept_indexed_) {
       IndexKeptEntries(before, op);
     }
   } else {
-    kept_entries_.assign(entries_.begin() + static_cast<std::ptrdiff_t>(first),
-                         entries_.end());
+    kept_entries_.assign(entries_.begin() + first, entries_.end());
     kept_indexed_ = false;
   }
   kept_chain_ = chain;
