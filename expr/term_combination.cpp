@@ -295,19 +295,20 @@ class Engine::TermCombination {
   }
 
   int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
-  // False when no merge rule can take b into a: none of b's parts that can be
-  // like another has the key of one of a's parts. Without branches, for the
-  // many pairs that merge with nothing.
-  static bool MayMerge(const ChainEntry& a, const ChainEntry& b, int op) {
+  // False when no merge rule can take b into an entry with these keys: none
+  // of b's parts that can be like another has one of them. Without branches,
+  // for the many pairs that merge with nothing.
+  static bool MayMerge(NodeId left_key, NodeId right_key, const ChainEntry& b,
+                       int op) {
     if (op == Multiply) {
-      return b.left_key == a.left_key;
+      return b.left_key == left_key;
     }
     const bool left_can = !b.left_is_one;
     const bool right_can = !b.right_is_one;
     const bool left =
-        left_can & ((b.left_key == a.left_key) | (b.left_key == a.right_key));
-    const bool right = right_can & ((b.right_key == a.left_key) |
-                                    (b.right_key == a.right_key));
+        left_can & ((b.left_key == left_key) | (b.left_key == right_key));
+    const bool right =
+        right_can & ((b.right_key == left_key) | (b.right_key == right_key));
     return left | right;
   }
   bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
@@ -750,18 +751,27 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
         ++block_end;
       }
     }
+    // The later entries up to the first that a takes in stay as they are;
+    // a's keys change only by taking one in.
     std::size_t j = block_end;
+    const NodeId left_key = a.left_key;
+    const NodeId right_key = a.right_key;
+    while (j < count && !(MayMerge(left_key, right_key, entries_[j], op) &&
+                          MergeRules(a, entries_[j], op))) {
+      ++j;
+    }
+    if (j == count) {
+      continue;
+    }
+    outcome.changed = true;
+    outcome.first_taker = std::min(outcome.first_taker, i);
     std::size_t kept = j;
-    for (; j < count; ++j) {
-      if (MayMerge(a, entries_[j], op) && MergeRules(a, entries_[j], op)) {
-        outcome.changed = true;
-        outcome.first_taker = std::min(outcome.first_taker, i);
-      } else {
-        if (kept != j) {
-          entries_[kept] = entries_[j];  // compaction keeps the order
-        }
-        ++kept;
+    for (++j; j < count; ++j) {
+      if (MergeRules(a, entries_[j], op)) {
+        continue;
       }
+      entries_[kept] = entries_[j];  // compaction keeps the order
+      ++kept;
     }
     entries_.resize(kept);
   }
