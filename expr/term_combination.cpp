@@ -233,9 +233,10 @@ class Engine::TermCombination {
   };
 
   // The steps of the chain rule.
-  [[gnu::hot]] void CollectEntries(NodeId id, int op, NodeId one,
-                                   Collection& collection);
-  void WrapCleanChain(NodeId id, int op, NodeId one, std::uint32_t block);
+  void CollectEntries(NodeId id, int op, NodeId one, Collection& collection);
+  [[gnu::always_inline]] inline void WrapCleanChain(NodeId id, int op,
+                                                    NodeId one,
+                                                    std::uint32_t block);
   [[gnu::noinline]] void AppendKeptEntries(int op, std::uint32_t block);
   MergeOutcome MergeEntries(std::size_t first, int op, const Prefix& prefix);
   MergeOutcome MergeAfterKept(std::size_t first, std::size_t end, int op);
