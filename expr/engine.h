@@ -247,7 +247,11 @@ class Engine {
     Engine& engine_;
   };
 
-  Graph graph_;
+  // Room from the start for the nodes of a long line (up to about 16,000 for
+  // one of 255 characters; most make a few hundred), so that a fresh engine
+  // does not grow step by step through its first line.
+  static constexpr std::size_t kStartRoom = std::size_t{1} << 14;
+  Graph graph_{kStartRoom};
   std::vector<Memo> memo_;
   std::vector<Evaluation> evaluations_;
   std::unique_ptr<TermCombination, TermCombinationDeleter> combination_;

@@ -66,13 +66,13 @@ void SetHashSeed(std::uint64_t seed) {
 // The table a graph starts with, and the most nodes whose storage a cleared
 // graph keeps for the next use.
 constexpr std::size_t kInitialTableSize = 256;
-constexpr std::size_t kInitialCapacity = kInitialTableSize / 2;
 constexpr std::size_t kMaxKeptCapacity = std::size_t{1} << 16;
 
-Graph::Graph()
-    : storage_(new GraphNode[kInitialCapacity]),
+Graph::Graph(std::size_t room)
+    : storage_(new GraphNode[room]),
       nodes_(storage_.get()),
-      capacity_(kInitialCapacity),
+      capacity_(room),
+      initial_capacity_(room),
       table_(kInitialTableSize, kFree),
       mask_(kInitialTableSize - 1),
       seed_(HashSeed()) {
@@ -102,12 +102,12 @@ void Graph::Clear() {
   if (capacity_ > kMaxKeptCapacity) {
     // The smaller storage is made before anything is dropped, so that a
     // failure to make it leaves the graph as it was.
-    std::unique_ptr<GraphNode[]> kept(new GraphNode[kInitialCapacity]);
+    std::unique_ptr<GraphNode[]> kept(new GraphNode[initial_capacity_]);
     std::vector<Slot> table(kInitialTableSize, kFree);
     kept[0] = nodes_[0];
     storage_.swap(kept);
     nodes_ = storage_.get();
-    capacity_ = kInitialCapacity;
+    capacity_ = initial_capacity_;
     table_.swap(table);
     mask_ = table_.size() - 1;
     base_ = 1;

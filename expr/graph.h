@@ -112,7 +112,13 @@ static_assert(sizeof(GraphNode) == 32);
 
 class Graph {
  public:
-  Graph();
+  // The nodes a graph has room for when it is made, unless told otherwise:
+  // enough for a small tree.
+  static constexpr std::size_t kSmallRoom = 128;
+
+  // A graph with room for `room` nodes (a power of two) before it grows;
+  // clearing it keeps at least that much.
+  explicit Graph(std::size_t room = kSmallRoom);
   Graph(const Graph&) = delete;
   Graph& operator=(const Graph&) = delete;
 
@@ -151,6 +157,8 @@ class Graph {
 
   const GraphNode& operator[](NodeId id) const { return nodes_[id]; }
   std::size_t size() const { return size_; }
+  // The nodes the graph has room for before its store grows.
+  std::size_t capacity() const { return capacity_; }
 
   // The slots looked at past the first by every lookup since the graph was
   // made: a count of the table's work that does not depend on the clock.
@@ -240,6 +248,7 @@ class Graph {
   GraphNode* nodes_ = nullptr;  // storage_.get()
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  std::size_t initial_capacity_;  // what Clear shrinks a large store to
   // Below this many nodes, a new one needs neither the store nor the table
   // to grow (a table at most half full): the one test a new node makes.
   std::size_t room_ = 0;
