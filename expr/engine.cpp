@@ -37,14 +37,12 @@ void Engine::GrowMemo() {
   memo_.resize(size);
 }
 
-Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
-  // Each level of a rule's recursion is a few frames; this many levels fit
-  // the default stack with room to spare, sanitizer frames included.
-  if (engine_.depth_ >= 4 * kMaxDepth) {
+void Engine::DepthGuard::Refuse(Engine& engine) {
+  if (engine.depth_ >= 4 * kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
-  engine_.Spend(1);
-  ++engine_.depth_;
+  engine.Spend(1);  // past kMaxWork: throws
+  std::abort();
 }
 
 void Engine::Reset() {

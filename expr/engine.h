@@ -238,12 +238,23 @@ class Engine {
   // the call stack out.
   class DepthGuard {
    public:
-    explicit DepthGuard(Engine& engine);
+    // Each level of a rule's recursion is a few frames; this many levels fit
+    // the default stack with room to spare, sanitizer frames included.
+    explicit DepthGuard(Engine& engine) : engine_(engine) {
+      if (engine_.depth_ >= 4 * kMaxDepth || engine_.work_ >= kMaxWork) {
+        Refuse(engine_);
+      }
+      ++engine_.work_;
+      ++engine_.depth_;
+    }
     ~DepthGuard() { --engine_.depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
 
    private:
+    // Throws for a recursion too deep, or else for work past kMaxWork.
+    [[noreturn, gnu::cold]] static void Refuse(Engine& engine);
+
     Engine& engine_;
   };
 
