@@ -75,7 +75,8 @@ Graph::Graph(std::size_t room)
       initial_capacity_(room),
       table_(kInitialTableSize, kFree),
       mask_(kInitialTableSize - 1),
-      seed_(HashSeed()) {
+      seed_(HashSeed()),
+      second_key_(SecondKey(seed_)) {
   // Node 0 is the missing child: a None node that owns nothing, and is in
   // no slot of the table.
   GraphNode missing{};
@@ -123,11 +124,12 @@ void Graph::Clear() {
   size_ = 1;
   UpdateRoom();
   seed_ = HashSeed();
+  second_key_ = SecondKey(seed_);
 }
 
 NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
-  const auto hash =
-      static_cast<std::uint32_t>(NodeHash(seed_, kind, value, left, right));
+  const auto hash = static_cast<std::uint32_t>(
+      NodeHash(seed_, second_key_, kind, value, left, right));
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof(bits));
   // The children as the node holds them, left first, read as one word.
@@ -421,6 +423,7 @@ void Graph::Rekey() {
   }
   table_.swap(table);
   seed_ = seed;
+  second_key_ = SecondKey(seed);
   ++rekeys_;
 }
 

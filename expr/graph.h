@@ -43,19 +43,28 @@ void SetHashSeed(std::uint64_t seed);
 // The parts are packed into two words, each mixed with its own half of the
 // key, and the two are multiplied into one 128-bit product whose halves are
 // folded together: every bit of either word reaches the low bits, and where
-// they land depends on the key.
-inline std::uint64_t NodeHash(std::uint64_t seed, int kind, double value,
-                              NodeId left, NodeId right) {
+// they land depends on the key. The children's half of the key is drawn
+// from the key (SecondKey), and a graph keeps it, so that a lookup does not
+// work it out again.
+inline std::uint64_t SecondKey(std::uint64_t seed) {
+  return seed * 0x9e3779b97f4a7c15ULL;
+}
+inline std::uint64_t NodeHash(std::uint64_t seed, std::uint64_t second_key,
+                              int kind, double value, NodeId left,
+                              NodeId right) {
   __extension__ using Wide = unsigned __int128;
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof(bits));
   const std::uint64_t children =
       (static_cast<std::uint64_t>(right) << 32 | left) ^
       static_cast<std::uint64_t>(static_cast<unsigned>(kind));
-  const Wide product = static_cast<Wide>(bits ^ seed) *
-                       (children ^ (seed * 0x9e3779b97f4a7c15ULL));
+  const Wide product = static_cast<Wide>(bits ^ seed) * (children ^ second_key);
   return static_cast<std::uint64_t>(product) ^
          static_cast<std::uint64_t>(product >> 64);
+}
+inline std::uint64_t NodeHash(std::uint64_t seed, int kind, double value,
+                              NodeId left, NodeId right) {
+  return NodeHash(seed, SecondKey(seed), kind, value, left, right);
 }
 
 // The longest run of slots a node may be placed past its own; a longer one
@@ -256,6 +265,7 @@ class Graph {
   std::size_t mask_;         // table_.size() - 1
   std::uint32_t base_ = 1;   // the serial number of node 0
   std::uint64_t seed_;
+  std::uint64_t second_key_;  // SecondKey(seed_)
   std::size_t probes_ = 0;
   std::size_t rekeys_ = 0;
 };
