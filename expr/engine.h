@@ -128,7 +128,7 @@ class Engine {
   }
   // Gives every node of the graph, and the next few made, its memo; out of
   // line, so that the many lookups stay small.
-  void GrowMemo();
+  [[gnu::cold]] void GrowMemo();
 
   // Looks up the result of `slot` for the node, or works it out with
   // `rule` and keeps it.

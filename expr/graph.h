@@ -162,7 +162,7 @@ class Graph {
 
   // Forgets every node but the missing child, keeping the storage unless it
   // has grown large.
-  void Clear();
+  [[gnu::cold]] void Clear();
 
   const GraphNode& operator[](NodeId id) const { return nodes_[id]; }
   std::size_t size() const { return size_; }
