@@ -359,11 +359,17 @@ NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
     ThrowMath(kMsgTooDeep);
   }
   // The twin that Equals compares reads -0 as 0; it is made first, since
-  // making it may move the table.
+  // making it may move the table, or place every node again by a new key,
+  // which gives this node another hash.
   NodeId twin = kNoNode;
   const bool minus_zero = IsNegativeZero(value);
   if (minus_zero || d.twin_left != left || d.twin_right != right) {
+    const std::size_t rekeys = rekeys_;
     twin = Make(kind, minus_zero ? 0.0 : value, d.twin_left, d.twin_right);
+    if (rekeys_ != rekeys) {
+      hash = static_cast<std::uint32_t>(
+          NodeHash(seed_, second_key_, kind, value, left, right));
+    }
   }
   // Each step below either changes nothing or cannot fail, so that a
   // failure to allocate leaves the graph as it was.
