@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -30,6 +32,14 @@ bool IsNegativeZero(double value) { return value == 0 && std::signbit(value); }
 
 // The bits of -0.
 constexpr std::uint64_t kMinusZeroBits = std::uint64_t{1} << 63;
+
+// Debug builds check that a twin made from its node's description has the
+// description its own parts give.
+#if !defined(NDEBUG) || defined(SYMDIFF_CHECK_INVARIANTS)
+constexpr bool kCheckTwins = true;
+#else
+constexpr bool kCheckTwins = false;
+#endif
 
 }  // namespace
 
@@ -365,7 +375,8 @@ NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
   const bool minus_zero = IsNegativeZero(value);
   if (minus_zero || d.twin_left != left || d.twin_right != right) {
     const std::size_t rekeys = rekeys_;
-    twin = Make(kind, minus_zero ? 0.0 : value, d.twin_left, d.twin_right);
+    twin =
+        MakeTwin(kind, minus_zero ? 0.0 : value, d.twin_left, d.twin_right, d);
     if (rekeys_ != rekeys) {
       hash = static_cast<std::uint32_t>(
           NodeHash(seed_, second_key_, kind, value, left, right));
@@ -390,6 +401,50 @@ NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
     Rekey();
   }
   UpdateRoom();
+  return id;
+}
+
+NodeId Graph::MakeTwin(int kind, double value, NodeId left, NodeId right,
+                       const Description& d) {
+  const auto hash = static_cast<std::uint32_t>(
+      NodeHash(seed_, second_key_, kind, value, left, right));
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof(bits));
+  std::size_t slot = hash & mask_;
+  for (;; slot = (slot + 1) & mask_) {
+    const Slot entry = table_[slot];
+    if (entry.serial < base_) {
+      break;
+    }
+    const NodeId id = entry.serial - base_;
+    const GraphNode& node = nodes_[id];
+    std::uint64_t node_bits = 0;
+    std::memcpy(&node_bits, &node.value, sizeof(node_bits));
+    if (entry.hash == hash && node_bits == bits && node.kind == kind &&
+        node.left == left && node.right == right) {
+      probes_ += (slot - hash) & mask_;
+      return id;
+    }
+  }
+  const std::size_t probe = (slot - hash) & mask_;
+  if (size_ >= room_ || probe > kMaxProbe) {
+    // The store or the table grows, or a new key is drawn.
+    return InsertSlowly(kind, value, left, right, hash);
+  }
+  Description stored = d;
+  stored.flags |= kSelfTwin;
+  if constexpr (kCheckTwins) {
+    const Description own = Describe(kind, value, left, right);
+    if (own.depth != stored.depth || own.tree_size != stored.tree_size ||
+        (own.flags & ~kSelfTwin) != (d.flags & ~kSelfTwin)) {
+      std::fputs("symdiff: check failed: the description of a twin\n", stderr);
+      std::abort();
+    }
+  }
+  const auto id = static_cast<NodeId>(size_);
+  Store(kind, value, left, right, stored, id);
+  table_[slot] = {base_ + id, hash};
+  probes_ += probe;
   return id;
 }
 

@@ -236,8 +236,14 @@ class Graph {
                              std::uint32_t hash, std::size_t slot);
   // The same, where the node is too deep, needs its -0 twin, the table or
   // the store must grow, or the slot lies too far: it finds its slot again.
-  NodeId InsertSlowly(int kind, double value, NodeId left, NodeId right,
-                      std::uint32_t hash);
+  [[gnu::noinline]] NodeId InsertSlowly(int kind, double value, NodeId left,
+                                        NodeId right, std::uint32_t hash);
+  // The twin without -0 of a node that InsertSlowly makes, of these parts
+  // (-0 read as 0 already), found or made: its children are twins, so it is
+  // its own, and otherwise it has the node's description `d` (-0 and 0 give
+  // the same flags, depth and size).
+  [[gnu::cold]] NodeId MakeTwin(int kind, double value, NodeId left,
+                                NodeId right, const Description& d);
   // Writes the node past the last, where the store has room for it.
   [[gnu::hot]] void Store(int kind, double value, NodeId left, NodeId right,
                           const Description& description,
