@@ -161,7 +161,7 @@ NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
       std::memcpy(&node_bits, &node.value, sizeof(node_bits));
       std::memcpy(&node_children, &node.left, sizeof(node_children));
       if (node_children == children && node_bits == bits && node.kind == kind) {
-        probes_ += (slot - hash) & mask;
+        probes_ += (static_cast<std::uint32_t>(slot) - hash) & mask;
         return id;
       }
     }
