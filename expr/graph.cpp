@@ -335,6 +335,18 @@ void Graph::Reserve() {
   capacity_ *= 2;
 }
 
+namespace {
+
+// An operator node's depth, tree size and flags as one word: the depth in
+// bits 40 and up, the flags in bits 32 to 39, the size below.
+std::uint64_t PackedOf(std::uint32_t depth, std::uint32_t tree_size,
+                       unsigned flags) {
+  return std::uint64_t{depth} << 40 | std::uint64_t{flags & 0xffU} << 32 |
+         tree_size;
+}
+
+}  // namespace
+
 NodeId Graph::Insert(int kind, double value, std::uint64_t children,
                      std::uint32_t hash, std::size_t slot) {
   const auto left = static_cast<NodeId>(children);
@@ -353,7 +365,8 @@ NodeId Graph::Insert(int kind, double value, std::uint64_t children,
   if (d.depth > kMaxDepth || (d.flags & kSelfTwin) == 0 ||
       bits == kMinusZeroBits || size_ >= room_ ||
       ((slot - hash) & mask_) > kMaxProbe) {
-    return InsertSlowly(kind, value, left, right, hash);
+    return InsertOperatorSlowly(value, left, right, hash,
+                                PackedOf(d.depth, d.tree_size, d.flags));
   }
   const auto id = static_cast<NodeId>(size_);
   Store(kind, value, left, right, d, id);
@@ -364,7 +377,25 @@ NodeId Graph::Insert(int kind, double value, std::uint64_t children,
 
 NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
                            std::uint32_t hash) {
-  const Description d = Describe(kind, value, left, right);
+  return InsertDescribed(kind, value, left, right, hash,
+                         Describe(kind, value, left, right));
+}
+
+NodeId Graph::InsertOperatorSlowly(double value, NodeId left, NodeId right,
+                                   std::uint32_t hash,
+                                   std::uint64_t described) {
+  const Description d{
+      static_cast<std::uint32_t>(described >> 40),
+      static_cast<std::uint32_t>(described),
+      static_cast<unsigned>(described >> 32) & 0xffU,
+      nodes_[left].without_minus_zero,
+      nodes_[right].without_minus_zero,
+  };
+  return InsertDescribed(Operator, value, left, right, hash, d);
+}
+
+NodeId Graph::InsertDescribed(int kind, double value, NodeId left, NodeId right,
+                              std::uint32_t hash, const Description& d) {
   if (d.depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }

@@ -238,6 +238,15 @@ class Graph {
   // the store must grow, or the slot lies too far: it finds its slot again.
   [[gnu::noinline]] NodeId InsertSlowly(int kind, double value, NodeId left,
                                         NodeId right, std::uint32_t hash);
+  // The same for an operator node that Insert has described already: the
+  // depth, the tree size and the flags packed into one word (PackedOf in
+  // graph.cpp), so that Insert hands them on in registers.
+  [[gnu::noinline]] NodeId InsertOperatorSlowly(double value, NodeId left,
+                                                NodeId right,
+                                                std::uint32_t hash,
+                                                std::uint64_t described);
+  NodeId InsertDescribed(int kind, double value, NodeId left, NodeId right,
+                         std::uint32_t hash, const Description& d);
   // The twin without -0 of a node that InsertSlowly makes, of these parts
   // (-0 read as 0 already), found or made: its children are twins, so it is
   // its own, and otherwise it has the node's description `d` (-0 and 0 give
