@@ -89,17 +89,14 @@ class Engine {
   [[gnu::hot]] NodeId Simplify(NodeId id);
   NodeId Normalize(NodeId id);
   // A node whose fixpoint flag is set is its own result: the flag is read
-  // where the pass is called, and the pass itself (which checks the flag in
-  // builds with the debug checks) runs only for the others.
+  // where the pass is called (term combination calls it for many such
+  // nodes), and the pass itself runs only for the others, and in builds
+  // with the debug checks for every node, to check the flag.
   NodeId FoldConstants(NodeId id) {
     return graph_[id].folded && !kCheckInvariants ? id : FoldUnflagged(id);
   }
   [[gnu::hot]] NodeId CombineTerms(NodeId id);
-  NodeId Denormalize(NodeId id) {
-    return graph_[id].denormalized && !kCheckInvariants
-               ? id
-               : DenormalizeUnflagged(id);
-  }
+  [[gnu::hot]] NodeId Denormalize(NodeId id);
 
   // ExprNode::Differentiate: the simplified derivative (differentiator.cpp).
   NodeId Differentiate(NodeId id);
@@ -167,18 +164,11 @@ class Engine {
   [[gnu::hot]] NodeId FoldRule(NodeId id);
   // FoldConstants(Normalize(id)) in one walk, for a tree no deeper than
   // kMaxDepth / 2, which Normalize cannot make too deep (simplifier.cpp).
-  NodeId NormalizeAndFold(NodeId id) {
-    const GraphNode& node = graph_[id];
-    return node.normalized && node.folded && !kCheckInvariants
-               ? id
-               : NormalizeAndFoldUnflagged(id);
-  }
-  [[gnu::hot]] NodeId NormalizeAndFoldUnflagged(NodeId id);
+  [[gnu::hot]] NodeId NormalizeAndFold(NodeId id);
   [[gnu::hot]] NodeId NormalizeAndFoldRule(NodeId id);
   [[gnu::hot]] NodeId CombineRule(NodeId id);
   [[gnu::hot]] NodeId DenormalizeRule(NodeId id);
   [[gnu::hot]] NodeId FoldUnflagged(NodeId id);
-  [[gnu::hot]] NodeId DenormalizeUnflagged(NodeId id);
   NodeId NegatedTerm(double c, NodeId r);
   NodeId DerivativeRule(NodeId id);
   [[gnu::cold]] NodeId RuleTree(NodeId id, const GraphNode& n, NodeId du,

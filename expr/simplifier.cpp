@@ -86,7 +86,7 @@ NodeId Engine::Normalize(NodeId id) {
 // tree of depth d gives one of at most 2 d - 1 levels, so that for the trees
 // taken here Normalize would never have failed for depth, and folding never
 // makes a node deeper than the one it folds.
-NodeId Engine::NormalizeAndFoldUnflagged(NodeId id) {
+NodeId Engine::NormalizeAndFold(NodeId id) {
   if (graph_[id].normalized) {
     return FoldConstants(id);
   }
@@ -192,10 +192,11 @@ NodeId Engine::FoldUnflagged(NodeId id) {
   return result;
 }
 
-// The same for Denormalize.
-NodeId Engine::DenormalizeUnflagged(NodeId id) {
-  if (kCheckInvariants && graph_[id].denormalized) {
-    CheckFixpoint("Denormalize", &Engine::DenormalizeRule, id);
+NodeId Engine::Denormalize(NodeId id) {
+  if (graph_[id].denormalized) {
+    if constexpr (kCheckInvariants) {
+      CheckFixpoint("Denormalize", &Engine::DenormalizeRule, id);
+    }
     return id;
   }
   return RememberedRule<&Engine::DenormalizeRule>(id, &Memo::denormalized);
