@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "checked_math.h"
 #include "expr_node.h"
 #include "line_loop.h"
 #include "parallel_loop.h"
@@ -82,7 +83,8 @@ void MathFaultHandler(const char* /*description*/) {
 
 int RunLineLoop(int argc, char** argv, LineReport handle,
                 const char* program_name) {
-  SetMathFaultHook(MathFaultHandler);
+  // The handler does nothing but throw "Math exception".
+  expr_internal::SetThrowingMathFaultHook(MathFaultHandler);
   const LineLoop loop = {handle, stdout, program_name};
   int taken = 0;
   const char* value = JobsValue(argc, argv, taken);
