@@ -161,6 +161,17 @@ double ConvertOutOfRange(const std::string& digits) {
 // space: a decimal number, or INF, INFINITY or NAN in any letter case. Throws
 // "Exception: illegal syntax" otherwise.
 double ConvertNumber(const char* text, std::size_t text_length) {
+  // Digits alone, at most 15 of them: the whole number they make, exactly.
+  if (text_length - 1 < 15) {
+    std::uint64_t digits = 0;
+    std::size_t i = 0;
+    for (; i < text_length && IsDigit(text[i]); ++i) {
+      digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    }
+    if (i == text_length) {
+      return static_cast<double>(digits);
+    }
+  }
   while (text_length > 0 && IsSpace(*text)) {
     ++text;
     --text_length;

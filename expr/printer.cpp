@@ -23,7 +23,8 @@ enum class CutEnds { kPrintFails, kPrintStops };
 
 // Appends to the NUL-terminated text of a caller's buffer. It is the only
 // place with buffer arithmetic: no write goes past `size`. The text is
-// terminated when the print ends, by Finish, Fail or a cut.
+// terminated when the print ends, by Finish, Fail or a cut. Its length is
+// never more than the size, so the room left is their difference.
 class Appender {
  public:
   Appender(char* buffer, std::size_t size,
@@ -37,7 +38,7 @@ class Appender {
   // cut the text with "..." and end the whole print. False once the print
   // has stopped at a cut: the node and everything after it are left out.
   bool CheckRoom() {
-    if (length_ >= size_ || size_ - length_ < kRoomThreshold) {
+    if (size_ - length_ < kRoomThreshold) {
       Cut();
       return false;
     }
@@ -47,7 +48,7 @@ class Appender {
   // Appends `text`, or cuts the text like a failed room check when it does
   // not fit together with its terminator.
   void Append(const char* text, std::size_t length) {
-    if (length_ >= size_ || size_ - length_ <= length) {
+    if (size_ - length_ <= length) {
       Cut();
       return;
     }
@@ -55,7 +56,7 @@ class Appender {
     length_ += length;
   }
   void Append(char c) {
-    if (length_ >= size_ || size_ - length_ <= 1) {
+    if (size_ - length_ <= 1) {
       Cut();
       return;
     }
