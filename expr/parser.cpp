@@ -585,9 +585,18 @@ class PieceParser {
     if (depth > kMaxDepth) {
       ThrowMath(kMsgTooDeep);
     }
+    Graph& graph = engine_.graph();
+    // The most common pieces, a digit and the variable, are what Classify
+    // would make of them.
+    if (length == 1) {
+      if (const char c = *text; IsDigit(c)) {
+        return engine_.Simplify(graph.NumberNode(c - '0'));
+      } else if (c == 'x' || c == 'X') {
+        return TheVariable();
+      }
+    }
     const Form form = nearest_ != nullptr ? ClassifyIndexed(text, length)
                                           : ClassifyScanned(text, length);
-    Graph& graph = engine_.graph();
     NodeId node = kNoNode;
     switch (form.rule) {
       case Form::kSplit: {
@@ -604,12 +613,7 @@ class PieceParser {
         break;
       }
       case Form::kVariable:
-        // The same node each time, simplified once.
-        if (variable_ == kNoNode) {
-          variable_ =
-              engine_.Simplify(graph.Make(Variable, kZero, kNoNode, kNoNode));
-        }
-        return variable_;
+        return TheVariable();
       default:
         node = graph.NumberNode(LeafValue(form));
         break;
@@ -618,6 +622,15 @@ class PieceParser {
   }
 
  private:
+  // The same node each time, simplified once.
+  NodeId TheVariable() {
+    if (variable_ == kNoNode) {
+      variable_ = engine_.Simplify(
+          engine_.graph().Make(Variable, kZero, kNoNode, kNoNode));
+    }
+    return variable_;
+  }
+
   // Strips the enclosing parentheses of the piece, moving `text` and
   // `length` to what they enclose, and classifies the rest.
   Form ClassifyIndexed(const char*& text, std::size_t& length) const {
