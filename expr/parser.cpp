@@ -464,8 +464,9 @@ struct Form {
 // "Exception: illegal syntax" for an operator without its operands, empty
 // call parentheses, or a text that is nothing else and no number either.
 template <typename FindSplitOf>
-[[gnu::hot]] Form Classify(const char* text, std::size_t length,
-                           FindSplitOf find_split) {
+[[gnu::hot, gnu::always_inline]] inline Form Classify(const char* text,
+                                                      std::size_t length,
+                                                      FindSplitOf find_split) {
   Form form;
   if (length == 0) {
     return form;
@@ -633,7 +634,8 @@ class PieceParser {
 
   // Strips the enclosing parentheses of the piece, moving `text` and
   // `length` to what they enclose, and classifies the rest.
-  Form ClassifyIndexed(const char*& text, std::size_t& length) const {
+  [[gnu::always_inline]] Form ClassifyIndexed(const char*& text,
+                                              std::size_t& length) const {
     auto begin = static_cast<std::size_t>(text - whole_);
     while (length >= 2 && text[0] == '(' && text[length - 1] == ')' &&
            static_cast<std::size_t>(nearest_[begin + length - 1].of[0]) ==
