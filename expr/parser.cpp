@@ -227,6 +227,17 @@ constexpr SplitTable MakeSplitTable() {
 }
 
 constexpr SplitTable kSplitTable = MakeSplitTable();
+
+// The split table with the blank, which the preparation removes, as a class
+// of its own.
+constexpr unsigned char kBlankClass = kClose + 1;
+constexpr SplitTable MakePrepareTable() {
+  SplitTable table = MakeSplitTable();
+  table.of[static_cast<unsigned char>(' ')] = kBlankClass;
+  return table;
+}
+constexpr SplitTable kPrepareTable = MakePrepareTable();
+static_assert(kPrepareTable.of[static_cast<unsigned char>(' ')] == kBlankClass);
 static_assert(kSplitTable.of[static_cast<unsigned char>('+')] == Add &&
               kSplitTable.of[static_cast<unsigned char>('^')] == Power);
 
@@ -283,9 +294,9 @@ static_assert(kMaxTextLength <= 32767);
 int IndexedSplit(const Nearest* nearest, std::size_t begin, std::size_t end,
                  std::size_t& at) {
   const Nearest& before = nearest[end];
+  const auto first = static_cast<std::int16_t>(begin);  // none is -1, before it
   for (int code = Add; code <= kLastOperator; ++code) {
-    if (before.of[code] >= 0 &&
-        static_cast<std::size_t>(before.of[code]) >= begin) {
+    if (before.of[code] >= first) {
       at = static_cast<std::size_t>(before.of[code]) - begin;
       return code;
     }
@@ -406,15 +417,16 @@ std::size_t PrepareAndIndex(const char* source, char* text, Nearest* nearest,
   std::size_t length = 0;
   for (const char* p = source; *p != '\0'; ++p) {
     const char c = *p;
-    if (IsBlank(c)) {
+    const int code = kPrepareTable.of[static_cast<unsigned char>(c)];
+    if (code == kOther) {
+      text[length++] = c;
+      continue;
+    }
+    if (code == kBlankClass) {
       continue;
     }
     const std::size_t j = length;
     text[length++] = c;
-    const int code = kSplitTable.of[static_cast<unsigned char>(c)];
-    if (code == kOther) {
-      continue;
-    }
     if (code == kOpen) {
       ++balance;
       // The group's '(' is kept in entry 0 of the state left behind.
