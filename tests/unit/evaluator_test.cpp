@@ -253,16 +253,21 @@ TEST(EvaluatorMathHook, ReturningHookStillFails) {
   EXPECT_EQ(hook_calls, 1);
 }
 
-// A hook set after one that only throws hears of the failing calls again.
+// A hook set after one that only throws hears of the failing calls again,
+// also where the engine catches what it throws: once for exp(1000), which
+// the simplification tries to fold and the evaluation then remembers.
 TEST(EvaluatorMathHook, HookAfterThrowingHookIsCalled) {
+  double value = 0.0;
   expr_internal::SetThrowingMathFaultHook(MathFaultHandler);
-  EXPECT_THROW_MSG(ValueAtZero("exp(1000)"), kMsgMath);
+  EXPECT_EQ(expr_internal::ValueOf("exp(1000)", value).message, kMsgMath);
+  expr_internal::ForgetEarlierLines();
   hook_calls = 0;
   SetMathFaultHook(ReturningHook);
-  const std::string message =
-      test_util::ThrownMessage([] { ValueAtZero("exp(1000)"); });
+  const expr_internal::LineFailure failure =
+      expr_internal::ValueOf("exp(1000)", value);
   SetMathFaultHook(nullptr);
-  EXPECT_EQ(message, kMsgMath);
+  expr_internal::ForgetEarlierLines();
+  EXPECT_EQ(failure.message, kMsgMath);
   EXPECT_EQ(hook_calls, 1);
 }
 
