@@ -117,19 +117,27 @@ Evaluation Engine::EvaluateAtZero(NodeId id) {
     leaf.value = kZero;
     return leaf;
   }
-  if (const std::uint32_t known = MemoOf(id).evaluation;
-      known != kNoEvaluation) {
-    return evaluations_[known];
+  if (id < memo_.size()) {
+    if (const std::uint32_t known = memo_[id].evaluation;
+        known != kNoEvaluation) {
+      return evaluations_[known];
+    }
   }
-  const Evaluation result = EvaluateRule(id);
-  if (Checking()) {
+  // The rule and the keeping of its result out of line, so that a value at
+  // hand costs no more than the look-up.
+  return [ this, id ]() __attribute__((noinline)) {
+    MemoOf(id);  // the memo grows before the rule runs
+    const Evaluation result = EvaluateRule(id);
+    if (Checking()) {
+      return result;
+    }
+    // Kept first and recorded after, so that a failure to keep it records
+    // nothing.
+    evaluations_.push_back(result);
+    MemoOf(id).evaluation = static_cast<std::uint32_t>(evaluations_.size() - 1);
     return result;
   }
-  // Kept first and recorded after, so that a failure to keep it records
-  // nothing.
-  evaluations_.push_back(result);
-  MemoOf(id).evaluation = static_cast<std::uint32_t>(evaluations_.size() - 1);
-  return result;
+  ();
 }
 
 // The rules of ExprNode::Evaluate at x = 0, with the operands' values

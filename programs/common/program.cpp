@@ -13,6 +13,9 @@
 
 namespace {
 
+// The bytes of standard input that one read asks for.
+constexpr std::size_t kInputBufferSize = 64 * 1024;
+
 // What --version prints after its first line, "<name> <version>".
 constexpr char kVersionNotice[] =
     "Copyright (c) 2026 the symdiff authors\n"
@@ -106,6 +109,10 @@ int RunLineLoop(int argc, char** argv, LineReport handle,
       return HandleInputInParallel(loop, fileno(stdin), fileno(loop.out),
                                    jobs != 0 ? jobs : AvailableCores());
     }
+    // Lines come from the stream's buffer; a larger one takes fewer reads,
+    // and a read gives what has come, as before.
+    static char input_buffer[kInputBufferSize];
+    std::setvbuf(stdin, input_buffer, _IOFBF, sizeof(input_buffer));
     return HandleInput(loop, stdin);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "%s: out of memory\n", program_name);
