@@ -370,9 +370,13 @@ std::size_t FormatFixedExactly(double value, char* out) {
   }
   p = std::to_chars(p, out + kFixedTextSize - 9, whole).ptr;
   *p++ = '.';
-  for (int digit = 5; digit >= 0; --digit) {
-    p[digit] = static_cast<char>('0' + decimals % 10);
-    decimals /= 10;
+  if (decimals == 0) {
+    std::memcpy(p, "000000", 6);
+  } else {
+    for (int digit = 5; digit >= 0; --digit) {
+      p[digit] = static_cast<char>('0' + decimals % 10);
+      decimals /= 10;
+    }
   }
   p += 6;
   *p = '\0';
