@@ -304,40 +304,70 @@ int IndexedSplit(const Nearest* nearest, std::size_t begin, std::size_t end,
   return 0;
 }
 
-// The codes of the functions whose names begin with each letter, as bits.
-struct FirstLetters {
-  unsigned codes[26] = {};
+// The functions' names packed into whole numbers, a character a byte, and
+// the codes of the names of each length, as bits. Every name is made of
+// lower-case letters, so a text's character c matches a name's character in
+// any letter case of A to Z exactly when c | 0x20 equals it.
+inline constexpr std::size_t kLongestName = 7;
+struct PackedNames {
+  std::uint64_t of[kLastFunction + 1] = {};
+  unsigned codes_of_length[kLongestName + 1] = {};
 };
 
-constexpr FirstLetters MakeFirstLetters() {
-  FirstLetters letters;
+constexpr PackedNames MakePackedNames() {
+  PackedNames names;
   for (int code = Sin; code <= kLastFunction; ++code) {
-    letters.codes[kFunctionNames[code][0] - 'a'] |= 1U << code;
+    std::uint64_t packed = 0;
+    for (std::size_t i = 0; i < kFunctionNameLengths.of[code]; ++i) {
+      packed =
+          packed << 8 | static_cast<unsigned char>(kFunctionNames[code][i]);
+    }
+    names.of[code] = packed;
+    names.codes_of_length[kFunctionNameLengths.of[code]] |= 1U << code;
   }
-  return letters;
+  return names;
 }
 
-constexpr FirstLetters kFirstLetters = MakeFirstLetters();
+constexpr bool NamesAreLowerCaseLetters() {
+  for (int code = Sin; code <= kLastFunction; ++code) {
+    const std::size_t length = kFunctionNameLengths.of[code];
+    if (length == 0 || length > kLongestName) {
+      return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+      if (kFunctionNames[code][i] < 'a' || kFunctionNames[code][i] > 'z') {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(NamesAreLowerCaseLetters());
+
+constexpr PackedNames kPackedNames = MakePackedNames();
 
 // The function code whose call the text is ("name(...)" in any letter case),
-// or 0. A name is followed by '(', which no name holds, so at most one name
-// matches; only the names of the text's first letter are tried.
+// or 0. A name holds no '(', so only the names as long as the text before
+// its first '(' can match, and at most one of them does.
 int FunctionCallCode(const char* text, std::size_t length) {
   if (length == 0 || text[length - 1] != ')') {
     return 0;
   }
-  const char first = ToLowerAscii(text[0]);
-  if (first < 'a' || first > 'z') {
-    return 0;
-  }
-  for (unsigned codes = kFirstLetters.codes[first - 'a']; codes != 0;
-       codes &= codes - 1) {
-    const int code = std::countr_zero(codes);
-    const char* name = kFunctionNames[code];
-    const std::size_t k = kFunctionNameLengths.of[code];
-    if (k < length && text[k] == '(' && StartsWithName(text, name, k)) {
-      return code;
+  std::uint64_t packed = 0;
+  const std::size_t most =
+      length < kLongestName + 1 ? length : kLongestName + 1;
+  for (std::size_t k = 0; k < most; ++k) {
+    if (text[k] == '(') {
+      for (unsigned codes = kPackedNames.codes_of_length[k]; codes != 0;
+           codes &= codes - 1) {
+        const int code = std::countr_zero(codes);
+        if (kPackedNames.of[code] == packed) {
+          return code;
+        }
+      }
+      return 0;
     }
+    packed = packed << 8 | (static_cast<unsigned char>(text[k]) | 0x20U);
   }
   return 0;
 }
