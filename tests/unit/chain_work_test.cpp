@@ -41,6 +41,12 @@ TEST(ChainWork, ShortChainsCountTheirSteps) {
       {"sin(x)+cos(x)+x", 68},     // three operands, over a clean pair
       {"x+1+x", 38},               // three operands, a merge after a number
       {"sin(x)*x*cos(x)*x", 180},  // four factors, a merge
+      // Chains over clean chains, with numbers on both sides.
+      {"2+(sin(x)+cos(x))+3", 68},
+      {"(sin(x)+cos(x))+x+(tg(x)+ln(x))+x", 258},
+      {"x*(sin(x)*cos(x)*tg(x))*2*(ln(x)*exp(x))", 477},
+      {"x+(sin(x)+cos(x)+tg(x)+ln(x)+exp(x)+arctg(x)+lg(x)+x^2+x^3)+1", 1560},
+      {"0/0+x+1+0/0+x", 608},  // constants that fail to evaluate
   };
   for (const WorkCase& c : cases) {
     EXPECT_EQ(WorkOf(c.line), c.work) << c.line;
