@@ -360,6 +360,9 @@ NodeId Engine::CombineRule(NodeId id) {
       return Combination().CombinePowerOfPower(combined);
     case Add:
     case Multiply:
+      if (CombinesToItself(combined)) {
+        return combined;
+      }
       return Combination().CombineChain(combined);
     default:
       return combined;
@@ -1094,6 +1097,86 @@ void Engine::TermCombination::CheckCleanChain(
                   graph_, chain);
       }
     }
+  }
+}
+
+// A chain that term combination gives back as it is.
+//
+// Simplification gives each level a chain c op R, a Number c before the rest
+// R, and the next level, whose operands are those results, combines it again.
+// Where R is a clean chain of op, or one term that is no chain of op, the
+// chain rule's steps give the node back, and the rule is not run. Over
+// n = c op R, with the Number c not NaN and not the neutral one (0 of a sum,
+// 1 of a product), n not clean (it holds a number) and folded:
+//
+// - R a clean chain of op, of k operands (k >= 2): collecting n gives c and
+//   R's k operands, none of them a number, in one block; the constant is
+//   0 + c or 1 * c, which is c itself, the same Number node; the entries
+//   are R's, which merge with none of each other, so nothing merges, and the
+//   rebuilt chain is R, taken whole as the prefix; folding c op R is folding
+//   n, which is n. The work counted is that of the collection (k + 1) and of
+//   the merge step: every pair of a short chain, k (k + 1) / 2 - 1 steps, or
+//   two steps an entry for a chain of kIndexedChainLength entries or more.
+// - R one term, no number and no chain of op (the chain of two operands):
+//   the constant is c; the one entry is R's. A wrapper whose right part is
+//   not the Number 1 is rebuilt as the wrapper R itself; any other term t
+//   stands for t * 1 or t ^ 1, whose wrapper is left out when t is not
+//   constant and folds to itself, which n's depth keeps known here (its
+//   wrappers are asked of the memo only below kMaxDepth). Folding c op R is
+//   n again. Work: the two operands collected, no pair compared.
+//
+// Neither case makes a node or reaches a rule that could fail for depth:
+// every node the steps would ask for exists, and every fold they ask for is
+// a fold already known. What the steps would only note for later (the
+// chain's entries kept, its operand count) gives the same results and the
+// same work whether it is there or not. Builds with the invariant switch run
+// the chain rule as well, and compare its node and its work.
+bool Engine::CombinesToItself(NodeId id) {
+  const GraphNode& node = graph_[id];
+  const GraphNode& constant = graph_[node.left];
+  const NodeId rest = node.right;
+  const GraphNode& term = graph_[rest];
+  const int op = CodeOf(node.value);
+  if (constant.kind != Number || term.kind == Number || node.clean_chain ||
+      node.depth > kMaxDepth / 2 || std::isnan(constant.value) ||
+      constant.value == (op == Add ? 0 : 1) || !IsFolded(id)) {
+    return false;
+  }
+  std::size_t work = 2;
+  if (graph_.IsOperator(rest, op)) {
+    if (!term.clean_chain) {
+      return false;
+    }
+    std::size_t count = 1;
+    for (NodeId k = rest; graph_.IsOperator(k, op); k = graph_[k].left) {
+      ++count;
+    }
+    work =
+        1 + count +
+        (count < kIndexedChainLength ? count * (count + 1) / 2 - 1 : count * 2);
+  } else if (graph_.IsOperator(rest, op + 2)
+                 ? graph_.IsNumber(term.right, 1)
+                 : term.constant || !IsFolded(rest)) {
+    return false;
+  }
+  if constexpr (kCheckInvariants) {
+    CheckCombinesToItself(id, work);
+  }
+  Spend(work);
+  return true;
+}
+
+void Engine::CheckCombinesToItself(NodeId id, std::size_t work) {
+  std::size_t spent = work;
+  const NodeId combined = Recheck(id, [&] {
+    const std::size_t before = work_;
+    const NodeId result = Combination().CombineChain(id);
+    spent = work_ - before;
+    return result;
+  });
+  if (combined != id || spent != work) {
+    FailCheck("a chain that combines to itself differs from the chain rule",
+              graph_, id, combined);
   }
 }
 
