@@ -161,11 +161,11 @@ class Engine {
   [[gnu::hot]] NodeId NormalizeAndFold(NodeId id);
   [[gnu::hot]] NodeId NormalizeAndFoldRule(NodeId id);
   [[gnu::hot]] NodeId CombineRule(NodeId id);
-  // Whether the chain rule gives the sum or product at `id` back as it is,
-  // known from its shape; counts the rule's work when it does
-  // (term_combination.cpp).
-  bool CombinesToItself(NodeId id);
-  void CheckCombinesToItself(NodeId id, std::size_t work);
+  // The chain rule's result for a sum or product whose shape tells it (a
+  // Number before a clean chain or one term), with the rule's work counted;
+  // kNoNode for any other (term_combination.cpp).
+  NodeId CombinedByShape(NodeId id);
+  void CheckCombinedByShape(NodeId id, NodeId result, std::size_t work);
   // FoldConstants(id) = id, known from the node's flag or the memo.
   bool IsFolded(NodeId id) {
     return graph_[id].folded || MemoOf(id).folded == id;

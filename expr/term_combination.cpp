@@ -360,8 +360,8 @@ NodeId Engine::CombineRule(NodeId id) {
       return Combination().CombinePowerOfPower(combined);
     case Add:
     case Multiply:
-      if (CombinesToItself(combined)) {
-        return combined;
+      if (const NodeId known = CombinedByShape(combined); known != kNoNode) {
+        return known;
       }
       return Combination().CombineChain(combined);
     default:
@@ -1100,82 +1100,102 @@ void Engine::TermCombination::CheckCleanChain(
   }
 }
 
-// A chain that term combination gives back as it is.
+// Chains whose combination is known from their shape.
 //
 // Simplification gives each level a chain c op R, a Number c before the rest
-// R, and the next level, whose operands are those results, combines it again.
-// Where R is a clean chain of op, or one term that is no chain of op, the
-// chain rule's steps give the node back, and the rule is not run. Over
-// n = c op R, with the Number c not NaN and not the neutral one (0 of a sum,
-// 1 of a product), n not clean (it holds a number) and folded:
+// R, and the next level, whose operands are those results, combines it
+// again; a coefficient that was written back as a subtraction comes back
+// from normalizing as (-1) * (k * R). Over n = c op R or n = c * (d * R),
+// with Numbers c, d, not NaN, whose constant v (c, or c d, as the collection
+// absorbs them) is neither NaN nor the neutral one (0 of a sum, 1 of a
+// product), and with R no number and either a clean chain of op, of k
+// operands, or one term (k = 1) that is no chain of op, the chain rule's
+// steps are these:
 //
-// - R a clean chain of op, of k operands (k >= 2): collecting n gives c and
-//   R's k operands, none of them a number, in one block; the constant is
-//   0 + c or 1 * c, which is c itself, the same Number node; the entries
-//   are R's, which merge with none of each other, so nothing merges, and the
-//   rebuilt chain is R, taken whole as the prefix; folding c op R is folding
-//   n, which is n. The work counted is that of the collection (k + 1) and of
-//   the merge step: every pair of a short chain, k (k + 1) / 2 - 1 steps, or
-//   two steps an entry for a chain of kIndexedChainLength entries or more.
-// - R one term, no number and no chain of op (the chain of two operands):
-//   the constant is c; the one entry is R's. A wrapper whose right part is
-//   not the Number 1 is rebuilt as the wrapper R itself; any other term t
-//   stands for t * 1 or t ^ 1, whose wrapper is left out when t is not
-//   constant and folds to itself, which n's depth keeps known here (its
-//   wrappers are asked of the memo only below kMaxDepth). Folding c op R is
-//   n again. Work: the two operands collected, no pair compared.
+// - Collecting n gives the numbers and then R's k operands, none of them a
+//   number, in one block; the constant is v; the entries are R's, which
+//   merge with none of each other, so nothing merges.
+// - The rebuilt chain is R: a clean R is taken whole as the prefix; the
+//   entry of one term is rebuilt as the term, for a wrapper whose right part
+//   is not the Number 1 (the wrapper itself), and for any other term t,
+//   which stands for t * 1 or t ^ 1, when t is not constant and folds to
+//   itself, which n's depth keeps known here (the memo is asked below
+//   kMaxDepth), so that the wrapper is left out.
+// - v is not neutral, so the result is the fold of v op R, folded once more.
+//   For n = c op R that node is n, and where n is known to fold to itself,
+//   the result is n.
 //
-// Neither case makes a node or reaches a rule that could fail for depth:
-// every node the steps would ask for exists, and every fold they ask for is
-// a fold already known. What the steps would only note for later (the
-// chain's entries kept, its operand count) gives the same results and the
-// same work whether it is there or not. Builds with the invariant switch run
-// the chain rule as well, and compare its node and its work.
-bool Engine::CombinesToItself(NodeId id) {
+// The work counted is that of the collection (the numbers and k) and of the
+// merge step: every pair of a short chain, k (k + 1) / 2 - 1 steps, or two
+// steps an entry from kIndexedChainLength entries on. The nodes made and
+// the folds asked for are the rule's own, in its order, so that no depth
+// failure moves. What the steps would only note for later (the chain's
+// entries kept, its operand count) gives the same results and the same work
+// whether it is there or not. Builds with the invariant switch run the chain
+// rule as well, and compare its node and its work.
+NodeId Engine::CombinedByShape(NodeId id) {
   const GraphNode& node = graph_[id];
-  const GraphNode& constant = graph_[node.left];
-  const NodeId rest = node.right;
-  const GraphNode& term = graph_[rest];
-  const int op = CodeOf(node.value);
-  if (constant.kind != Number || term.kind == Number || node.clean_chain ||
-      node.depth > kMaxDepth / 2 || std::isnan(constant.value) ||
-      constant.value == (op == Add ? 0 : 1) || !IsFolded(id)) {
-    return false;
+  const GraphNode& first = graph_[node.left];
+  if (first.kind != Number || node.clean_chain || node.depth > kMaxDepth / 2 ||
+      std::isnan(first.value)) {
+    return kNoNode;
   }
-  std::size_t work = 2;
+  const int op = CodeOf(node.value);
+  const double neutral = op == Add ? 0 : 1;
+  double value = op == Add ? neutral + first.value : neutral * first.value;
+  std::size_t numbers = 1;
+  NodeId rest = node.right;
+  if (op == Multiply && graph_.IsOperator(rest, Multiply) &&
+      graph_[graph_[rest].left].kind == Number) {
+    const double second = graph_[graph_[rest].left].value;
+    if (std::isnan(second)) {
+      return kNoNode;
+    }
+    value = value * second;
+    numbers = 2;
+    rest = graph_[rest].right;
+  }
+  const GraphNode& term = graph_[rest];
+  if (term.kind == Number || std::isnan(value) || value == neutral) {
+    return kNoNode;
+  }
+  std::size_t count = 1;
   if (graph_.IsOperator(rest, op)) {
     if (!term.clean_chain) {
-      return false;
+      return kNoNode;
     }
-    std::size_t count = 1;
     for (NodeId k = rest; graph_.IsOperator(k, op); k = graph_[k].left) {
       ++count;
     }
-    work =
-        1 + count +
-        (count < kIndexedChainLength ? count * (count + 1) / 2 - 1 : count * 2);
-  } else if (graph_.IsOperator(rest, op + 2)
+  } else if (graph_.IsOperator(rest, WrapperOf(op))
                  ? graph_.IsNumber(term.right, 1)
                  : term.constant || !IsFolded(rest)) {
-    return false;
+    return kNoNode;
   }
-  if constexpr (kCheckInvariants) {
-    CheckCombinesToItself(id, work);
-  }
+  const std::size_t work =
+      numbers + count +
+      (count < kIndexedChainLength ? count * (count + 1) / 2 - 1 : count * 2);
   Spend(work);
-  return true;
+  const NodeId result = numbers == 1 && IsFolded(id)
+                            ? id
+                            : FoldConstants(FoldConstants(graph_.OperatorNode(
+                                  node.value, graph_.NumberNode(value), rest)));
+  if constexpr (kCheckInvariants) {
+    CheckCombinedByShape(id, result, work);
+  }
+  return result;
 }
 
-void Engine::CheckCombinesToItself(NodeId id, std::size_t work) {
+void Engine::CheckCombinedByShape(NodeId id, NodeId result, std::size_t work) {
   std::size_t spent = work;
-  const NodeId combined = Recheck(id, [&] {
+  const NodeId combined = Recheck(result, [&] {
     const std::size_t before = work_;
-    const NodeId result = Combination().CombineChain(id);
+    const NodeId rule = Combination().CombineChain(id);
     spent = work_ - before;
-    return result;
+    return rule;
   });
-  if (combined != id || spent != work) {
-    FailCheck("a chain that combines to itself differs from the chain rule",
+  if (combined != result || spent != work) {
+    FailCheck("a chain combined by its shape differs from the chain rule",
               graph_, id, combined);
   }
 }
