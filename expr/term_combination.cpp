@@ -1176,27 +1176,32 @@ NodeId Engine::CombinedByShape(NodeId id) {
       numbers + count +
       (count < kIndexedChainLength ? count * (count + 1) / 2 - 1 : count * 2);
   Spend(work);
-  const NodeId result = numbers == 1 && IsFolded(id)
-                            ? id
-                            : FoldConstants(FoldConstants(graph_.OperatorNode(
-                                  node.value, graph_.NumberNode(value), rest)));
+  const NodeId result =
+      numbers == 1 && IsFolded(id) ? id : FoldedChain(node.value, value, rest);
   if constexpr (kCheckInvariants) {
     CheckCombinedByShape(id, result, work);
   }
   return result;
 }
 
+// The fold of `constant op rest`, folded once more, as the chain rule gives
+// it: out of line, so that the common shape's code stays small.
+NodeId Engine::FoldedChain(double code, double constant, NodeId rest) {
+  return FoldConstants(FoldConstants(
+      graph_.OperatorNode(code, graph_.NumberNode(constant), rest)));
+}
+
 void Engine::CheckCombinedByShape(NodeId id, NodeId result, std::size_t work) {
   std::size_t spent = work;
-  const NodeId combined = Recheck(result, [&] {
+  const NodeId rule = Recheck(result, [&] {
     const std::size_t before = work_;
-    const NodeId rule = Combination().CombineChain(id);
+    const NodeId combined = Combination().CombineChain(id);
     spent = work_ - before;
-    return rule;
+    return combined;
   });
-  if (combined != result || spent != work) {
+  if (rule != result || spent != work) {
     FailCheck("a chain combined by its shape differs from the chain rule",
-              graph_, id, combined);
+              graph_, id, rule);
   }
 }
 
