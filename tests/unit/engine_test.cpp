@@ -233,8 +233,8 @@ TEST(EngineAgainstReference, ChainsKnownByTheirShape) {
       "(x-2*sin(x))*cos(x)",
       "ln(x-3*x^2*sin(x))",
       "(0.5*x-0.25*sin(x)*cos(x))/x",
-      "(4+x+x^2+x^3+x^4+x^5+x^6+x^7+x^8+x^9+x^10+x^11+x^12+x^13+x^14+x^15+"
-      "x^16+x^17)*x",
+      ("(4+x+x^2+x^3+x^4+x^5+x^6+x^7+x^8+x^9+x^10+x^11+x^12+x^13+x^14+x^15+"
+       "x^16+x^17)*x"),
       "(x^2*2)*x+x",
       "sin(x)^1*2+x",
       "(ln(0-1)+x)*x+ln(0-1)*x",
