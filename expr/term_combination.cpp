@@ -140,14 +140,54 @@ class Engine::TermCombination {
     std::uint32_t block;
   };
 
-  // A clean chain met while collecting a chain's operands: its operands are
-  // those from `begin` to `end` of the operand list, or, for the chain whose
-  // entries are kept (`kept`), none: its entries are taken as they are.
-  struct CleanRange {
-    std::size_t begin;
-    std::size_t end;
-    NodeId chain;
-    bool kept;
+  // The entry list: a vector of entries that grows out of the hot code and
+  // only shrinks by resize.
+  class EntryList {
+   public:
+    std::size_t size() const { return size_; }
+    ChainEntry& operator[](std::size_t k) { return data_[k]; }
+    const ChainEntry& operator[](std::size_t k) const { return data_[k]; }
+    ChainEntry* begin() { return data_.get(); }
+    ChainEntry* end() { return data_.get() + size_; }
+    void push_back(const ChainEntry& entry) {
+      if (size_ == capacity_) {
+        Grow(size_ + 1);
+      }
+      data_[size_++] = entry;
+    }
+    // The list made `count` entries longer: where the new ones go, to be
+    // written.
+    ChainEntry* Extend(std::size_t count) {
+      if (size_ + count > capacity_) {
+        Grow(size_ + count);
+      }
+      size_ += count;
+      return data_.get() + size_ - count;
+    }
+    void Append(const ChainEntry* from, const ChainEntry* to) {
+      const auto count = static_cast<std::size_t>(to - from);
+      if (size_ + count > capacity_) {
+        Grow(size_ + count);
+      }
+      std::copy(from, to, data_.get() + size_);
+      size_ += count;
+    }
+    void resize(std::size_t size) { size_ = std::min(size, size_); }
+
+   private:
+    [[gnu::noinline, gnu::cold]] void Grow(std::size_t least) {
+      const std::size_t capacity = std::max({least, capacity_ * 2, kFirst});
+      std::unique_ptr<ChainEntry[]> data =
+          std::make_unique_for_overwrite<ChainEntry[]>(capacity);
+      std::copy(data_.get(), data_.get() + size_, data.get());
+      data_ = std::move(data);
+      capacity_ = capacity;
+    }
+    static constexpr std::size_t kFirst = 64;
+
+    std::unique_ptr<ChainEntry[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
   };
 
   // The clean chain that a list of entries starts with: its entries are
@@ -165,33 +205,39 @@ class Engine::TermCombination {
     std::size_t first_taker = kNoEntry;
   };
 
-  // The part of the working lists that one chain rule uses.
+  // What collecting a chain's operands into entries gives besides them: the
+  // number of operands, the numbers among them gathered into one value, in
+  // list order, the clean chain the entries start with, and the last block.
+  struct Collection {
+    std::size_t operands = 0;
+    double accumulated = 0;
+    Prefix prefix;
+    std::uint32_t block = 0;
+    std::size_t first_entry = 0;
+  };
+
+  // The part of the entry list that one chain rule uses.
   class Lists {
    public:
     explicit Lists(TermCombination& rules)
-        : rules_(rules),
-          first_operand_(rules.operands_.size()),
-          first_entry_(rules.entries_.size()) {}
-    ~Lists() {
-      rules_.operands_.resize(first_operand_);
-      rules_.entries_.resize(first_entry_);
-    }
+        : rules_(rules), first_entry_(rules.entries_.size()) {}
+    ~Lists() { rules_.entries_.resize(first_entry_); }
     Lists(const Lists&) = delete;
     Lists& operator=(const Lists&) = delete;
 
-    std::size_t first_operand() const { return first_operand_; }
     std::size_t first_entry() const { return first_entry_; }
 
    private:
     TermCombination& rules_;
-    std::size_t first_operand_;
     std::size_t first_entry_;
   };
 
   // The steps of the chain rule.
-  [[gnu::hot]] void CollectChain(NodeId id, int op);
-  double AbsorbNumbers(const Lists& lists, int op) const;
-  [[gnu::hot]] Prefix WrapEntries(const Lists& lists, int op);
+  void CollectEntries(NodeId id, int op, NodeId one, Collection& collection);
+  [[gnu::always_inline]] inline void WrapCleanChain(NodeId id, int op,
+                                                    NodeId one,
+                                                    std::uint32_t block);
+  [[gnu::noinline]] void AppendKeptEntries(int op, std::uint32_t block);
   MergeOutcome MergeEntries(std::size_t first, int op, const Prefix& prefix);
   MergeOutcome MergeAfterKept(std::size_t first, std::size_t end, int op);
   [[gnu::hot]] MergeOutcome MergeEveryPair(std::size_t first, int op);
@@ -250,9 +296,26 @@ class Engine::TermCombination {
   }
 
   int MergeRuleOf(const ChainEntry& a, const ChainEntry& b, int op) const;
+  // False when no merge rule can take b into an entry with these keys: none
+  // of b's parts that can be like another has one of them. Without branches,
+  // for the many pairs that merge with nothing.
+  static bool MayMerge(NodeId left_key, NodeId right_key, const ChainEntry& b,
+                       int op) {
+    if (op == Multiply) {
+      return b.left_key == left_key;
+    }
+    const bool left_can = !b.left_is_one;
+    const bool right_can = !b.right_is_one;
+    const bool left =
+        left_can & ((b.left_key == left_key) | (b.left_key == right_key));
+    const bool right =
+        right_can & ((b.right_key == left_key) | (b.right_key == right_key));
+    return left | right;
+  }
   bool MergeRules(ChainEntry& a, const ChainEntry& b, int op);
   void MergePart(NodeId& kept, NodeId& key, bool& is_one, NodeId taken);
   void CheckCleanChain(NodeId chain, int op, std::size_t count);
+  void CheckCollection(NodeId id, int op, const Collection& collection);
   void CheckPrefix(std::size_t first, std::size_t end, int op, NodeId chain);
   void CheckKeptEntries(int op);
   void CheckKeptIndex(int op);
@@ -298,11 +361,8 @@ class Engine::TermCombination {
 
   Engine& engine_;
   Graph& graph_;
-  std::vector<NodeId> operands_;
-  std::vector<ChainEntry> entries_;
-  // Scratch of one step, which calls no other rule: the clean chains that
-  // collection met, and the merge step's index.
-  std::vector<CleanRange> clean_ranges_;
+  EntryList entries_;
+  // Scratch of one step, which calls no other rule: the merge step's index.
   std::vector<std::pair<NodeId, std::uint32_t>> merge_index_;
   std::vector<bool> merged_;
   // The entries of the clean chain built last, of a chain of `kept_op_`: the
@@ -318,9 +378,6 @@ class Engine::TermCombination {
   bool kept_indexed_ = false;
   // The entries that took another in, of the merge after the kept entries.
   std::vector<std::size_t> takers_;
-  // The operands of the kept chains met by the last collection, which it
-  // did not append.
-  std::size_t kept_operands_ = 0;
   // The number of operands of each clean chain of more than
   // kCountedChainLength, by node id.
   IdTable clean_counts_;
@@ -407,15 +464,18 @@ NodeId Engine::TermCombination::CombineChain(NodeId id) {
     }
   } else {
     const Lists lists(*this);
-    // 1. Collect the chain's operands.
-    kept_operands_ = 0;
-    CollectChain(id, op);
-    engine_.Spend(operands_.size() - lists.first_operand() + kept_operands_);
-    // 2. Absorb the numbers into one constant, in list order. 3. The
-    // constant node.
-    constant = ConstantNode(AbsorbNumbers(lists, op));
-    // 4. Wrap the rest: t becomes t * 1 in a sum, t ^ 1 in a product.
-    const Prefix prefix = WrapEntries(lists, op);
+    // 1. Collect the chain's operands, and at once 2. absorb the numbers into
+    // one constant, in list order, and 4. wrap the rest: t becomes t * 1 in a
+    // sum, t ^ 1 in a product. (Neither makes a node.)
+    Collection collection;
+    collection.accumulated = op == Add ? 0 : 1;
+    collection.first_entry = lists.first_entry();
+    CollectEntries(id, op, One(), collection);
+    CheckCollection(id, op, collection);
+    engine_.Spend(collection.operands);
+    // 3. The constant node.
+    constant = ConstantNode(collection.accumulated);
+    const Prefix prefix = collection.prefix;
     // 5. Merge every later entry j into an earlier entry i where they are
     // like terms (four rules, in order) or like factors.
     const MergeOutcome merged =
@@ -546,93 +606,74 @@ void Engine::TermCombination::CollectOperands(
   }
 }
 
-// Step 1: appends the chain's operands to the operand list, and notes the
-// range of each outermost clean chain met on the way.
-void Engine::TermCombination::CollectChain(NodeId id, int op) {
-  if (!graph_.IsOperator(id, op)) {
-    operands_.push_back(id);
-    return;
-  }
-  const GraphNode& node = graph_[id];
-  if (node.clean_chain) {
-    const std::size_t begin = operands_.size();
-    if (id == kept_chain_ && op == kept_op_) {
-      kept_operands_ += kept_entries_.size();
-      clean_ranges_.push_back({begin, begin, id, true});
+// Steps 1, 2 and 4 in one pass: appends the entry of every operand of the
+// chain that is no number, left to right, and gathers the numbers. The
+// operands of a clean chain are no numbers, so they give one block of
+// entries; those of the chain whose entries are kept are taken as they are.
+void Engine::TermCombination::CollectEntries(NodeId id, int op, NodeId one,
+                                             Collection& collection) {
+  // The left operand by a call, the right one by the loop: a chain is mostly
+  // left-deep.
+  for (;;) {
+    const GraphNode& node = graph_[id];
+    if (node.kind != Operator || CodeOf(node.value) != op) {
+      ++collection.operands;
+      if (node.kind == Number) {
+        // A NaN constant stays the one met first, as in the written order.
+        const double accumulated = collection.accumulated;
+        collection.accumulated = std::isnan(accumulated)
+                                     ? accumulated + accumulated
+                                 : op == Add ? accumulated + node.value
+                                             : accumulated * node.value;
+      } else {
+        entries_.push_back(EntryOf(id, op, one, ++collection.block));
+      }
       return;
     }
-    CollectOperands(id, op, operands_);
-    clean_ranges_.push_back({begin, operands_.size(), id, false});
-    return;
+    if (node.clean_chain) {
+      const std::size_t start = entries_.size();
+      const std::uint32_t block = ++collection.block;
+      if (id == kept_chain_ && op == kept_op_) {
+        AppendKeptEntries(op, block);
+      } else {
+        WrapCleanChain(id, op, one, block);
+      }
+      collection.operands += entries_.size() - start;
+      if (start == collection.first_entry) {
+        collection.prefix = {id, entries_.size()};
+      }
+      return;
+    }
+    CollectEntries(node.left, op, one, collection);
+    id = node.right;
   }
-  CollectChain(node.left, op);
-  CollectChain(node.right, op);
 }
 
-// Step 2: the numbers of the operand list gathered into one value.
-double Engine::TermCombination::AbsorbNumbers(const Lists& lists,
-                                              int op) const {
-  double accumulated = op == Add ? 0 : 1;
-  for (std::size_t k = lists.first_operand(); k < operands_.size(); ++k) {
-    const GraphNode& part = graph_[operands_[k]];
-    if (part.kind == Number) {
-      // A NaN constant stays the one met first, as in the written order.
-      accumulated = std::isnan(accumulated) ? accumulated + accumulated
-                    : op == Add             ? accumulated + part.value
-                                            : accumulated * part.value;
-    }
+// Appends the entries of a clean chain's operands, all of one block. A clean
+// chain is left-deep, and none of its operands is a chain of op: its operands
+// are the right operands down its left side, and the last left one.
+void Engine::TermCombination::WrapCleanChain(NodeId id, int op, NodeId one,
+                                             std::uint32_t block) {
+  std::size_t count = 1;
+  for (NodeId k = id; graph_.IsOperator(k, op); k = graph_[k].left) {
+    ++count;
   }
-  return accumulated;
+  ChainEntry* const written = entries_.Extend(count);
+  for (; graph_.IsOperator(id, op); id = graph_[id].left) {
+    written[--count] = EntryOf(graph_[id].right, op, one, block);
+  }
+  written[0] = EntryOf(id, op, one, block);
 }
 
-// Step 4: appends the entry of every operand that is no number, in list
-// order. The operands of a clean chain are no numbers, so they give one block
-// of entries; returns the clean chain that the entries start with, if any.
-Engine::TermCombination::Prefix Engine::TermCombination::WrapEntries(
-    const Lists& lists, int op) {
-  Prefix prefix;
-  const NodeId one = One();
-  std::uint32_t block = 0;
-  const auto wrap_up_to = [&](std::size_t& k, std::size_t end,
-                              bool own_blocks) {
-    for (; k < end; ++k) {
-      const NodeId operand = operands_[k];
-      if (graph_[operand].kind != Number) {
-        block += own_blocks ? 1 : 0;
-        entries_.push_back(EntryOf(operand, op, one, block));
-      }
-    }
-  };
-  // The operands before each clean chain, each clean chain's, and those
-  // after the last, in turn: one loop, so that the wrapping is one copy of
-  // code.
-  std::size_t k = lists.first_operand();
-  const std::size_t ranges = clean_ranges_.size();
-  for (std::size_t part = 0; part <= 2 * ranges; ++part) {
-    const CleanRange* clean =
-        part % 2 == 1 ? &clean_ranges_[part / 2] : nullptr;
-    const std::size_t start = entries_.size();
-    std::size_t end =
-        part / 2 < ranges ? clean_ranges_[part / 2].begin : operands_.size();
-    if (clean != nullptr) {
-      ++block;
-      end = clean->end;
-      if (clean->kept) {  // it has no operands in the list: k is at its end
-        CheckKeptEntries(op);
-        entries_.insert(entries_.end(), kept_entries_.begin(),
-                        kept_entries_.end());
-        for (std::size_t e = start; e < entries_.size(); ++e) {
-          entries_[e].block = block;
-        }
-      }
-    }
-    wrap_up_to(k, end, clean == nullptr);
-    if (clean != nullptr && start == lists.first_entry()) {
-      prefix = {clean->chain, entries_.size()};
-    }
+// Appends the kept entries, of one block.
+void Engine::TermCombination::AppendKeptEntries(int op, std::uint32_t block) {
+  CheckKeptEntries(op);
+  const std::size_t start = entries_.size();
+  entries_.Append(kept_entries_.data(),
+                  kept_entries_.data() + kept_entries_.size());
+  for (std::size_t e = start; e < entries_.size(); ++e) {
+    entries_[e].block = block;
   }
-  clean_ranges_.clear();
-  return prefix;
 }
 
 // Merges the part `kept` of an entry with `taken`, a part of a later entry:
@@ -714,18 +755,27 @@ Engine::TermCombination::MergeOutcome Engine::TermCombination::MergeEveryPair(
         ++block_end;
       }
     }
+    // The later entries up to the first that a takes in stay as they are;
+    // a's keys change only by taking one in.
     std::size_t j = block_end;
+    const NodeId left_key = a.left_key;
+    const NodeId right_key = a.right_key;
+    while (j < count && !(MayMerge(left_key, right_key, entries_[j], op) &&
+                          MergeRules(a, entries_[j], op))) {
+      ++j;
+    }
+    if (j == count) {
+      continue;
+    }
+    outcome.changed = true;
+    outcome.first_taker = std::min(outcome.first_taker, i);
     std::size_t kept = j;
-    for (; j < count; ++j) {
+    for (++j; j < count; ++j) {
       if (MergeRules(a, entries_[j], op)) {
-        outcome.changed = true;
-        outcome.first_taker = std::min(outcome.first_taker, i);
-      } else {
-        if (kept != j) {
-          entries_[kept] = entries_[j];  // compaction keeps the order
-        }
-        ++kept;
+        continue;
       }
+      entries_[kept] = entries_[j];  // compaction keeps the order
+      ++kept;
     }
     entries_.resize(kept);
   }
@@ -969,16 +1019,13 @@ void Engine::TermCombination::KeepEntries(std::size_t first, int op,
   const std::size_t before = kept_entries_.size();
   if (prefix.chain == kept_chain_ && op == kept_op_ &&
       prefix.end - first == before) {
-    kept_entries_.insert(
-        kept_entries_.end(),
-        entries_.begin() + static_cast<std::ptrdiff_t>(prefix.end),
-        entries_.end());
+    kept_entries_.insert(kept_entries_.end(), entries_.begin() + prefix.end,
+                         entries_.end());
     if (kept_indexed_) {
       IndexKeptEntries(before, op);
     }
   } else {
-    kept_entries_.assign(entries_.begin() + static_cast<std::ptrdiff_t>(first),
-                         entries_.end());
+    kept_entries_.assign(entries_.begin() + first, entries_.end());
     kept_indexed_ = false;
   }
   kept_chain_ = chain;
@@ -1060,6 +1107,70 @@ void Engine::TermCombination::CheckKeptIndex([[maybe_unused]] int op) {
   if (!same || keys != kept_index_.size()) {
     FailCheck("term combination: the kept entries' index is not theirs", graph_,
               kept_chain_);
+  }
+}
+
+// In a debug build, checks the one pass of collection against the chain's
+// operands as they stand: their number, their entries in order, the numbers
+// gathered, blocks shared exactly by the operands of one clean chain, and the
+// clean chain the entries start with.
+void Engine::TermCombination::CheckCollection(
+    [[maybe_unused]] NodeId id, [[maybe_unused]] int op,
+    [[maybe_unused]] const Collection& collection) {
+  if constexpr (!kCheckInvariants) {
+    return;
+  }
+  std::vector<NodeId> operands;
+  CollectOperands(id, op, operands);
+  double accumulated = op == Add ? 0 : 1;
+  const NodeId one = One();
+  std::size_t e = collection.first_entry;
+  bool same = operands.size() == collection.operands;
+  for (std::size_t k = 0; same && k < operands.size(); ++k) {
+    const GraphNode& part = graph_[operands[k]];
+    if (part.kind == Number) {
+      accumulated = std::isnan(accumulated) ? accumulated + accumulated
+                    : op == Add             ? accumulated + part.value
+                                            : accumulated * part.value;
+      continue;
+    }
+    const ChainEntry entry = EntryOf(operands[k], op, one, 0);
+    same = e < entries_.size() &&
+           std::memcmp(&entry.code, &entries_[e].code, sizeof(double)) == 0 &&
+           entry.left == entries_[e].left && entry.right == entries_[e].right &&
+           entry.left_key == entries_[e].left_key &&
+           entry.right_key == entries_[e].right_key &&
+           entry.left_is_one == entries_[e].left_is_one &&
+           entry.right_is_one == entries_[e].right_is_one;
+    ++e;
+  }
+  same =
+      same && e == entries_.size() &&
+      std::memcmp(&accumulated, &collection.accumulated, sizeof(double)) == 0;
+  // A block is the operands of one clean chain, or one operand: its entries
+  // rebuild a clean chain, and a block that is not one is never met again.
+  for (std::size_t k = collection.first_entry; same && k < entries_.size();) {
+    std::size_t end = k + 1;
+    while (end < entries_.size() && entries_[end].block == entries_[k].block) {
+      ++end;
+    }
+    for (std::size_t later = end; same && later < entries_.size(); ++later) {
+      same = entries_[later].block != entries_[k].block;
+    }
+    k = end;
+  }
+  const Prefix& prefix = collection.prefix;
+  if (same && prefix.chain != kNoNode) {
+    std::vector<NodeId> prefix_operands;
+    CollectOperands(prefix.chain, op, prefix_operands);
+    same = graph_[prefix.chain].clean_chain &&
+           prefix.end - collection.first_entry == prefix_operands.size() &&
+           (prefix.end == entries_.size() ||
+            entries_[prefix.end].block != entries_[prefix.end - 1].block);
+  }
+  if (!same) {
+    FailCheck("term combination: collected entries are not the chain's", graph_,
+              id);
   }
 }
 

@@ -51,6 +51,12 @@ TEST(ChainWork, ShortChainsCountTheirSteps) {
       {"(4+x+x^2+x^3+x^4+x^5+x^6+x^7+x^8+x^9+x^10+x^11+x^12+x^13+x^14+x^15+"
        "x^16+x^17)*x",
        6986},
+      // Chains over clean chains, with numbers on both sides.
+      {"2+(sin(x)+cos(x))+3", 68},
+      {"(sin(x)+cos(x))+x+(tg(x)+ln(x))+x", 258},
+      {"x*(sin(x)*cos(x)*tg(x))*2*(ln(x)*exp(x))", 477},
+      {"x+(sin(x)+cos(x)+tg(x)+ln(x)+exp(x)+arctg(x)+lg(x)+x^2+x^3)+1", 1560},
+      {"0/0+x+1+0/0+x", 608},  // constants that fail to evaluate
   };
   for (const WorkCase& c : cases) {
     EXPECT_EQ(WorkOf(c.line), c.work) << c.line;

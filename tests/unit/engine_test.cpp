@@ -247,6 +247,48 @@ TEST(EngineAgainstReference, ChainsKnownByTheirShape) {
   }
 }
 
+// Chains whose operands, numbers and clean chains are collected in one pass:
+// clean chains first (after numbers or not), in the middle and last, of 8, 9,
+// 16 and 17 operands (either side of where a clean chain's count is kept and
+// of the indexed merge), numbers on both sides of them, constants that fail
+// to evaluate among them, and each merge rule of a sum after a clean chain.
+TEST(EngineAgainstReference, ChainsCollectedInOnePass) {
+  const std::string eight =
+      "sin(x)+cos(x)+tg(x)+ln(x)+exp(x)+arctg(x)+lg(x)+x^2";
+  const std::string sixteen =
+      eight + "+x^3+x^4+x^5+x^6+x^7+x^8+arcsin(x)+arccos(x)";
+  const std::string eight_factors =
+      "sin(x)*cos(x)*tg(x)*ln(x)*exp(x)*arctg(x)*lg(x)*(x+1)";
+  const std::string lines[] = {
+      "2+(sin(x)+cos(x))+3",
+      "(sin(x)+cos(x))+x+(tg(x)+ln(x))+x",
+      "x+(sin(x)+cos(x))+(tg(x)+sin(x))+2",
+      "x+(" + eight + ")",
+      "x+(" + eight + "+x^3)+1",
+      "1+(" + sixteen + ")+x+2",
+      "(" + sixteen + "+x^9)+(x+sin(x))",
+      "2*(sin(x)*cos(x))*0.5*x",
+      "x*(" + eight_factors + ")*x^2*(ln(x)*exp(x))",
+      "3*(" + eight_factors + "*(x+2))*cos(x)*0.5",
+      "0/0+x+1+0/0+x",
+      "1+(x+0/0)+2+(x+ln(0))+x",
+      "ln(0)*x*2*ln(0)*x",
+      "(sin(x)+ln(x))+sin(x)*cos(x)+sin(x)*tg(x)",
+      "(sin(x)+ln(x))+sin(x)*cos(x)+tg(x)*sin(x)",
+      "(sin(x)+ln(x))+sin(x)*cos(x)+cos(x)*tg(x)",
+      "(sin(x)+ln(x))+sin(x)*cos(x)+tg(x)*cos(x)",
+      "x*1+(1*x+sin(x)*1)+2*x*1",
+      "x^2*(sin(x)*x)*x^3*(cos(x)*sin(x)^2)",
+  };
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(CompareLine(line)) << line;
+  }
+  // Again, over the clean and kept chains the first round left.
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(CompareLine(line)) << line;
+  }
+}
+
 // Trees only code can build: codes that are no whole number or none at all,
 // nodes of kind None or of no kind, NaN and -0 values, missing children.
 TEST(EngineAgainstReference, HandBuiltTrees) {
