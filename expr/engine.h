@@ -167,8 +167,8 @@ class Engine {
   // though every chain asks it: placed there, it made the lines' code miss
   // the instruction cache about a quarter more often.
   [[gnu::cold]] NodeId CombinedByShape(NodeId id);
-  [[gnu::noinline]] NodeId FoldedChain(double code, double constant,
-                                       NodeId rest);
+  [[gnu::noinline, gnu::hot]] NodeId FoldedChain(double code, double constant,
+                                                 NodeId rest);
   [[gnu::cold]] void CheckCombinedByShape(NodeId id, NodeId result,
                                           std::size_t work);
   // FoldConstants(id) = id, known from the node's flag or the memo.
