@@ -165,7 +165,8 @@ class Engine {
   // Number before a clean chain or one term), with the rule's work counted;
   // kNoNode for any other (term_combination.cpp). Kept out of the hot code,
   // though every chain asks it: placed there, it made the lines' code miss
-  // the instruction cache about a quarter more often.
+  // the instruction cache more often (measured), while its fold, which
+  // makes nodes, stays with the node store's hot code.
   [[gnu::cold]] NodeId CombinedByShape(NodeId id);
   [[gnu::noinline, gnu::hot]] NodeId FoldedChain(double code, double constant,
                                                  NodeId rest);
