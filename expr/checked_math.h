@@ -49,6 +49,12 @@ const char* FaultMessage(FaultCode code);
 // math-fault hook, or null when the failure is no such call.
 const char* FaultMathCall(FaultCode code);
 
+// Sets `hook` as the math-fault hook (SetMathFaultHook), for a hook that
+// does nothing but throw XMathException "Math exception", as the library
+// does without one. Where such an exception would be caught at once, with
+// nothing else done, the failure is recorded without calling the hook.
+void SetThrowingMathFaultHook(MathFaultHook hook);
+
 // Where an evaluation stopped, if it did.
 struct Fault {
   FaultCode code = kNoFault;

@@ -27,18 +27,22 @@ void Engine::StartOperation(std::size_t kept_nodes, int simplify_enabled) {
 
 void Engine::GrowMemo() {
   // The nodes made next get theirs at the same time, a few hundred at once.
+  // The room for them grows with the graph's store, so that the memos are
+  // moved once for each time the nodes are.
   constexpr std::size_t kAhead = 256;
-  memo_.resize(graph_.size() + kAhead);
+  const std::size_t size = graph_.size() + kAhead;
+  if (memo_.capacity() < size) {
+    memo_.reserve(std::max(size, graph_.capacity()));
+  }
+  memo_.resize(size);
 }
 
-Engine::DepthGuard::DepthGuard(Engine& engine) : engine_(engine) {
-  // Each level of a rule's recursion is a few frames; this many levels fit
-  // the default stack with room to spare, sanitizer frames included.
-  if (engine_.depth_ >= 4 * kMaxDepth) {
+void Engine::DepthGuard::Refuse(Engine& engine) {
+  if (engine.depth_ >= 4 * kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
-  engine_.Spend(1);
-  ++engine_.depth_;
+  engine.Spend(1);  // past kMaxWork: throws
+  std::abort();
 }
 
 void Engine::Reset() {

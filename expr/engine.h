@@ -128,7 +128,7 @@ class Engine {
   }
   // Gives every node of the graph, and the next few made, its memo; out of
   // line, so that the many lookups stay small.
-  void GrowMemo();
+  [[gnu::cold]] void GrowMemo();
 
   // Looks up the result of `slot` for the node, or works it out with
   // `rule` and keeps it.
@@ -253,16 +253,31 @@ class Engine {
   // the call stack out.
   class DepthGuard {
    public:
-    explicit DepthGuard(Engine& engine);
+    // Each level of a rule's recursion is a few frames; this many levels fit
+    // the default stack with room to spare, sanitizer frames included.
+    explicit DepthGuard(Engine& engine) : engine_(engine) {
+      if (engine_.depth_ >= 4 * kMaxDepth || engine_.work_ >= kMaxWork) {
+        Refuse(engine_);
+      }
+      ++engine_.work_;
+      ++engine_.depth_;
+    }
     ~DepthGuard() { --engine_.depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
 
    private:
+    // Throws for a recursion too deep, or else for work past kMaxWork.
+    [[noreturn, gnu::cold]] static void Refuse(Engine& engine);
+
     Engine& engine_;
   };
 
-  Graph graph_;
+  // Room from the start for the nodes of a long line (up to about 16,000 for
+  // one of 255 characters; most make a few hundred), so that a fresh engine
+  // does not grow step by step through its first line.
+  static constexpr std::size_t kStartRoom = std::size_t{1} << 14;
+  Graph graph_{kStartRoom};
   std::vector<Memo> memo_;
   std::vector<Evaluation> evaluations_;
   std::unique_ptr<TermCombination, TermCombinationDeleter> combination_;

@@ -20,6 +20,10 @@ using expr_internal::Fault;
 using expr_internal::FaultCode;
 
 MathFaultHook math_fault_hook = nullptr;
+// Whether the hook does nothing but throw XMathException "Math exception",
+// as the library does without one: where that exception would be caught at
+// once, the failure is recorded without the hook and without the throw.
+bool hook_only_throws = true;
 
 // Ends the current operation with "Math exception", through the hook when
 // one is set.
@@ -81,7 +85,15 @@ double ValueAt(const ExprNode& node, double x, Fault& fault,
 
 }  // namespace
 
-void symdiff::SetMathFaultHook(MathFaultHook hook) { math_fault_hook = hook; }
+void symdiff::SetMathFaultHook(MathFaultHook hook) {
+  math_fault_hook = hook;
+  hook_only_throws = hook == nullptr;
+}
+
+void expr_internal::SetThrowingMathFaultHook(MathFaultHook hook) {
+  math_fault_hook = hook;
+  hook_only_throws = true;
+}
 
 double ExprNode::Evaluate(double x) const {
   Fault fault;
@@ -105,25 +117,33 @@ Evaluation Engine::EvaluateAtZero(NodeId id) {
     leaf.value = kZero;
     return leaf;
   }
-  if (const std::uint32_t known = MemoOf(id).evaluation;
-      known != kNoEvaluation) {
-    return evaluations_[known];
+  if (id < memo_.size()) {
+    if (const std::uint32_t known = memo_[id].evaluation;
+        known != kNoEvaluation) {
+      return evaluations_[known];
+    }
   }
-  const Evaluation result = EvaluateRule(id);
-  if (Checking()) {
+  // The rule and the keeping of its result out of line, so that a value at
+  // hand costs no more than the look-up.
+  return [ this, id ]() __attribute__((noinline)) {
+    MemoOf(id);  // the memo grows before the rule runs
+    const Evaluation result = EvaluateRule(id);
+    if (Checking()) {
+      return result;
+    }
+    // Kept first and recorded after, so that a failure to keep it records
+    // nothing.
+    evaluations_.push_back(result);
+    MemoOf(id).evaluation = static_cast<std::uint32_t>(evaluations_.size() - 1);
     return result;
   }
-  // Kept first and recorded after, so that a failure to keep it records
-  // nothing.
-  evaluations_.push_back(result);
-  MemoOf(id).evaluation = static_cast<std::uint32_t>(evaluations_.size() - 1);
-  return result;
+  ();
 }
 
 // The rules of ExprNode::Evaluate at x = 0, with the operands' values
 // looked up. A failing math-library call is reported to the hook here, where
 // it is made; a hook that throws XMathException ends nothing but this
-// evaluation.
+// evaluation, so a hook that does nothing else is not called.
 Evaluation Engine::EvaluateRule(NodeId id) {
   const GraphNode node = graph_[id];
   Evaluation result;
@@ -167,7 +187,7 @@ Evaluation Engine::EvaluateRule(NodeId id) {
     return result;
   }
   if (const char* call = FaultMathCall(result.code);
-      call != nullptr && !Checking()) {
+      call != nullptr && !hook_only_throws && !Checking()) {
     try {
       MathFault(call);
     } catch (const XMathException&) {

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -30,6 +32,14 @@ bool IsNegativeZero(double value) { return value == 0 && std::signbit(value); }
 
 // The bits of -0.
 constexpr std::uint64_t kMinusZeroBits = std::uint64_t{1} << 63;
+
+// Debug builds check that a twin made from its node's description has the
+// description its own parts give.
+#if !defined(NDEBUG) || defined(SYMDIFF_CHECK_INVARIANTS)
+constexpr bool kCheckTwins = true;
+#else
+constexpr bool kCheckTwins = false;
+#endif
 
 }  // namespace
 
@@ -66,16 +76,17 @@ void SetHashSeed(std::uint64_t seed) {
 // The table a graph starts with, and the most nodes whose storage a cleared
 // graph keeps for the next use.
 constexpr std::size_t kInitialTableSize = 256;
-constexpr std::size_t kInitialCapacity = kInitialTableSize / 2;
 constexpr std::size_t kMaxKeptCapacity = std::size_t{1} << 16;
 
-Graph::Graph()
-    : storage_(new GraphNode[kInitialCapacity]),
+Graph::Graph(std::size_t room)
+    : storage_(new GraphNode[room]),
       nodes_(storage_.get()),
-      capacity_(kInitialCapacity),
+      capacity_(room),
+      initial_capacity_(room),
       table_(kInitialTableSize, kFree),
       mask_(kInitialTableSize - 1),
-      seed_(HashSeed()) {
+      seed_(HashSeed()),
+      second_key_(SecondKey(seed_)) {
   // Node 0 is the missing child: a None node that owns nothing, and is in
   // no slot of the table.
   GraphNode missing{};
@@ -102,12 +113,12 @@ void Graph::Clear() {
   if (capacity_ > kMaxKeptCapacity) {
     // The smaller storage is made before anything is dropped, so that a
     // failure to make it leaves the graph as it was.
-    std::unique_ptr<GraphNode[]> kept(new GraphNode[kInitialCapacity]);
+    std::unique_ptr<GraphNode[]> kept(new GraphNode[initial_capacity_]);
     std::vector<Slot> table(kInitialTableSize, kFree);
     kept[0] = nodes_[0];
     storage_.swap(kept);
     nodes_ = storage_.get();
-    capacity_ = kInitialCapacity;
+    capacity_ = initial_capacity_;
     table_.swap(table);
     mask_ = table_.size() - 1;
     base_ = 1;
@@ -123,11 +134,12 @@ void Graph::Clear() {
   size_ = 1;
   UpdateRoom();
   seed_ = HashSeed();
+  second_key_ = SecondKey(seed_);
 }
 
 NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
-  const auto hash =
-      static_cast<std::uint32_t>(NodeHash(seed_, kind, value, left, right));
+  const auto hash = static_cast<std::uint32_t>(
+      NodeHash(seed_, second_key_, kind, value, left, right));
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof(bits));
   // The children as the node holds them, left first, read as one word.
@@ -149,7 +161,7 @@ NodeId Graph::Make(int kind, double value, NodeId left, NodeId right) {
       std::memcpy(&node_bits, &node.value, sizeof(node_bits));
       std::memcpy(&node_children, &node.left, sizeof(node_children));
       if (node_children == children && node_bits == bits && node.kind == kind) {
-        probes_ += (slot - hash) & mask;
+        probes_ += (static_cast<std::uint32_t>(slot) - hash) & mask;
         return id;
       }
     }
@@ -323,6 +335,18 @@ void Graph::Reserve() {
   capacity_ *= 2;
 }
 
+namespace {
+
+// An operator node's depth, tree size and flags as one word: the depth in
+// bits 40 and up, the flags in bits 32 to 39, the size below.
+std::uint64_t PackedOf(std::uint32_t depth, std::uint32_t tree_size,
+                       unsigned flags) {
+  return std::uint64_t{depth} << 40 | std::uint64_t{flags & 0xffU} << 32 |
+         tree_size;
+}
+
+}  // namespace
+
 NodeId Graph::Insert(int kind, double value, std::uint64_t children,
                      std::uint32_t hash, std::size_t slot) {
   const auto left = static_cast<NodeId>(children);
@@ -341,7 +365,8 @@ NodeId Graph::Insert(int kind, double value, std::uint64_t children,
   if (d.depth > kMaxDepth || (d.flags & kSelfTwin) == 0 ||
       bits == kMinusZeroBits || size_ >= room_ ||
       ((slot - hash) & mask_) > kMaxProbe) {
-    return InsertSlowly(kind, value, left, right, hash);
+    return InsertOperatorSlowly(value, left, right, hash,
+                                PackedOf(d.depth, d.tree_size, d.flags));
   }
   const auto id = static_cast<NodeId>(size_);
   Store(kind, value, left, right, d, id);
@@ -352,16 +377,41 @@ NodeId Graph::Insert(int kind, double value, std::uint64_t children,
 
 NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
                            std::uint32_t hash) {
-  const Description d = Describe(kind, value, left, right);
+  return InsertDescribed(kind, value, left, right, hash,
+                         Describe(kind, value, left, right));
+}
+
+NodeId Graph::InsertOperatorSlowly(double value, NodeId left, NodeId right,
+                                   std::uint32_t hash,
+                                   std::uint64_t described) {
+  const Description d{
+      static_cast<std::uint32_t>(described >> 40),
+      static_cast<std::uint32_t>(described),
+      static_cast<unsigned>(described >> 32) & 0xffU,
+      nodes_[left].without_minus_zero,
+      nodes_[right].without_minus_zero,
+  };
+  return InsertDescribed(Operator, value, left, right, hash, d);
+}
+
+NodeId Graph::InsertDescribed(int kind, double value, NodeId left, NodeId right,
+                              std::uint32_t hash, const Description& d) {
   if (d.depth > kMaxDepth) {
     ThrowMath(kMsgTooDeep);
   }
   // The twin that Equals compares reads -0 as 0; it is made first, since
-  // making it may move the table.
+  // making it may move the table, or place every node again by a new key,
+  // which gives this node another hash.
   NodeId twin = kNoNode;
   const bool minus_zero = IsNegativeZero(value);
   if (minus_zero || d.twin_left != left || d.twin_right != right) {
-    twin = Make(kind, minus_zero ? 0.0 : value, d.twin_left, d.twin_right);
+    const std::size_t rekeys = rekeys_;
+    twin =
+        MakeTwin(kind, minus_zero ? 0.0 : value, d.twin_left, d.twin_right, d);
+    if (rekeys_ != rekeys) {
+      hash = static_cast<std::uint32_t>(
+          NodeHash(seed_, second_key_, kind, value, left, right));
+    }
   }
   // Each step below either changes nothing or cannot fail, so that a
   // failure to allocate leaves the graph as it was.
@@ -382,6 +432,50 @@ NodeId Graph::InsertSlowly(int kind, double value, NodeId left, NodeId right,
     Rekey();
   }
   UpdateRoom();
+  return id;
+}
+
+NodeId Graph::MakeTwin(int kind, double value, NodeId left, NodeId right,
+                       const Description& d) {
+  const auto hash = static_cast<std::uint32_t>(
+      NodeHash(seed_, second_key_, kind, value, left, right));
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof(bits));
+  std::size_t slot = hash & mask_;
+  for (;; slot = (slot + 1) & mask_) {
+    const Slot entry = table_[slot];
+    if (entry.serial < base_) {
+      break;
+    }
+    const NodeId id = entry.serial - base_;
+    const GraphNode& node = nodes_[id];
+    std::uint64_t node_bits = 0;
+    std::memcpy(&node_bits, &node.value, sizeof(node_bits));
+    if (entry.hash == hash && node_bits == bits && node.kind == kind &&
+        node.left == left && node.right == right) {
+      probes_ += (slot - hash) & mask_;
+      return id;
+    }
+  }
+  const std::size_t probe = (slot - hash) & mask_;
+  if (size_ >= room_ || probe > kMaxProbe) {
+    // The store or the table grows, or a new key is drawn.
+    return InsertSlowly(kind, value, left, right, hash);
+  }
+  Description stored = d;
+  stored.flags |= kSelfTwin;
+  if constexpr (kCheckTwins) {
+    const Description own = Describe(kind, value, left, right);
+    if (own.depth != stored.depth || own.tree_size != stored.tree_size ||
+        (own.flags & ~kSelfTwin) != (d.flags & ~kSelfTwin)) {
+      std::fputs("symdiff: check failed: the description of a twin\n", stderr);
+      std::abort();
+    }
+  }
+  const auto id = static_cast<NodeId>(size_);
+  Store(kind, value, left, right, stored, id);
+  table_[slot] = {base_ + id, hash};
+  probes_ += probe;
   return id;
 }
 
@@ -421,6 +515,7 @@ void Graph::Rekey() {
   }
   table_.swap(table);
   seed_ = seed;
+  second_key_ = SecondKey(seed);
   ++rekeys_;
 }
 

@@ -43,19 +43,28 @@ void SetHashSeed(std::uint64_t seed);
 // The parts are packed into two words, each mixed with its own half of the
 // key, and the two are multiplied into one 128-bit product whose halves are
 // folded together: every bit of either word reaches the low bits, and where
-// they land depends on the key.
-inline std::uint64_t NodeHash(std::uint64_t seed, int kind, double value,
-                              NodeId left, NodeId right) {
+// they land depends on the key. The children's half of the key is drawn
+// from the key (SecondKey), and a graph keeps it, so that a lookup does not
+// work it out again.
+inline std::uint64_t SecondKey(std::uint64_t seed) {
+  return seed * 0x9e3779b97f4a7c15ULL;
+}
+inline std::uint64_t NodeHash(std::uint64_t seed, std::uint64_t second_key,
+                              int kind, double value, NodeId left,
+                              NodeId right) {
   __extension__ using Wide = unsigned __int128;
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof(bits));
   const std::uint64_t children =
       (static_cast<std::uint64_t>(right) << 32 | left) ^
       static_cast<std::uint64_t>(static_cast<unsigned>(kind));
-  const Wide product = static_cast<Wide>(bits ^ seed) *
-                       (children ^ (seed * 0x9e3779b97f4a7c15ULL));
+  const Wide product = static_cast<Wide>(bits ^ seed) * (children ^ second_key);
   return static_cast<std::uint64_t>(product) ^
          static_cast<std::uint64_t>(product >> 64);
+}
+inline std::uint64_t NodeHash(std::uint64_t seed, int kind, double value,
+                              NodeId left, NodeId right) {
+  return NodeHash(seed, SecondKey(seed), kind, value, left, right);
 }
 
 // The longest run of slots a node may be placed past its own; a longer one
@@ -112,7 +121,13 @@ static_assert(sizeof(GraphNode) == 32);
 
 class Graph {
  public:
-  Graph();
+  // The nodes a graph has room for when it is made, unless told otherwise:
+  // enough for a small tree.
+  static constexpr std::size_t kSmallRoom = 128;
+
+  // A graph with room for `room` nodes (a power of two) before it grows;
+  // clearing it keeps at least that much.
+  explicit Graph(std::size_t room = kSmallRoom);
   Graph(const Graph&) = delete;
   Graph& operator=(const Graph&) = delete;
 
@@ -147,10 +162,12 @@ class Graph {
 
   // Forgets every node but the missing child, keeping the storage unless it
   // has grown large.
-  void Clear();
+  [[gnu::cold]] void Clear();
 
   const GraphNode& operator[](NodeId id) const { return nodes_[id]; }
   std::size_t size() const { return size_; }
+  // The nodes the graph has room for before its store grows.
+  std::size_t capacity() const { return capacity_; }
 
   // The slots looked at past the first by every lookup since the graph was
   // made: a count of the table's work that does not depend on the clock.
@@ -219,8 +236,23 @@ class Graph {
                              std::uint32_t hash, std::size_t slot);
   // The same, where the node is too deep, needs its -0 twin, the table or
   // the store must grow, or the slot lies too far: it finds its slot again.
-  NodeId InsertSlowly(int kind, double value, NodeId left, NodeId right,
-                      std::uint32_t hash);
+  [[gnu::noinline]] NodeId InsertSlowly(int kind, double value, NodeId left,
+                                        NodeId right, std::uint32_t hash);
+  // The same for an operator node that Insert has described already: the
+  // depth, the tree size and the flags packed into one word (PackedOf in
+  // graph.cpp), so that Insert hands them on in registers.
+  [[gnu::noinline]] NodeId InsertOperatorSlowly(double value, NodeId left,
+                                                NodeId right,
+                                                std::uint32_t hash,
+                                                std::uint64_t described);
+  NodeId InsertDescribed(int kind, double value, NodeId left, NodeId right,
+                         std::uint32_t hash, const Description& d);
+  // The twin without -0 of a node that InsertSlowly makes, of these parts
+  // (-0 read as 0 already), found or made: its children are twins, so it is
+  // its own, and otherwise it has the node's description `d` (-0 and 0 give
+  // the same flags, depth and size).
+  [[gnu::cold]] NodeId MakeTwin(int kind, double value, NodeId left,
+                                NodeId right, const Description& d);
   // Writes the node past the last, where the store has room for it.
   [[gnu::hot]] void Store(int kind, double value, NodeId left, NodeId right,
                           const Description& description,
@@ -240,6 +272,7 @@ class Graph {
   GraphNode* nodes_ = nullptr;  // storage_.get()
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  std::size_t initial_capacity_;  // what Clear shrinks a large store to
   // Below this many nodes, a new one needs neither the store nor the table
   // to grow (a table at most half full): the one test a new node makes.
   std::size_t room_ = 0;
@@ -247,6 +280,7 @@ class Graph {
   std::size_t mask_;         // table_.size() - 1
   std::uint32_t base_ = 1;   // the serial number of node 0
   std::uint64_t seed_;
+  std::uint64_t second_key_;  // SecondKey(seed_)
   std::size_t probes_ = 0;
   std::size_t rekeys_ = 0;
 };

@@ -161,6 +161,17 @@ double ConvertOutOfRange(const std::string& digits) {
 // space: a decimal number, or INF, INFINITY or NAN in any letter case. Throws
 // "Exception: illegal syntax" otherwise.
 double ConvertNumber(const char* text, std::size_t text_length) {
+  // Digits alone, at most 15 of them: the whole number they make, exactly.
+  if (text_length - 1 < 15) {
+    std::uint64_t digits = 0;
+    std::size_t i = 0;
+    for (; i < text_length && IsDigit(text[i]); ++i) {
+      digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    }
+    if (i == text_length) {
+      return static_cast<double>(digits);
+    }
+  }
   while (text_length > 0 && IsSpace(*text)) {
     ++text;
     --text_length;
@@ -216,6 +227,17 @@ constexpr SplitTable MakeSplitTable() {
 }
 
 constexpr SplitTable kSplitTable = MakeSplitTable();
+
+// The split table with the blank, which the preparation removes, as a class
+// of its own.
+constexpr unsigned char kBlankClass = kClose + 1;
+constexpr SplitTable MakePrepareTable() {
+  SplitTable table = MakeSplitTable();
+  table.of[static_cast<unsigned char>(' ')] = kBlankClass;
+  return table;
+}
+constexpr SplitTable kPrepareTable = MakePrepareTable();
+static_assert(kPrepareTable.of[static_cast<unsigned char>(' ')] == kBlankClass);
 static_assert(kSplitTable.of[static_cast<unsigned char>('+')] == Add &&
               kSplitTable.of[static_cast<unsigned char>('^')] == Power);
 
@@ -272,9 +294,9 @@ static_assert(kMaxTextLength <= 32767);
 int IndexedSplit(const Nearest* nearest, std::size_t begin, std::size_t end,
                  std::size_t& at) {
   const Nearest& before = nearest[end];
+  const auto first = static_cast<std::int16_t>(begin);  // none is -1, before it
   for (int code = Add; code <= kLastOperator; ++code) {
-    if (before.of[code] >= 0 &&
-        static_cast<std::size_t>(before.of[code]) >= begin) {
+    if (before.of[code] >= first) {
       at = static_cast<std::size_t>(before.of[code]) - begin;
       return code;
     }
@@ -282,40 +304,70 @@ int IndexedSplit(const Nearest* nearest, std::size_t begin, std::size_t end,
   return 0;
 }
 
-// The codes of the functions whose names begin with each letter, as bits.
-struct FirstLetters {
-  unsigned codes[26] = {};
+// The functions' names packed into whole numbers, a character a byte, and
+// the codes of the names of each length, as bits. Every name is made of
+// lower-case letters, so a text's character c matches a name's character in
+// any letter case of A to Z exactly when c | 0x20 equals it.
+inline constexpr std::size_t kLongestName = 7;
+struct PackedNames {
+  std::uint64_t of[kLastFunction + 1] = {};
+  unsigned codes_of_length[kLongestName + 1] = {};
 };
 
-constexpr FirstLetters MakeFirstLetters() {
-  FirstLetters letters;
+constexpr PackedNames MakePackedNames() {
+  PackedNames names;
   for (int code = Sin; code <= kLastFunction; ++code) {
-    letters.codes[kFunctionNames[code][0] - 'a'] |= 1U << code;
+    std::uint64_t packed = 0;
+    for (std::size_t i = 0; i < kFunctionNameLengths.of[code]; ++i) {
+      packed =
+          packed << 8 | static_cast<unsigned char>(kFunctionNames[code][i]);
+    }
+    names.of[code] = packed;
+    names.codes_of_length[kFunctionNameLengths.of[code]] |= 1U << code;
   }
-  return letters;
+  return names;
 }
 
-constexpr FirstLetters kFirstLetters = MakeFirstLetters();
+constexpr bool NamesAreLowerCaseLetters() {
+  for (int code = Sin; code <= kLastFunction; ++code) {
+    const std::size_t length = kFunctionNameLengths.of[code];
+    if (length == 0 || length > kLongestName) {
+      return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+      if (kFunctionNames[code][i] < 'a' || kFunctionNames[code][i] > 'z') {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(NamesAreLowerCaseLetters());
+
+constexpr PackedNames kPackedNames = MakePackedNames();
 
 // The function code whose call the text is ("name(...)" in any letter case),
-// or 0. A name is followed by '(', which no name holds, so at most one name
-// matches; only the names of the text's first letter are tried.
+// or 0. A name holds no '(', so only the names as long as the text before
+// its first '(' can match, and at most one of them does.
 int FunctionCallCode(const char* text, std::size_t length) {
   if (length == 0 || text[length - 1] != ')') {
     return 0;
   }
-  const char first = ToLowerAscii(text[0]);
-  if (first < 'a' || first > 'z') {
-    return 0;
-  }
-  for (unsigned codes = kFirstLetters.codes[first - 'a']; codes != 0;
-       codes &= codes - 1) {
-    const int code = std::countr_zero(codes);
-    const char* name = kFunctionNames[code];
-    const std::size_t k = kFunctionNameLengths.of[code];
-    if (k < length && text[k] == '(' && StartsWithName(text, name, k)) {
-      return code;
+  std::uint64_t packed = 0;
+  const std::size_t most =
+      length < kLongestName + 1 ? length : kLongestName + 1;
+  for (std::size_t k = 0; k < most; ++k) {
+    if (text[k] == '(') {
+      for (unsigned codes = kPackedNames.codes_of_length[k]; codes != 0;
+           codes &= codes - 1) {
+        const int code = std::countr_zero(codes);
+        if (kPackedNames.of[code] == packed) {
+          return code;
+        }
+      }
+      return 0;
     }
+    packed = packed << 8 | (static_cast<unsigned char>(text[k]) | 0x20U);
   }
   return 0;
 }
@@ -395,15 +447,16 @@ std::size_t PrepareAndIndex(const char* source, char* text, Nearest* nearest,
   std::size_t length = 0;
   for (const char* p = source; *p != '\0'; ++p) {
     const char c = *p;
-    if (IsBlank(c)) {
+    const int code = kPrepareTable.of[static_cast<unsigned char>(c)];
+    if (code == kOther) {
+      text[length++] = c;
+      continue;
+    }
+    if (code == kBlankClass) {
       continue;
     }
     const std::size_t j = length;
     text[length++] = c;
-    const int code = kSplitTable.of[static_cast<unsigned char>(c)];
-    if (code == kOther) {
-      continue;
-    }
     if (code == kOpen) {
       ++balance;
       // The group's '(' is kept in entry 0 of the state left behind.
@@ -453,8 +506,9 @@ struct Form {
 // "Exception: illegal syntax" for an operator without its operands, empty
 // call parentheses, or a text that is nothing else and no number either.
 template <typename FindSplitOf>
-[[gnu::hot]] Form Classify(const char* text, std::size_t length,
-                           FindSplitOf find_split) {
+[[gnu::hot, gnu::always_inline]] inline Form Classify(const char* text,
+                                                      std::size_t length,
+                                                      FindSplitOf find_split) {
   Form form;
   if (length == 0) {
     return form;
@@ -574,9 +628,18 @@ class PieceParser {
     if (depth > kMaxDepth) {
       ThrowMath(kMsgTooDeep);
     }
+    Graph& graph = engine_.graph();
+    // The most common pieces, a digit and the variable, are what Classify
+    // would make of them.
+    if (length == 1) {
+      if (const char c = *text; IsDigit(c)) {
+        return engine_.Simplify(graph.NumberNode(c - '0'));
+      } else if (c == 'x' || c == 'X') {
+        return TheVariable();
+      }
+    }
     const Form form = nearest_ != nullptr ? ClassifyIndexed(text, length)
                                           : ClassifyScanned(text, length);
-    Graph& graph = engine_.graph();
     NodeId node = kNoNode;
     switch (form.rule) {
       case Form::kSplit: {
@@ -593,12 +656,7 @@ class PieceParser {
         break;
       }
       case Form::kVariable:
-        // The same node each time, simplified once.
-        if (variable_ == kNoNode) {
-          variable_ =
-              engine_.Simplify(graph.Make(Variable, kZero, kNoNode, kNoNode));
-        }
-        return variable_;
+        return TheVariable();
       default:
         node = graph.NumberNode(LeafValue(form));
         break;
@@ -607,9 +665,19 @@ class PieceParser {
   }
 
  private:
+  // The same node each time, simplified once.
+  NodeId TheVariable() {
+    if (variable_ == kNoNode) {
+      variable_ = engine_.Simplify(
+          engine_.graph().Make(Variable, kZero, kNoNode, kNoNode));
+    }
+    return variable_;
+  }
+
   // Strips the enclosing parentheses of the piece, moving `text` and
   // `length` to what they enclose, and classifies the rest.
-  Form ClassifyIndexed(const char*& text, std::size_t& length) const {
+  [[gnu::always_inline]] Form ClassifyIndexed(const char*& text,
+                                              std::size_t& length) const {
     auto begin = static_cast<std::size_t>(text - whole_);
     while (length >= 2 && text[0] == '(' && text[length - 1] == ')' &&
            static_cast<std::size_t>(nearest_[begin + length - 1].of[0]) ==

@@ -17,34 +17,48 @@ namespace {
 constexpr std::size_t kRoomThreshold = 10;
 constexpr char kCutMark[] = "...";
 
+// What a cut does after it has ended the text with "...": fail the whole
+// print with "Buffer is too small", or stop it, with the text kept as it is.
+enum class CutEnds { kPrintFails, kPrintStops };
+
 // Appends to the NUL-terminated text of a caller's buffer. It is the only
 // place with buffer arithmetic: no write goes past `size`. The text is
-// terminated when the print ends, by Finish, Fail or a cut.
+// terminated when the print ends, by Finish, Fail or a cut. Its length is
+// never more than the size, so the room left is their difference.
 class Appender {
  public:
-  Appender(char* buffer, std::size_t size)
-      : buffer_(buffer), size_(size), length_(strnlen(buffer, size)) {}
+  Appender(char* buffer, std::size_t size,
+           CutEnds cut_ends = CutEnds::kPrintFails)
+      : buffer_(buffer),
+        size_(size),
+        length_(strnlen(buffer, size)),
+        cut_ends_(cut_ends) {}
 
   // Every node starts with this check: fewer than 10 characters of room left
-  // cut the text with "..." and fail the whole print.
-  void CheckRoom() {
-    if (length_ >= size_ || size_ - length_ < kRoomThreshold) {
+  // cut the text with "..." and end the whole print. False once the print
+  // has stopped at a cut: the node and everything after it are left out.
+  bool CheckRoom() {
+    if (size_ - length_ < kRoomThreshold) {
       Cut();
+      return false;
     }
+    return true;
   }
 
   // Appends `text`, or cuts the text like a failed room check when it does
   // not fit together with its terminator.
   void Append(const char* text, std::size_t length) {
-    if (length_ >= size_ || size_ - length_ <= length) {
+    if (size_ - length_ <= length) {
       Cut();
+      return;
     }
     std::memcpy(buffer_ + length_, text, length);
     length_ += length;
   }
   void Append(char c) {
-    if (length_ >= size_ || size_ - length_ <= 1) {
+    if (size_ - length_ <= 1) {
       Cut();
+      return;
     }
     buffer_[length_++] = c;
   }
@@ -63,9 +77,14 @@ class Appender {
   }
 
  private:
-  // Ends the text with "..." and throws "Buffer is too small". When the mark
-  // does not fit after the text, it replaces the text's last characters.
-  [[noreturn]] void Cut() {
+  // Ends the text with "..." and throws "Buffer is too small", or stops the
+  // print: from then on the text counts as full, so that every check fails
+  // and leaves it as it is. When the mark does not fit after the text, it
+  // replaces the text's last characters.
+  [[gnu::cold]] void Cut() {
+    if (cut_) {
+      return;
+    }
     if (size_ > 0) {
       const std::size_t mark = sizeof(kCutMark) - 1;
       std::size_t at = length_ < size_ ? length_ : size_ - 1;
@@ -76,12 +95,18 @@ class Appender {
       std::memcpy(buffer_ + at, kCutMark, written);
       buffer_[at + written] = '\0';
     }
-    ThrowMath(kMsgBufferTooSmall);
+    if (cut_ends_ == CutEnds::kPrintFails) {
+      ThrowMath(kMsgBufferTooSmall);
+    }
+    cut_ = true;
+    length_ = size_;
   }
 
   char* buffer_;
   std::size_t size_;
   std::size_t length_;
+  CutEnds cut_ends_;
+  bool cut_ = false;
 };
 
 // How the printer reads a tree: the public nodes, or the interned graph.
@@ -157,7 +182,9 @@ class Printer {
   // Every node starts with the room check. `depth` counts the levels
   // above, which a hand-built tree may have too many of.
   [[gnu::hot]] void Print(Ref node, std::size_t depth) {
-    out_.CheckRoom();
+    if (!out_.CheckRoom()) {
+      return;
+    }
     if (depth > kMaxDepth) {
       out_.Fail(kMsgTooDeep);
     }
@@ -343,9 +370,13 @@ std::size_t FormatFixedExactly(double value, char* out) {
   }
   p = std::to_chars(p, out + kFixedTextSize - 9, whole).ptr;
   *p++ = '.';
-  for (int digit = 5; digit >= 0; --digit) {
-    p[digit] = static_cast<char>('0' + decimals % 10);
-    decimals /= 10;
+  if (decimals == 0) {
+    std::memcpy(p, "000000", 6);
+  } else {
+    for (int digit = 5; digit >= 0; --digit) {
+      p[digit] = static_cast<char>('0' + decimals % 10);
+      decimals /= 10;
+    }
   }
   p += 6;
   *p = '\0';
@@ -398,12 +429,16 @@ char* expr_internal::PrintWorking(const Graph& graph, NodeId id, char* buffer,
   return buffer;
 }
 
+// A text that does not fit is cut, ending in "...", without an exception; a
+// print that fails otherwise keeps what it has written.
 char* PrintCut(const ExprNode& tree, char* buffer, unsigned size) {
   buffer[0] = '\0';
   try {
-    tree.Print(buffer, size);
+    Appender out(buffer, size, CutEnds::kPrintStops);
+    Printer<TreeView>(TreeView{}, out).Print(&tree, 1);
+    out.Finish();
   } catch (const XMathException&) {
-    // cut, ending in "..."
+    // failed, terminated where it stopped
   }
   return buffer;
 }
@@ -412,9 +447,11 @@ char* expr_internal::PrintCut(const Graph& graph, NodeId id, char* buffer,
                               unsigned size) {
   buffer[0] = '\0';
   try {
-    PrintGraph(graph, id, buffer, size);
+    Appender out(buffer, size, CutEnds::kPrintStops);
+    Printer<GraphView>(GraphView{graph}, out).Print(id, 1);
+    out.Finish();
   } catch (const XMathException&) {
-    // cut, ending in "..."
+    // failed, terminated where it stopped
   }
   return buffer;
 }

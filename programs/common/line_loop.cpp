@@ -1,6 +1,8 @@
 #include "line_loop.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -23,7 +25,34 @@ enum class LineRead { kLine, kEnd, kError };
 LineRead ReadLine(std::FILE* in, char* buffer, std::size_t& length) {
   length = 0;
   int c = 0;
-  while ((c = getc_unlocked(in)) != EOF && c != '\n') {
+  for (;;) {
+#if defined(__GLIBC__)
+    // The characters the stream has read ahead are taken a piece at a time,
+    // up to the line end, as getc_unlocked would take them one by one.
+    if (const char* ahead = in->_IO_read_ptr;
+        ahead != nullptr && ahead < in->_IO_read_end) {
+      const auto waiting = static_cast<std::size_t>(in->_IO_read_end - ahead);
+      const auto* end =
+          static_cast<const char*>(std::memchr(ahead, '\n', waiting));
+      const std::size_t piece =
+          end != nullptr ? static_cast<std::size_t>(end - ahead) : waiting;
+      if (length <= kMaxLineLength) {
+        std::memcpy(buffer + length, ahead,
+                    std::min(piece, kMaxLineLength + 1 - length));
+      }
+      length += piece;
+      in->_IO_read_ptr += piece;
+      if (end == nullptr) {
+        continue;
+      }
+      ++in->_IO_read_ptr;
+      c = '\n';
+      break;
+    }
+#endif
+    if ((c = getc_unlocked(in)) == EOF || c == '\n') {
+      break;
+    }
     if (length <= kMaxLineLength) {
       buffer[length] = static_cast<char>(c);
     }

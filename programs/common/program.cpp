@@ -5,12 +5,16 @@
 #include <new>
 #include <string>
 
+#include "checked_math.h"
 #include "expr_node.h"
 #include "line_loop.h"
 #include "parallel_loop.h"
 #include "syntax_hints.h"
 
 namespace {
+
+// The bytes of standard input that one read asks for.
+constexpr std::size_t kInputBufferSize = 64 * 1024;
 
 // What --version prints after its first line, "<name> <version>".
 constexpr char kVersionNotice[] =
@@ -82,7 +86,8 @@ void MathFaultHandler(const char* /*description*/) {
 
 int RunLineLoop(int argc, char** argv, LineReport handle,
                 const char* program_name) {
-  SetMathFaultHook(MathFaultHandler);
+  // The handler does nothing but throw "Math exception".
+  expr_internal::SetThrowingMathFaultHook(MathFaultHandler);
   const LineLoop loop = {handle, stdout, program_name};
   int taken = 0;
   const char* value = JobsValue(argc, argv, taken);
@@ -104,6 +109,10 @@ int RunLineLoop(int argc, char** argv, LineReport handle,
       return HandleInputInParallel(loop, fileno(stdin), fileno(loop.out),
                                    jobs != 0 ? jobs : AvailableCores());
     }
+    // Lines come from the stream's buffer; a larger one takes fewer reads,
+    // and a read gives what has come, as before.
+    static char input_buffer[kInputBufferSize];
+    std::setvbuf(stdin, input_buffer, _IOFBF, sizeof(input_buffer));
     return HandleInput(loop, stdin);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "%s: out of memory\n", program_name);

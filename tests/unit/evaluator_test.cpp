@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "checked_math.h"
 #include "line_loop.h"
 #include "program.h"
 #include "test_util.h"
@@ -180,11 +181,23 @@ TEST(Evaluator, BrokenTrees) {
 // Failures inside the math library: poles, range errors and arguments too
 // large for the trigonometric functions. They surface as "Math exception"
 // with no hook set (the library throws itself) and through the programs'
-// handler alike.
-class EvaluatorMathFaults : public ::testing::TestWithParam<bool> {
+// handler alike, set as any hook or as one that only throws.
+enum class HookSetting { kNone, kHandler, kThrowingHandler };
+
+class EvaluatorMathFaults : public ::testing::TestWithParam<HookSetting> {
  protected:
   void SetUp() override {
-    SetMathFaultHook(GetParam() ? MathFaultHandler : nullptr);
+    switch (GetParam()) {
+      case HookSetting::kNone:
+        SetMathFaultHook(nullptr);
+        break;
+      case HookSetting::kHandler:
+        SetMathFaultHook(MathFaultHandler);
+        break;
+      case HookSetting::kThrowingHandler:
+        expr_internal::SetThrowingMathFaultHook(MathFaultHandler);
+        break;
+    }
   }
   void TearDown() override { SetMathFaultHook(nullptr); }
 };
@@ -210,10 +223,21 @@ TEST_P(EvaluatorMathFaults, ReportMathException) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hook, EvaluatorMathFaults, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& param_info) {
-                           return param_info.param ? "Handler" : "NoHook";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Hook, EvaluatorMathFaults,
+    ::testing::Values(HookSetting::kNone, HookSetting::kHandler,
+                      HookSetting::kThrowingHandler),
+    [](const ::testing::TestParamInfo<HookSetting>& param_info) {
+      switch (param_info.param) {
+        case HookSetting::kNone:
+          return "NoHook";
+        case HookSetting::kHandler:
+          return "Handler";
+        case HookSetting::kThrowingHandler:
+          return "ThrowingHandler";
+      }
+      return "";
+    });
 
 int hook_calls = 0;
 void ReturningHook(const char* /*description*/) { ++hook_calls; }
@@ -226,6 +250,24 @@ TEST(EvaluatorMathHook, ReturningHookStillFails) {
       test_util::ThrownMessage([] { ValueAtZero("exp(1000)"); });
   SetMathFaultHook(nullptr);
   EXPECT_EQ(message, kMsgMath);
+  EXPECT_EQ(hook_calls, 1);
+}
+
+// A hook set after one that only throws hears of the failing calls again,
+// also where the engine catches what it throws: once for exp(1000), which
+// the simplification tries to fold and the evaluation then remembers.
+TEST(EvaluatorMathHook, HookAfterThrowingHookIsCalled) {
+  double value = 0.0;
+  expr_internal::SetThrowingMathFaultHook(MathFaultHandler);
+  EXPECT_EQ(expr_internal::ValueOf("exp(1000)", value).message, kMsgMath);
+  expr_internal::ForgetEarlierLines();
+  hook_calls = 0;
+  SetMathFaultHook(ReturningHook);
+  const expr_internal::LineFailure failure =
+      expr_internal::ValueOf("exp(1000)", value);
+  SetMathFaultHook(nullptr);
+  expr_internal::ForgetEarlierLines();
+  EXPECT_EQ(failure.message, kMsgMath);
   EXPECT_EQ(hook_calls, 1);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -172,6 +173,40 @@ TEST(NodeStore, PartsDepthAndTwins) {
   EXPECT_EQ(static_cast<std::size_t>(graph[deep].depth), kMaxDepth);
   EXPECT_EQ(graph[deep].tree_size, kMaxDepth);
   EXPECT_THROW(graph.FunctionNode(Cos, deep), XMathException);
+}
+
+// A node whose -0 twin is made by a new key (the twin's slot lay past a run
+// of numbers made to collide with it) is placed by the new key too, so that
+// it is found again and not made twice.
+TEST(NodeStore, ANodeMadeAfterItsTwinRekeyedTheTable) {
+  constexpr std::uint64_t kKnownSeed = 0x5eed5eed5eed5eedULL;
+  const std::uint64_t saved = expr_internal::HashSeed();
+  expr_internal::SetHashSeed(kKnownSeed);
+  Graph graph;
+  expr_internal::SetHashSeed(saved);
+
+  // Whole numbers in the slot of the number 0 in every table of up to 2^16
+  // slots: one more than the longest run a node may be placed past its own.
+  const auto slot_of = [](double value) {
+    return expr_internal::NodeHash(kKnownSeed, Number, value,
+                                   expr_internal::kNoNode,
+                                   expr_internal::kNoNode) &
+           0xffffU;
+  };
+  std::size_t made = 0;
+  for (double i = 1; made <= expr_internal::kMaxProbe; ++i) {
+    if (slot_of(i) == slot_of(0.0)) {
+      graph.NumberNode(i);
+      ++made;
+    }
+  }
+  ASSERT_EQ(graph.rekeys(), 0u);
+  const NodeId minus_zero = graph.NumberNode(-0.0);
+  ASSERT_EQ(graph.rekeys(), 1u) << "the twin 0 did not draw a new key";
+  const std::size_t size = graph.size();
+  EXPECT_EQ(graph.NumberNode(-0.0), minus_zero);
+  EXPECT_EQ(graph.size(), size);
+  EXPECT_TRUE(graph.Equals(minus_zero, graph.NumberNode(0.0)));
 }
 
 }  // namespace

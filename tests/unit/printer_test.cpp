@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine.h"
 #include "test_util.h"
 
 namespace {
@@ -333,6 +334,11 @@ TEST_P(PrinterCanary, NeverWritesPastSize) {
     for (std::size_t i = n; i < buffer.size(); ++i) {
       ASSERT_EQ(buffer[i], 'x') << "written at " << i;
     }
+    // The cut that stops the print instead of throwing leaves the same bytes.
+    std::vector<char> stopped(buffer.size(), 'x');
+    stopped[0] = '\0';
+    PrintCut(*tree, stopped.data(), static_cast<unsigned>(n));
+    ASSERT_EQ(stopped, buffer);
     const std::size_t length = strnlen(buffer.data(), n);
     ASSERT_LT(length, n) << "not terminated inside the buffer";
     const std::string text(buffer.data(), length);
@@ -382,5 +388,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CanaryCase>& param_info) {
       return std::string(param_info.param.name);
     });
+
+// The engine's print that is cut without an exception writes what the
+// throwing print writes, for every size, on a text with numbers, calls and
+// parentheses at the cut.
+TEST(Printer, CutGraphKeepsTheFailingPrintsBytes) {
+  const expr_internal::ThreadEngine lease;
+  expr_internal::Engine& engine = *lease;
+  const expr_internal::NodeId id = engine.Parse(
+      "sin(cos(x^(x+1)))*ln(x-1)/exp(2*x-3)-arctg(123456.123456*x)^(-x^2)+x");
+  const expr_internal::Graph& graph = engine.graph();
+  char full[256];
+  expr_internal::PrintGraph(graph, id, full, sizeof(full));
+  for (unsigned n = 1; n <= std::strlen(full) + 12; ++n) {
+    SCOPED_TRACE(n);
+    char failed[256];
+    std::memset(failed, 'y', sizeof(failed));
+    failed[0] = '\0';
+    test_util::ThrownMessage(
+        [&] { expr_internal::PrintGraph(graph, id, failed, n); });
+    char cut[256];
+    std::memset(cut, 'y', sizeof(cut));
+    expr_internal::PrintCut(graph, id, cut, n);
+    ASSERT_EQ(std::memcmp(cut, failed, sizeof(cut)), 0);
+  }
+}
 
 }  // namespace
