@@ -177,8 +177,9 @@ class Engine::TermCombination {
    private:
     [[gnu::noinline, gnu::cold]] void Grow(std::size_t least) {
       const std::size_t capacity = std::max({least, capacity_ * 2, kFirst});
-      std::unique_ptr<ChainEntry[]> data =
-          std::make_unique_for_overwrite<ChainEntry[]>(capacity);
+      // Left uninitialized, as entries are written before they are read
+      // (make_unique_for_overwrite, which not every library has yet).
+      std::unique_ptr<ChainEntry[]> data(new ChainEntry[capacity]);
       std::copy(data_.get(), data_.get() + size_, data.get());
       data_ = std::move(data);
       capacity_ = capacity;
