@@ -167,6 +167,21 @@ class Engine {
   [[gnu::hot]] NodeId NormalizeAndFold(NodeId id);
   [[gnu::hot]] NodeId NormalizeAndFoldRule(NodeId id);
   [[gnu::hot]] NodeId CombineRule(NodeId id);
+  // The chain rule's result for a sum or product whose shape tells it (a
+  // Number before a clean chain or one term), with the rule's work counted;
+  // kNoNode for any other (term_combination.cpp). Kept out of the hot code,
+  // though every chain asks it: placed there, it made the lines' code miss
+  // the instruction cache more often (measured), while its fold, which
+  // makes nodes, stays with the node store's hot code.
+  [[gnu::cold]] NodeId CombinedByShape(NodeId id);
+  [[gnu::noinline, gnu::hot]] NodeId FoldedChain(double code, double constant,
+                                                 NodeId rest);
+  [[gnu::cold]] void CheckCombinedByShape(NodeId id, NodeId result,
+                                          std::size_t work);
+  // FoldConstants(id) = id, known from the node's flag or the memo.
+  bool IsFolded(NodeId id) const {
+    return graph_[id].folded || (id < memo_.size() && memo_[id].folded == id);
+  }
   [[gnu::hot]] NodeId DenormalizeRule(NodeId id);
   [[gnu::hot]] NodeId FoldUnflagged(NodeId id);
   NodeId NegatedTerm(double c, NodeId r);

@@ -418,6 +418,9 @@ NodeId Engine::CombineRule(NodeId id) {
       return Combination().CombinePowerOfPower(combined);
     case Add:
     case Multiply:
+      if (const NodeId known = CombinedByShape(combined); known != kNoNode) {
+        return known;
+      }
       return Combination().CombineChain(combined);
     default:
       return combined;
@@ -1206,6 +1209,111 @@ void Engine::TermCombination::CheckCleanChain(
                   graph_, chain);
       }
     }
+  }
+}
+
+// Chains whose combination is known from their shape.
+//
+// Simplification gives each level a chain c op R, a Number c before the rest
+// R, and the next level, whose operands are those results, combines it
+// again; a coefficient that was written back as a subtraction comes back
+// from normalizing as (-1) * (k * R). Over n = c op R or n = c * (d * R),
+// with Numbers c, d, not NaN, whose constant v (c, or c d, as the collection
+// absorbs them) is neither NaN nor the neutral one (0 of a sum, 1 of a
+// product), and with R no number and either a clean chain of op, of k
+// operands, or one term (k = 1) that is no chain of op, the chain rule's
+// steps are these:
+//
+// - Collecting n gives the numbers and then R's k operands, none of them a
+//   number, in one block; the constant is v; the entries are R's, which
+//   merge with none of each other, so nothing merges.
+// - The rebuilt chain is R: a clean R is taken whole as the prefix; the
+//   entry of one term is rebuilt as the term, for a wrapper whose right part
+//   is not the Number 1 (the wrapper itself), and for any other term t,
+//   which stands for t * 1 or t ^ 1, when t is not constant and folds to
+//   itself, which n's depth keeps known here (the memo is asked below
+//   kMaxDepth), so that the wrapper is left out.
+// - v is not neutral, so the result is the fold of v op R, folded once more.
+//   For n = c op R that node is n, and where n is known to fold to itself,
+//   the result is n.
+//
+// The work counted is that of the collection (the numbers and k) and of the
+// merge step: every pair of a short chain, k (k + 1) / 2 - 1 steps, or two
+// steps an entry from kIndexedChainLength entries on. The nodes made and
+// the folds asked for are the rule's own, in its order, so that no depth
+// failure moves. What the steps would only note for later (the chain's
+// entries kept, its operand count) gives the same results and the same work
+// whether it is there or not. Builds with the invariant switch run the chain
+// rule as well, and compare its node and its work.
+NodeId Engine::CombinedByShape(NodeId id) {
+  const GraphNode& node = graph_[id];
+  const GraphNode& first = graph_[node.left];
+  if (first.kind != Number || node.clean_chain || node.depth > kMaxDepth / 2 ||
+      std::isnan(first.value)) {
+    return kNoNode;
+  }
+  const int op = CodeOf(node.value);
+  const double neutral = op == Add ? 0 : 1;
+  double value = op == Add ? neutral + first.value : neutral * first.value;
+  std::size_t numbers = 1;
+  NodeId rest = node.right;
+  if (op == Multiply && graph_.IsOperator(rest, Multiply) &&
+      graph_[graph_[rest].left].kind == Number) {
+    const double second = graph_[graph_[rest].left].value;
+    if (std::isnan(second)) {
+      return kNoNode;
+    }
+    value = value * second;
+    numbers = 2;
+    rest = graph_[rest].right;
+  }
+  const GraphNode& term = graph_[rest];
+  if (term.kind == Number || std::isnan(value) || value == neutral) {
+    return kNoNode;
+  }
+  std::size_t count = 1;
+  if (graph_.IsOperator(rest, op)) {
+    if (!term.clean_chain) {
+      return kNoNode;
+    }
+    for (NodeId k = rest; graph_.IsOperator(k, op); k = graph_[k].left) {
+      ++count;
+    }
+  } else if (graph_.IsOperator(rest, WrapperOf(op))
+                 ? graph_.IsNumber(term.right, 1)
+                 : term.constant || !IsFolded(rest)) {
+    return kNoNode;
+  }
+  const std::size_t work =
+      numbers + count +
+      (count < kIndexedChainLength ? count * (count + 1) / 2 - 1 : count * 2);
+  Spend(work);
+  const NodeId result =
+      numbers == 1 && IsFolded(id) ? id : FoldedChain(node.value, value, rest);
+  if constexpr (kCheckInvariants) {
+    CheckCombinedByShape(id, result, work);
+  }
+  return result;
+}
+
+// The fold of `constant op rest`, folded once more, as the chain rule gives
+// it: out of line, so that the common shape's code stays small.
+NodeId Engine::FoldedChain(double code, double constant, NodeId rest) {
+  return FoldConstants(FoldConstants(
+      graph_.OperatorNode(code, graph_.NumberNode(constant), rest)));
+}
+
+void Engine::CheckCombinedByShape(NodeId id, NodeId result, std::size_t work) {
+  std::size_t spent = work;
+  const NodeId rule = Recheck(result, [&] {
+    const std::size_t before = work_;
+    const NodeId combined = Combination().CombineChain(id);
+    spent = work_ - before;
+    return combined;
+  });
+  if (rule != result || spent != work) {
+    FailCheck("a chain combined by its shape differs from the chain rule",
+              graph_, id, rule);
   }
 }
 

@@ -41,6 +41,16 @@ TEST(ChainWork, ShortChainsCountTheirSteps) {
       {"sin(x)+cos(x)+x", 68},     // three operands, over a clean pair
       {"x+1+x", 38},               // three operands, a merge after a number
       {"sin(x)*x*cos(x)*x", 180},  // four factors, a merge
+      // Chains that the level above combines again, known from their
+      // shape: a number before a term, a wrapper, a clean chain (short and
+      // indexed), and a coefficient written back as a subtraction.
+      {"(3+sin(x))*x", 44},
+      {"(2*x^3)^2+x", 136},
+      {"(2+sin(x)+cos(x))*x^2", 135},
+      {"(x-2*sin(x))*cos(x)", 116},
+      {"(4+x+x^2+x^3+x^4+x^5+x^6+x^7+x^8+x^9+x^10+x^11+x^12+x^13+x^14+x^15+"
+       "x^16+x^17)*x",
+       6986},
       // Chains over clean chains, with numbers on both sides.
       {"2+(sin(x)+cos(x))+3", 68},
       {"(sin(x)+cos(x))+x+(tg(x)+ln(x))+x", 258},

@@ -217,6 +217,36 @@ TEST(EngineAgainstReference, LongChainsOverTheKeptChain) {
   }
 }
 
+// Chains whose combination is known from their shape, each met again by
+// the level above: a number before one term, before a wrapper, before a
+// clean chain (short, and long enough for the indexed merge), a coefficient
+// written back as a subtraction (c * (d * R) once normalized), and shapes
+// left to the chain rule: the coefficient on the right, a wrapper over 1,
+// constants that fail to evaluate, -0 and a product of two numbers that is
+// 1.
+TEST(EngineAgainstReference, ChainsKnownByTheirShape) {
+  const char* const lines[] = {
+      "(3+sin(x))*x",
+      "(2*x^3)^2+x",
+      "(2+sin(x)+cos(x))*x^2",
+      "(2*(sin(x)*cos(x)*x))/x",
+      "(x-2*sin(x))*cos(x)",
+      "ln(x-3*x^2*sin(x))",
+      "(0.5*x-0.25*sin(x)*cos(x))/x",
+      ("(4+x+x^2+x^3+x^4+x^5+x^6+x^7+x^8+x^9+x^10+x^11+x^12+x^13+x^14+x^15+"
+       "x^16+x^17)*x"),
+      "(x^2*2)*x+x",
+      "sin(x)^1*2+x",
+      "(ln(0-1)+x)*x+ln(0-1)*x",
+      "(-0+sin(x))*x-0*x",
+      "(0.5*(2*x))*x-(x-0.5*(2*sin(x)))",
+      "x-2*x^2-3*x^3-4*x^4-5*x^5",
+  };
+  for (const char* line : lines) {
+    EXPECT_TRUE(CompareLine(line)) << line;
+  }
+}
+
 // Chains whose operands, numbers and clean chains are collected in one pass:
 // clean chains first (after numbers or not), in the middle and last, of 8, 9,
 // 16 and 17 operands (either side of where a clean chain's count is kept and
