@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "checked_math.h"
 #include "expr_node.h"
 #include "line_loop.h"
 #include "program.h"
@@ -299,7 +300,9 @@ std::string CheckLibrary(const char* line, Tree& tree,
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  SetMathFaultHook(MathFaultHandler);  // as both programs do at start-up
+  // The hook as both programs set it at start-up: marked as one that only
+  // throws, so that a failure caught at once is recorded without a call.
+  expr_internal::SetThrowingMathFaultHook(MathFaultHandler);
   return 0;
 }
 
