@@ -1,7 +1,11 @@
-// The work that term combination counts for short chains, the most common:
-// where a line fails as too complex depends on it, so that every way of
-// combining a chain counts what its ten steps count. The figures are those
-// of the steps as first written, each line from a fresh engine.
+// The work that the rules count: where a line fails as too complex depends
+// on it, so that every short way counts what the plain way counts. Term
+// combination's ways of combining a chain count what its ten steps count;
+// the passes' and the derivative's rule trees' short ways (a flag read where
+// a pass is called, a number's value read at hand, a rule tree's node that
+// folding would drop at once) count what the plain passes count. The
+// figures are those of the plain steps as first written, each line from a
+// fresh engine.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -57,6 +61,27 @@ TEST(ChainWork, ShortChainsCountTheirSteps) {
       {"x*(sin(x)*cos(x)*tg(x))*2*(ln(x)*exp(x))", 477},
       {"x+(sin(x)+cos(x)+tg(x)+ln(x)+exp(x)+arctg(x)+lg(x)+x^2+x^3)+1", 1560},
       {"0/0+x+1+0/0+x", 608},  // constants that fail to evaluate
+  };
+  for (const WorkCase& c : cases) {
+    EXPECT_EQ(WorkOf(c.line), c.work) << c.line;
+  }
+}
+
+TEST(RuleWork, ShortWaysCountThePlainSteps) {
+  if constexpr (expr_internal::kCheckInvariants) {
+    // A build with the debug checks counts other figures for these lines.
+    GTEST_SKIP() << "figures of a build without the debug checks";
+  }
+  const WorkCase cases[] = {
+      {"x^3", 39},                         // v' = 0: v' * ln(u) is 0
+      {"(x+1)^5*ln(x)", 91},               // the same under a product
+      {"2^x-x^2", 100},                    // a constant base keeps its ln
+      {"(x^2+1)^(0-0.5)", 111},            // an exponent folded from numbers
+      {"sin(x)^2-3*x", 108},               // a negative term in a sum
+      {"(x-2*sin(x))*(3-2*sin(x))", 118},  // the same term met twice
+      {"x/(1-x)^2", 117},                  // a quotient's power of -1
+      {"ln(-1)*x+ln(x)", 296},             // a constant whose call fails
+      {"0*x+x*1", 7},                      // 0 and 1 folded away
   };
   for (const WorkCase& c : cases) {
     EXPECT_EQ(WorkOf(c.line), c.work) << c.line;
