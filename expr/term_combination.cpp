@@ -31,6 +31,13 @@ static_assert(WrapperOf(Add) == Multiply && WrapperOf(Multiply) == Power);
 // instead of trying all of them.
 constexpr std::size_t kIndexedChainLength = 16;
 
+// The work of the merge step over `count` entries of which no pair merges:
+// every pair of a short chain compared, or two steps an entry for the index
+// of a long one, which offers no candidate.
+constexpr std::size_t UnmergedPairsWork(std::size_t count) {
+  return count < kIndexedChainLength ? count * (count + 1) / 2 - 1 : count * 2;
+}
+
 // A clean chain of this many entries or more keeps its entries for the next
 // level.
 constexpr std::size_t kKeptChainLength = 4;
@@ -562,8 +569,7 @@ NodeId Engine::TermCombination::CombineCleanChain(NodeId id, int op,
                                                   std::size_t count) {
   CheckCleanChain(id, op, count);
   engine_.Spend(count);
-  engine_.Spend(count < kIndexedChainLength ? count * (count + 1) / 2 - 1
-                                            : count * 2);
+  engine_.Spend(UnmergedPairsWork(count));
   const NodeId constant = ConstantNode(op == Add ? 0 : 1);
   return engine_.FoldConstants(
       FoldWithConstant(graph_[id].value, constant, id));
@@ -1284,9 +1290,7 @@ NodeId Engine::CombinedByShape(NodeId id) {
                  : term.constant || !IsFolded(rest)) {
     return kNoNode;
   }
-  const std::size_t work =
-      numbers + count +
-      (count < kIndexedChainLength ? count * (count + 1) / 2 - 1 : count * 2);
+  const std::size_t work = numbers + count + UnmergedPairsWork(count);
   Spend(work);
   const NodeId result =
       numbers == 1 && IsFolded(id) ? id : FoldedChain(node.value, value, rest);
